@@ -1,0 +1,87 @@
+#include "engine/io/Files.h"
+
+#include "engine/core/Log.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace engine::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folders {
+    fs::path assets;
+    fs::path data;
+};
+
+Folders& folders() {
+    static Folders shared;
+    return shared;
+}
+
+} // namespace
+
+void setAssetFolder(fs::path folder) {
+    folders().assets = std::move(folder);
+}
+
+fs::path assetFolderOfProgram() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/brenova";
+}
+
+void setDataFolder(fs::path folder) {
+    folders().data = std::move(folder);
+}
+
+const fs::path& dataFolder() {
+    return folders().data;
+}
+
+fs::path resolve(std::string_view path) {
+    return folders().assets / path;
+}
+
+bool exists(std::string_view path) {
+    std::error_code ignored;
+    return fs::is_regular_file(resolve(path), ignored);
+}
+
+std::optional<std::string> read(std::string_view path) {
+    std::error_code error;
+    const auto size = fs::file_size(resolve(path), error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(resolve(path), std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> readRequired(std::string_view path) {
+    auto bytes = read(path);
+    if (!bytes)
+        log::error("{}: cannot be read", path);
+    return bytes;
+}
+
+bool write(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+
+    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+    std::ofstream file(temporary, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file)
+        fs::rename(temporary, path, error);
+    if (file && !error)
+        return true;
+    fs::remove(temporary, error);
+    return false;
+}
+
+} // namespace engine::files

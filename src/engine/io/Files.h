@@ -1,0 +1,33 @@
+// Where the game's files are, and how they are read. A relative path names an asset; an absolute one is taken as it
+// is. The host sets both folders before anything else runs, and after that any thread may read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+void setAssetFolder(std::filesystem::path folder);
+
+// The baked assets that belong to the running program: "../share/brenova" from its own folder.
+std::filesystem::path assetFolderOfProgram();
+
+// The writable folder that holds the save.
+void setDataFolder(std::filesystem::path folder);
+const std::filesystem::path& dataFolder();
+
+std::filesystem::path resolve(std::string_view path);
+bool exists(std::string_view path);
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> read(std::string_view path);
+
+// The same, for a file that has to be there: its absence is logged as an error.
+std::optional<std::string> readRequired(std::string_view path);
+
+// Writes through a temporary file, so that a reader finds the old bytes or the new, never a part. Makes the folder.
+bool write(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace engine::files
