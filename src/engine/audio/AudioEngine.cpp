@@ -1,0 +1,202 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/Files.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kEveryChannel = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+// The mixer keeps the assets' own format and SDL converts the mix: a sound resampled alone would click where it loops.
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void reportUnloadable(std::string_view file) {
+    log::error("Cannot load the sound {}: {}", file, Mix_GetError());
+}
+
+} // namespace
+
+struct AudioEngine::Track {
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+};
+
+void AudioEngine::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+AudioEngine& AudioEngine::shared() {
+    return singleton<AudioEngine>();
+}
+
+AudioEngine::AudioEngine() : m_hasDevice(openDevice()) {
+    if (m_hasDevice)
+        Mix_AllocateChannels(kChannels);
+    else
+        log::warning("No audio device, so there will be no sound: {}", SDL_GetError());
+}
+
+AudioEngine::~AudioEngine() {
+    if (!m_hasDevice)
+        return;
+    m_tracks.clear();
+    m_effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioEngine::preloadMusic(std::string_view file) {
+    loadTrack(file);
+}
+
+void AudioEngine::playMusic(std::string_view file, bool loop) {
+    stopMusic(false);
+    if (const Track* track = loadTrack(file)) {
+        m_currentTrack = file;
+        Mix_PlayMusic(track->music.get(), loop ? kForever : 0);
+    }
+}
+
+void AudioEngine::stopMusic(bool release) {
+    if (m_hasDevice)
+        Mix_HaltMusic();
+    if (release)
+        m_tracks.erase(m_currentTrack);
+}
+
+void AudioEngine::pauseMusic() {
+    if (m_hasDevice)
+        Mix_PauseMusic();
+}
+
+void AudioEngine::resumeMusic() {
+    if (m_hasDevice)
+        Mix_ResumeMusic();
+}
+
+void AudioEngine::rewindMusic() {
+    if (m_hasDevice)
+        Mix_RewindMusic();
+}
+
+bool AudioEngine::isMusicPlaying() const {
+    return m_hasDevice && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
+
+void AudioEngine::preloadEffect(std::string_view file) {
+    loadEffect(file);
+}
+
+void AudioEngine::unloadEffect(std::string_view file) {
+    m_effects.erase(std::string(file));
+}
+
+SoundId AudioEngine::playEffect(std::string_view file, bool loop) {
+    Mix_Chunk* chunk = loadEffect(file);
+    if (!chunk)
+        return kNoSound;
+    const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
+    if (channel < 0)
+        return kNoSound; // Every channel is busy, and one more sound would not be missed.
+    return m_channelSounds.at(static_cast<std::size_t>(channel)) = ++m_lastSound;
+}
+
+void AudioEngine::pauseEffect(SoundId id) {
+    withChannel(id, Mix_Pause);
+}
+
+void AudioEngine::resumeEffect(SoundId id) {
+    withChannel(id, Mix_Resume);
+}
+
+void AudioEngine::stopEffect(SoundId id) {
+    withChannel(id, Mix_HaltChannel);
+}
+
+void AudioEngine::pauseAllEffects() {
+    if (m_hasDevice)
+        Mix_Pause(kEveryChannel);
+}
+
+void AudioEngine::resumeAllEffects() {
+    if (m_hasDevice)
+        Mix_Resume(kEveryChannel);
+}
+
+void AudioEngine::stopAllEffects() {
+    if (m_hasDevice)
+        Mix_HaltChannel(kEveryChannel);
+}
+
+void AudioEngine::setMusicVolume(float volume) {
+    m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_hasDevice)
+        Mix_VolumeMusic(mixerVolume(m_musicVolume));
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_hasDevice)
+        Mix_Volume(kEveryChannel, mixerVolume(m_effectsVolume));
+}
+
+const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
+    if (!m_hasDevice || file.empty())
+        return nullptr;
+    if (const auto found = m_tracks.find(file); found != m_tracks.end())
+        return found->second.get();
+
+    Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
+    if (!track.music) {
+        reportUnloadable(file);
+        return nullptr;
+    }
+    return m_tracks.emplace(file, std::make_unique<Track>(std::move(track))).first->second.get();
+}
+
+Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
+    if (!m_hasDevice || file.empty())
+        return nullptr;
+    if (const auto found = m_effects.find(file); found != m_effects.end())
+        return found->second.get();
+
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
+    if (!chunk) {
+        reportUnloadable(file);
+        return nullptr;
+    }
+    return m_effects.emplace(file, std::move(chunk)).first->second.get();
+}
+
+void AudioEngine::withChannel(SoundId id, const std::function<void(int)>& action) const {
+    const auto found = std::ranges::find(m_channelSounds, id);
+    if (id != kNoSound && found != m_channelSounds.end())
+        action(static_cast<int>(found - m_channelSounds.begin()));
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+// One track of music and overlapping effects, named by asset path. Used on the UI thread only. Music is streamed and
+// effects are short, so no call holds up a frame; both loop without a gap, because the decoder drops the delay and the
+// padding that an mp3's header declares. Without a device every call does nothing. So does an empty name or a stale
+// id; a file that cannot be loaded is logged as an error.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Names one playing of an effect, and is never given out twice.
+using SoundId = unsigned;
+inline constexpr SoundId kNoSound = 0;
+
+class AudioEngine {
+public:
+    static AudioEngine& shared();
+
+    AudioEngine();
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    bool hasDevice() const { return m_hasDevice; }
+
+    // Leaves the current track playing.
+    void preloadMusic(std::string_view file);
+    // Replaces the current track, from the beginning.
+    void playMusic(std::string_view file, bool loop);
+    // `release` also closes the track's file.
+    void stopMusic(bool release);
+    void pauseMusic();
+    void resumeMusic();
+    void rewindMusic();
+    // False while paused.
+    bool isMusicPlaying() const;
+
+    void preloadEffect(std::string_view file);
+    // Stops the effect wherever it is playing.
+    void unloadEffect(std::string_view file);
+    // kNoSound when nothing was started.
+    SoundId playEffect(std::string_view file, bool loop);
+    void pauseEffect(SoundId id);
+    void resumeEffect(SoundId id);
+    void stopEffect(SoundId id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+
+    // From 0 to 1, and 1 to begin with.
+    float musicVolume() const { return m_musicVolume; }
+    void setMusicVolume(float volume);
+    float effectsVolume() const { return m_effectsVolume; }
+    void setEffectsVolume(float volume);
+
+private:
+    struct Track;
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+
+    static constexpr int kChannels = 32;
+
+    const Track* loadTrack(std::string_view file);
+    Mix_Chunk* loadEffect(std::string_view file);
+    void withChannel(SoundId id, const std::function<void(int)>& action) const;
+
+    bool m_hasDevice = false;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+    std::map<std::string, std::unique_ptr<Track>, std::less<>> m_tracks;
+    std::string m_currentTrack;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>, std::less<>> m_effects;
+    std::array<SoundId, kChannels> m_channelSounds{};
+    SoundId m_lastSound = kNoSound;
+};
+
+} // namespace engine
