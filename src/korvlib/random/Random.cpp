@@ -1,0 +1,40 @@
+#include "korvlib/random/Random.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Singleton.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace Korvlib {
+
+namespace {
+
+struct Generator {
+    Generator() { srand48(engine::clock::randomSeed()); }
+};
+
+} // namespace
+
+int Random::draw() {
+    engine::singleton<Generator>();
+    return static_cast<int>(lrand48());
+}
+
+float Random::getFraction() {
+    return static_cast<float>(draw()) / static_cast<float>(kMaxDraw);
+}
+
+int Random::getValue(int last) {
+    return getValue(0, last);
+}
+
+int Random::getValue(int first, int last) {
+    if (first == last)
+        return first;
+    const std::int64_t low = std::min(first, last);
+    const std::int64_t high = std::max(first, last);
+    return static_cast<int>(low + draw() % (high - low + 1));
+}
+
+} // namespace Korvlib
