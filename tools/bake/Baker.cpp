@@ -1,0 +1,24 @@
+#include "bake/Baker.h"
+
+#include "bake/data/DataStage.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+
+Report bakeAssets(const Folders& folders) {
+    Plan plan(folders.sources, folders.cache);
+    planCopies(plan);
+    planSystemFonts(plan);
+    planStrings(plan);
+    return runJobs(plan, folders.output);
+}
+
+void print(const Report& report) {
+    for (const std::string& fault : report.faults)
+        fmt::print(stderr, "{}\n", fault);
+    if (report.baked + report.fromCache + report.removed > 0)
+        fmt::print("Assets: {} baked, {} from the cache, {} removed\n", report.baked, report.fromCache, report.removed);
+}
+
+} // namespace bake
