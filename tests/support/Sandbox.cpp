@@ -125,6 +125,7 @@ void restart() {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("no_proxy", "*", 1);
     setenv("LP_NUM_THREADS", "0", 0); // Tests run side by side, so Mesa's own threads would only get in the way.
 
     testing::InitGoogleMock(&argc, argv);

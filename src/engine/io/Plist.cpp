@@ -1,0 +1,123 @@
+#include "engine/io/Plist.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <initializer_list>
+
+namespace engine {
+
+namespace {
+
+std::string withoutBlanks(std::string_view text) {
+    std::string kept(text);
+    std::erase_if(kept, [](unsigned char character) { return std::isspace(character); });
+    return kept;
+}
+
+// Matches `text` against `pattern`, in which each '#' stands for the next of `numbers`.
+bool scan(std::string_view text, std::string_view pattern, std::initializer_list<float*> numbers) {
+    const std::string compact = withoutBlanks(text);
+    const char* cursor = compact.data();
+    const char* const end = cursor + compact.size();
+    const auto* number = numbers.begin();
+    for (const char expected : pattern) {
+        if (expected == '#') {
+            const auto result = std::from_chars(cursor, end, **number++);
+            if (result.ec != std::errc())
+                return false;
+            cursor = result.ptr;
+        } else if (cursor == end || *cursor++ != expected) {
+            return false;
+        }
+    }
+    return cursor == end;
+}
+
+template <class T>
+T leadingNumber(std::string_view text, T fallback) {
+    const std::string compact = withoutBlanks(text);
+    std::from_chars(compact.data(), compact.data() + compact.size(), fallback);
+    return fallback;
+}
+
+} // namespace
+
+Point pointFromString(std::string_view text) {
+    Point point;
+    return scan(text, "{#,#}", {&point.x, &point.y}) ? point : Point();
+}
+
+Size sizeFromString(std::string_view text) {
+    const Point point = pointFromString(text);
+    return {point.x, point.y};
+}
+
+Rect rectFromString(std::string_view text) {
+    Rect rect;
+    const bool read =
+        scan(text, "{{#,#},{#,#}}", {&rect.origin.x, &rect.origin.y, &rect.size.width, &rect.size.height});
+    return read ? rect : Rect();
+}
+
+Plist Plist::load(std::string_view path) {
+    const auto xml = files::readRequired(path);
+    if (!xml)
+        return {};
+    Plist root = parse(*xml);
+    if (!root)
+        log::error("{}: not a property list", path);
+    return root;
+}
+
+Plist Plist::parse(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        return {};
+    return from(document.child("plist").first_child());
+}
+
+Plist Plist::from(const pugi::xml_node& node) {
+    Plist value;
+    value.m_present = node.type() == pugi::node_element;
+    const std::string_view kind = node.name();
+    if (kind == "dict") {
+        for (const pugi::xml_node& key : node.children("key"))
+            value.m_members.emplace_back(key.child_value(), from(key.next_sibling()));
+    } else if (kind == "array") {
+        for (const pugi::xml_node& element : node.children()) {
+            if (element.type() == pugi::node_element)
+                value.m_elements.push_back(from(element));
+        }
+    } else if (kind == "true" || kind == "false") {
+        value.m_text = kind;
+    } else {
+        value.m_text = node.child_value();
+    }
+    return value;
+}
+
+const Plist& Plist::operator[](std::string_view key) const {
+    static const Plist kMissing;
+    const auto found = std::ranges::find(m_members, key, &Member::first);
+    return found == m_members.end() ? kMissing : found->second;
+}
+
+int Plist::asInt(int fallback) const {
+    return leadingNumber(m_text, fallback);
+}
+
+float Plist::asFloat(float fallback) const {
+    return leadingNumber(m_text, fallback);
+}
+
+bool Plist::asBool(bool fallback) const {
+    return m_text.empty() ? fallback : m_text != "false" && m_text != "0";
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+// A value of an XML property list: a dictionary, an array, or a scalar, which is kept as its text. Reading tolerates
+// anything: an absent key gives a missing value, and that reads as 0, empty, or the fallback that the caller names.
+// What operator[], elements() and members() give lives as long as the root.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace engine {
+
+// "{x,y}", "{width,height}" and "{{x,y},{width,height}}", with any blanks. Any other text gives zeros.
+Point pointFromString(std::string_view text);
+Size sizeFromString(std::string_view text);
+Rect rectFromString(std::string_view text);
+
+class Plist {
+public:
+    using Member = std::pair<std::string, Plist>;
+
+    // An asset that is absent or malformed is logged as an error, and gives a missing value.
+    static Plist load(std::string_view path);
+
+    // Missing when the text is malformed.
+    static Plist parse(std::string_view xml);
+
+    explicit operator bool() const { return m_present; }
+
+    const Plist& operator[](std::string_view key) const;
+
+    // In the order of the file.
+    const std::vector<Member>& members() const { return m_members; }
+    const std::vector<Plist>& elements() const { return m_elements; }
+
+    // Numbers and flags may also be written as strings.
+    const std::string& asString() const { return m_text; }
+    int asInt(int fallback = 0) const;
+    float asFloat(float fallback = 0) const;
+    bool asBool(bool fallback = false) const;
+    Point asPoint() const { return pointFromString(m_text); }
+    Size asSize() const { return sizeFromString(m_text); }
+    Rect asRect() const { return rectFromString(m_text); }
+
+private:
+    static Plist from(const pugi::xml_node& node);
+
+    bool m_present = false;
+    std::string m_text;
+    std::vector<Member> m_members;
+    std::vector<Plist> m_elements;
+};
+
+} // namespace engine
