@@ -2,9 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 
 #include <gmock/gmock.h>
 
@@ -116,8 +115,7 @@ void useScratchAssets() {
 }
 
 void restart() {
-    engine::drainReleasePool();
-    engine::destroySingletons();
+    engine::Director::shutDown();
 }
 
 } // namespace test

@@ -61,6 +61,13 @@ private:
     T* m_object = nullptr;
 };
 
+// A hold on a listener for the length of a callback, if it is an engine object that handles own; else null.
+template <class Listener>
+Ref<Object> keepAlive(Listener* listener) {
+    auto* object = dynamic_cast<Object*>(listener);
+    return object && object->referenceCount() > 0 ? object : nullptr;
+}
+
 // Holds the object until the release pool is next drained.
 void keepUntilFrameEnd(Ref<const Object> object);
 

@@ -10,11 +10,6 @@ namespace {
 // Sums of 1/60 in single precision fall a hair short of the round delays that callers ask for.
 constexpr float kTolerance = 1e-4f;
 
-Ref<Object> keepAlive(Updatable* target) {
-    auto* object = dynamic_cast<Object*>(target);
-    return object && object->referenceCount() > 0 ? object : nullptr;
-}
-
 } // namespace
 
 Scheduler& Scheduler::shared() {
@@ -25,7 +20,7 @@ void Scheduler::tick(float seconds) {
     ++m_tick;
     runPostedCalls();
     m_updates.forEach([seconds](const Update& entry) {
-        if (entry.target->isSuspended())
+        if (entry.target->holds(entry.pauseCount))
             return;
         const auto guard = keepAlive(entry.target);
         entry.target->update(seconds);
@@ -34,7 +29,7 @@ void Scheduler::tick(float seconds) {
 }
 
 void Scheduler::advance(Timer& timer, float seconds) {
-    if (timer.target->isSuspended() || timer.startedInTick == m_tick)
+    if (timer.target->holds(timer.pauseCount) || timer.startedInTick == m_tick)
         return;
     timer.elapsed += seconds;
     if (timer.elapsed + kTolerance < timer.due)
@@ -71,7 +66,7 @@ void Scheduler::addUpdate(Updatable& target, int priority) {
     if (existing && existing->priority == priority)
         return;
     removeUpdate(target);
-    m_updates.add({&target, priority});
+    m_updates.add({&target, priority, target.pauseCount()});
 }
 
 void Scheduler::removeUpdate(const Updatable& target) {
@@ -87,6 +82,7 @@ void Scheduler::addTimer(Timer timer) {
         return;
     }
     timer.startedInTick = m_tick;
+    timer.pauseCount = timer.target->pauseCount();
     m_timers.add(std::move(timer));
 }
 

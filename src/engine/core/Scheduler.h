@@ -28,6 +28,7 @@ private:
     struct Update {
         Updatable* target;
         int priority;
+        unsigned pauseCount;
         bool operator<(const Update& other) const { return priority < other.priority; }
     };
 
@@ -40,6 +41,7 @@ private:
         int repeats;
         float elapsed = 0;
         unsigned startedInTick = 0;
+        unsigned pauseCount = 0;
     };
 
     void addUpdate(Updatable& target, int priority);

@@ -12,7 +12,6 @@ Updatable::~Updatable() {
 void Updatable::scheduleUpdate(int priority) {
     m_everScheduled = true;
     Scheduler::shared().addUpdate(*this, priority);
-    onScheduled();
 }
 
 void Updatable::unscheduleUpdate() {
@@ -28,12 +27,16 @@ void Updatable::unscheduleAll() {
     }
 }
 
+void Updatable::pause() {
+    m_paused = true;
+    ++m_pauseCount;
+}
+
 void Updatable::startTimer(TimerKey key, std::function<void(float)> call, float interval, int repeats,
                            float firstDelay) {
     m_everScheduled = true;
     Scheduler::shared().addTimer(
         {this, key, std::move(call), interval, firstDelay > 0 ? firstDelay : interval, repeats});
-    onScheduled();
 }
 
 void Updatable::stopTimer(TimerKey key) {

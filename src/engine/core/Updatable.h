@@ -65,19 +65,28 @@ public:
     // The update and every timer.
     void unscheduleAll();
 
-    bool isSuspended() const { return m_suspended; }
+    // Holds the update, timers and actions that exist now; whatever is started during the pause runs. Pauses are not
+    // counted, and do not reach a node's children.
+    void pause();
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
+
+    // For the scheduler and the action runner, which note pauseCount() with whatever they start.
+    unsigned pauseCount() const { return m_pauseCount; }
+    bool holds(unsigned pauseCountAtStart) const {
+        return m_suspended || (m_paused && pauseCountAtStart != m_pauseCount);
+    }
 
 protected:
-    // A suspended target keeps its update and timers, but they stand still.
+    // Everything of a suspended target stands still, whenever it was started.
     void setSuspended(bool suspended) { m_suspended = suspended; }
-
-    // Lets a node decide that what it starts now is to run.
-    virtual void onScheduled() {}
 
 private:
     void startTimer(TimerKey key, std::function<void(float)> call, float interval, int repeats, float firstDelay);
     void stopTimer(TimerKey key);
 
+    unsigned m_pauseCount = 0;
+    bool m_paused = false;
     bool m_suspended = false;
     bool m_everScheduled = false;
 };

@@ -1,0 +1,115 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kJpegQuality = 90;
+
+// SDL_image starts its codecs on first use, which is not safe on two threads at once.
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    unsigned value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+PixelSize measurePng(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
+    return {static_cast<int>(bigEndian(bytes, kWidthAt, 4)), static_cast<int>(bigEndian(bytes, kHeightAt, 4))};
+}
+
+PixelSize measureJpeg(std::string_view bytes) {
+    constexpr unsigned kBaselineFrame = 0xFFC0, kProgressiveFrame = 0xFFC2;
+    for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = bigEndian(bytes, at, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
+            return {static_cast<int>(bigEndian(bytes, at + 7, 2)), static_cast<int>(bigEndian(bytes, at + 5, 2))};
+    }
+    return {};
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color fill)
+    : m_size{width, height}, m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<PixelSize> Image::measure(std::string_view bytes) {
+    PixelSize size;
+    if (bytes.starts_with("\x89PNG"))
+        size = measurePng(bytes);
+    else if (bytes.starts_with("\xFF\xD8"))
+        size = measureJpeg(bytes);
+
+    if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kMaxTextureSide)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const auto size = measure(bytes);
+    if (!size)
+        return std::nullopt;
+
+    startCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || PixelSize{surface->w, surface->h} != *size)
+        return std::nullopt;
+
+    Image image;
+    image.m_size = *size;
+    const auto* pixels = static_cast<const Color*>(surface->pixels);
+    image.m_pixels.assign(pixels, pixels + image.index(0, size->height));
+    return image;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    startCodecs();
+    const int pitch = width() * static_cast<int>(sizeof(Color));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(data()), width(), height(), 32, pitch,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface)
+        return false;
+    if (path.extension() == ".jpg")
+        return IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
+    return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == kOpaque; });
+}
+
+void Image::premultiply() {
+    for (Color& pixel : m_pixels) {
+        if (pixel.a != kOpaque)
+            pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
+    }
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < height() / 2; ++y)
+        std::swap_ranges(&at(0, y), &at(0, y) + width(), &at(0, height() - 1 - y));
+}
+
+void Image::paste(int x, int y, const Image& part) {
+    for (int row = 0; row < part.height(); ++row)
+        std::copy_n(part.data() + part.index(0, row), part.width(), data() + index(x, y + row));
+}
+
+} // namespace engine

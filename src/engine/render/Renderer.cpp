@@ -1,0 +1,347 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Singleton.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/SpriteFrame.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kBatchQuads = 2048;
+constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+
+constexpr const char* kSpriteVertexShader = R"(
+    attribute vec2 a_position; attribute vec2 a_uv; attribute vec4 a_color;
+    uniform vec2 u_scale;
+    varying vec2 v_uv; varying vec4 v_color;
+    void main() { gl_Position = vec4(a_position * u_scale - 1.0, 0.0, 1.0); v_uv = a_uv; v_color = a_color; })";
+
+constexpr const char* kSpriteFragmentShader = R"(
+    precision highp float;
+    uniform sampler2D u_texture;
+    varying vec2 v_uv; varying vec4 v_color;
+    void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; })";
+
+constexpr const char* kFlatVertexShader = R"(
+    attribute vec2 a_position;
+    uniform mat3 u_transform; uniform float u_pointSize;
+    void main() { gl_Position = vec4((u_transform * vec3(a_position, 1.0)).xy, 0.0, 1.0); gl_PointSize = u_pointSize; })";
+
+constexpr const char* kFlatFragmentShader = R"(
+    precision mediump float;
+    uniform vec4 u_color;
+    void main() { gl_FragColor = u_color; })";
+
+GLenum toGl(BlendFactor factor) {
+    constexpr std::array<GLenum, 5> kFactors{GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA};
+    return kFactors[static_cast<std::size_t>(factor)];
+}
+
+GLenum toGl(Primitive kind) {
+    constexpr std::array<GLenum, 4> kKinds{GL_POINTS, GL_LINES, GL_LINE_LOOP, GL_TRIANGLE_FAN};
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+std::array<float, 4> toGl(Color color) {
+    const Color c = color.premultiplied();
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+} // namespace
+
+// The GL objects. They end with the context, whose loss makes their names meaningless, so only ~Renderer deletes them.
+struct Renderer::Device {
+    Device() {
+        std::vector<GLushort> indices;
+        for (std::size_t quad = 0; quad < kBatchQuads; ++quad) {
+            for (const GLushort corner : kQuadIndices)
+                indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
+        glGenBuffers(1, &indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+        glGenFramebuffers(1, &framebuffer);
+    }
+
+    ShaderProgram sprites{"ShaderPositionTextureColor", kSpriteVertexShader, kSpriteFragmentShader};
+    ShaderProgram flat{"ShaderPosition_uColor", kFlatVertexShader, kFlatFragmentShader};
+    GLint spriteScale = sprites.uniform("u_scale");
+    GLint flatTransform = flat.uniform("u_transform");
+    GLint flatPointSize = flat.uniform("u_pointSize");
+    GLint flatColor = flat.uniform("u_color");
+    GLuint indexBuffer = 0;
+    GLuint framebuffer = 0;
+};
+
+Renderer& Renderer::shared() {
+    return singleton<Renderer>();
+}
+
+Renderer::Renderer() : m_targets(1) {
+    m_batch.reserve(kBatchQuads);
+}
+
+Renderer::~Renderer() {
+    m_batch.clear();
+    m_white = nullptr;
+    m_targets.clear();
+    for (Texture* texture : m_textures) {
+        if (const GLuint name = std::exchange(texture->m_name, 0))
+            glDeleteTextures(1, &name);
+    }
+    if (m_device) {
+        glDeleteProgram(m_device->sprites.id());
+        glDeleteProgram(m_device->flat.id());
+        glDeleteBuffers(1, &m_device->indexBuffer);
+        glDeleteFramebuffers(1, &m_device->framebuffer);
+    }
+}
+
+Renderer::Device& Renderer::device() {
+    if (!m_device)
+        m_device = std::make_unique<Device>();
+    return *m_device;
+}
+
+void Renderer::beginFrame(PixelRect viewport, Size size) {
+    uploadPendingTextures();
+    m_drawCalls = 0;
+    m_targets.front() = {nullptr, viewport, size};
+    applyTarget();
+    clear(kBlack);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+void Renderer::pushTarget(Texture& target) {
+    flush();
+    target.bind();
+    const PixelSize pixels = target.pixelSize();
+    m_targets.push_back({&target, {0, 0, pixels.width, pixels.height}, target.size(), m_clips.size()});
+    applyTarget();
+}
+
+void Renderer::popTarget() {
+    flush();
+    m_targets.pop_back();
+    applyTarget();
+}
+
+void Renderer::applyTarget() {
+    const Target& target = m_targets.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? device().framebuffer : 0);
+    if (target.texture)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture->m_name, 0);
+    glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
+    applyClip();
+}
+
+void Renderer::clear(Color color) {
+    flush();
+    const auto [r, g, b, a] = toGl(color);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    flush();
+    const bool nested = m_clips.size() > m_targets.back().firstClip;
+    m_clips.push_back(nested ? rect.intersected(m_clips.back()) : rect);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    m_clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    const Target& target = m_targets.back();
+    if (m_clips.size() == target.firstClip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto column = [&](float x) { return int(std::lround(x * target.viewport.width / target.size.width)); };
+    const auto row = [&](float y) { return int(std::lround(y * target.viewport.height / target.size.height)); };
+    const Rect& clip = m_clips.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(target.viewport.x + column(clip.minX()), target.viewport.y + row(clip.minY()),
+              column(clip.maxX()) - column(clip.minX()), row(clip.maxY()) - row(clip.minY()));
+}
+
+void Renderer::applyBlend(Blend blend) {
+    if (blend == kBlendReplace) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(toGl(blend.source), toGl(blend.destination));
+    }
+}
+
+void Renderer::drawQuad(Texture& texture, const Quad& quad, Blend blend) {
+    if (&texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == kBatchQuads) {
+        flush();
+        m_batchTexture = &texture;
+        m_batchBlend = blend;
+    }
+    m_batch.push_back(quad);
+}
+
+void Renderer::drawRect(const DrawContext& context, Texture& texture, const Rect& rect, const Rect& uv, Blend blend) {
+    if (blend == kBlendNormal && context.color.a == 0)
+        return;
+    if (blend == kBlendNormal && context.color.a == kOpaque && texture.m_opaque)
+        blend = kBlendReplace;
+
+    const Transform& t = context.transform;
+    const Point corner = t.apply(rect.origin);
+    const Point right = Point{t.a, t.b} * rect.size.width;
+    const Point up = Point{t.c, t.d} * rect.size.height;
+    const Color color = context.color.premultiplied();
+    drawQuad(texture,
+             {{{corner, {uv.minX(), uv.maxY()}, color},
+               {corner + right, {uv.maxX(), uv.maxY()}, color},
+               {corner + up, {uv.minX(), uv.minY()}, color},
+               {corner + right + up, {uv.maxX(), uv.minY()}, color}}},
+             blend);
+}
+
+void Renderer::drawFrame(const DrawContext& context, const SpriteFrame& frame, Blend blend) {
+    if (frame.texture)
+        drawRect(context, *frame.texture, {frame.offset, frame.rect.size}, frame.uv(), blend);
+}
+
+void Renderer::fillRect(const DrawContext& context, const Rect& rect, Blend blend) {
+    if (!m_white) {
+        m_white = Texture::fromImage(Image(1, 1, kWhite));
+        m_white->setSampling({.smooth = false});
+    }
+    drawRect(context, *m_white, rect, {{}, {1, 1}}, blend);
+}
+
+void Renderer::flush() {
+    if (m_batch.empty())
+        return;
+
+    const Size size = m_targets.back().size;
+    glUseProgram(device().sprites.id());
+    glUniform2f(device().spriteScale, 2 / size.width, 2 / size.height);
+    m_batchTexture->bind();
+    applyBlend(m_batchBlend);
+
+    const Vertex& first = m_batch.front().front();
+    for (const GLuint attribute : {ShaderProgram::Position, ShaderProgram::Uv, ShaderProgram::VertexColor})
+        glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(ShaderProgram::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(ShaderProgram::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(ShaderProgram::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device().indexBuffer);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+
+    ++m_drawCalls;
+    m_batch.clear();
+}
+
+void Renderer::drawPrimitive(const DrawContext& context, Primitive kind, std::span<const Point> points,
+                             float pointSize) {
+    flush();
+    const Target& target = m_targets.back();
+    const Transform t = Transform{2 / target.size.width, 0, 0, 2 / target.size.height, -1, -1} * context.transform;
+    const std::array<float, 9> matrix{t.a, t.b, 0, t.c, t.d, 0, t.tx, t.ty, 1};
+
+    glUseProgram(device().flat.id());
+    glUniformMatrix3fv(device().flatTransform, 1, GL_FALSE, matrix.data());
+    glUniform1f(device().flatPointSize, pointSize * target.viewport.height / target.size.height);
+    glUniform4fv(device().flatColor, 1, toGl(context.color).data());
+    applyBlend(kBlendNormal);
+
+    glEnableVertexAttribArray(ShaderProgram::Position);
+    glDisableVertexAttribArray(ShaderProgram::Uv);
+    glDisableVertexAttribArray(ShaderProgram::VertexColor);
+    glVertexAttribPointer(ShaderProgram::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Point), points.data());
+    glDrawArrays(toGl(kind), 0, static_cast<GLsizei>(points.size()));
+    ++m_drawCalls;
+}
+
+Image Renderer::readPixels() {
+    flush();
+    const PixelRect area = m_targets.back().viewport;
+    Image image(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    image.flipVertically();
+    return image;
+}
+
+void Renderer::preserveTargets() {
+    for (Texture* texture : m_textures) {
+        if (!texture->m_isTarget || !texture->m_name)
+            continue;
+        pushTarget(*texture);
+        texture->m_pixels = readPixels();
+        texture->m_pixels.flipVertically();
+        popTarget();
+    }
+}
+
+void Renderer::onContextLost() {
+    m_batch.clear();
+    m_device.reset();
+    for (Texture* texture : m_textures)
+        texture->m_name = 0;
+    m_hasPendingTextures = true;
+}
+
+Texture* Renderer::findTexture(std::string_view path) const {
+    const auto found = std::ranges::find(m_textures, path, &Texture::m_path);
+    return found == m_textures.end() || path.empty() ? nullptr : *found;
+}
+
+void Renderer::addTexture(Texture& texture) {
+    m_textures.push_back(&texture);
+    m_hasPendingTextures = true;
+}
+
+void Renderer::removeTexture(Texture& texture) {
+    if (m_batchTexture == &texture) {
+        flush();
+        m_batchTexture = nullptr;
+    }
+    if (texture.m_name)
+        glDeleteTextures(1, &texture.m_name);
+    std::erase(m_textures, &texture);
+}
+
+// Files loaded since the last frame are decoded now, a few side by side, so that their first use in play is no hitch.
+void Renderer::uploadPendingTextures() {
+    constexpr std::size_t kAtOnce = 4;
+    if (!std::exchange(m_hasPendingTextures, false))
+        return;
+
+    std::vector<std::pair<Texture*, std::future<Image>>> decoding;
+    const auto uploadOldest = [&] {
+        decoding.front().first->upload(decoding.front().second.get());
+        decoding.erase(decoding.begin());
+    };
+    for (Texture* texture : m_textures) {
+        if (texture->m_name || texture->m_path.empty())
+            continue;
+        decoding.emplace_back(texture, std::async(std::launch::async, &Texture::decodeFile, texture));
+        if (decoding.size() == kAtOnce)
+            uploadOldest();
+    }
+    while (!decoding.empty())
+        uploadOldest();
+}
+
+} // namespace engine

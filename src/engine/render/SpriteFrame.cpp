@@ -1,0 +1,101 @@
+#include "engine/render/SpriteFrame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/Plist.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// A sheet describes its frames in pixels from the top left.
+Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
+    const float density = texture.density();
+    const Rect pixels = entry["rect"].asRect();
+    const Rect rect{pixels.origin / density, pixels.size / density};
+    const Size size = entry["size"].asSize() / density;
+    const Point margin = entry["offset"].asPoint() / density;
+    return makeRef<SpriteFrame>(texture, rect, Point{margin.x, size.height - margin.y - rect.size.height}, size);
+}
+
+} // namespace
+
+SpriteFrame* SpriteFrame::fromFile(std::string_view path) {
+    Texture* whole = TextureCache::shared().load(path);
+    return whole ? make<SpriteFrame>(*whole) : nullptr;
+}
+
+Rect SpriteFrame::uv() const {
+    const Size whole = texture->size();
+    return {{rect.origin.x / whole.width, rect.origin.y / whole.height},
+            {rect.size.width / whole.width, rect.size.height / whole.height}};
+}
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    return singleton<SpriteFrameCache>();
+}
+
+const SpriteFrameCache::Sheet* SpriteFrameCache::load(std::string_view plistPath) {
+    if (const auto loaded = m_sheets.find(plistPath); loaded != m_sheets.end())
+        return &loaded->second;
+
+    const Plist plist = Plist::load(plistPath);
+    if (!plist)
+        return nullptr;
+    if (!plist["texture"] || !plist["frames"]) {
+        log::error("{}: not a sprite sheet", plistPath);
+        return nullptr;
+    }
+
+    Sheet sheet{std::filesystem::path(plistPath).replace_filename(plist["texture"].asString()), {}};
+    Texture* texture = TextureCache::shared().load(sheet.texturePath);
+    if (!texture)
+        return nullptr;
+    for (const auto& [name, entry] : plist["frames"].members())
+        sheet.frames.emplace(name, readFrame(*texture, entry));
+    return &m_sheets.emplace(plistPath, std::move(sheet)).first->second;
+}
+
+bool SpriteFrameCache::addSheet(std::string_view plistPath) {
+    const Sheet* sheet = load(plistPath);
+    if (!sheet)
+        return false;
+    for (const auto& [name, frame] : sheet->frames)
+        m_sheetOfFrame[name] = plistPath;
+    return true;
+}
+
+void SpriteFrameCache::removeSheet(std::string_view plistPath) {
+    if (const auto loaded = m_sheets.find(plistPath); loaded != m_sheets.end()) {
+        TextureCache::shared().remove(loaded->second.texturePath);
+        for (const auto& [name, frame] : loaded->second.frames)
+            keepUntilFrameEnd(frame);
+        m_sheets.erase(loaded);
+    }
+}
+
+void SpriteFrameCache::add(std::string name, SpriteFrame* frame) {
+    m_looseFrames[std::move(name)] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::find(std::string_view name) {
+    if (const auto loose = m_looseFrames.find(name); loose != m_looseFrames.end())
+        return loose->second;
+
+    const auto source = m_sheetOfFrame.find(name);
+    const Sheet* sheet = source == m_sheetOfFrame.end() ? nullptr : load(source->second);
+    if (!sheet)
+        return nullptr;
+    const auto frame = sheet->frames.find(name);
+    return frame == sheet->frames.end() ? nullptr : frame->second.get();
+}
+
+SpriteFrame* SpriteFrameCache::require(std::string_view name) {
+    SpriteFrame* frame = find(name);
+    if (!frame)
+        log::error("{}: no loaded sheet has this frame", name);
+    return frame;
+}
+
+} // namespace engine

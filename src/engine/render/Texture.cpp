@@ -1,0 +1,106 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+Texture* Texture::fromFile(std::string_view path, float density) {
+    const auto bytes = files::readRequired(path);
+    if (!bytes)
+        return nullptr;
+    const auto size = Image::measure(*bytes);
+    if (!size) {
+        log::error("{}: not a picture that a texture can hold", path);
+        return nullptr;
+    }
+    auto* texture = make<Texture>(*size, density);
+    texture->m_path = path;
+    return texture;
+}
+
+Texture* Texture::fromImage(Image image, float density) {
+    auto* texture = make<Texture>(image.size(), density);
+    texture->m_pixels = std::move(image);
+    texture->m_pixels.premultiply();
+    return texture;
+}
+
+Texture* Texture::blank(PixelSize size, float density) {
+    auto* texture = make<Texture>(size, density);
+    texture->m_isTarget = true;
+    return texture;
+}
+
+Texture::Texture(PixelSize size, float density) : m_pixelSize(size), m_density(density) {
+    Renderer::shared().addTexture(*this);
+}
+
+Texture::~Texture() {
+    if (auto* renderer = existingSingleton<Renderer>())
+        renderer->removeTexture(*this);
+}
+
+void Texture::setSampling(TextureSampling sampling) {
+    m_sampling = sampling;
+    if (m_name) {
+        Renderer::shared().flush();
+        bind();
+        applySampling();
+    }
+}
+
+void Texture::update(int x, int y, Image part) {
+    part.premultiply();
+    m_pixels.paste(x, y, part);
+    if (m_name) {
+        Renderer::shared().flush();
+        bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+    }
+}
+
+Image Texture::decodeFile() const {
+    auto image = Image::decode(files::read(m_path).value_or(""));
+    if (!image) {
+        log::error("{}: the picture is damaged", m_path);
+        return {1, 1};
+    }
+    image->premultiply();
+    return std::move(*image);
+}
+
+void Texture::upload(const Image& premultiplied) {
+    m_opaque = !m_path.empty() && premultiplied.isOpaque();
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.data());
+    applySampling();
+}
+
+void Texture::bind() {
+    if (m_name) {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+    } else if (!m_path.empty()) {
+        upload(decodeFile());
+    } else if (m_isTarget) {
+        upload(m_pixels.empty() ? Image(m_pixelSize.width, m_pixelSize.height) : std::exchange(m_pixels, {}));
+    } else {
+        upload(m_pixels);
+    }
+}
+
+void Texture::applySampling() const {
+    const GLint filter = m_sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, m_sampling.repeatX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, m_sampling.repeatY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+} // namespace engine

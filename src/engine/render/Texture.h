@@ -1,0 +1,64 @@
+// A picture on the graphics card. It goes there only when a frame is drawn, so code that never draws pays for no
+// decoding, and it goes there again after the GL context was lost: from its file, or from the pixels it keeps. A file
+// that turns out to be damaged is logged and draws as nothing.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+#include <string>
+
+namespace engine {
+
+// Every asset picture is baked at this many pixels per point.
+inline constexpr float kAssetDensity = 2;
+
+struct TextureSampling {
+    bool smooth = true;
+    bool repeatX = false;
+    bool repeatY = false;
+};
+
+class Texture : public Object {
+public:
+    // Null, with an error in the log, when the file is missing or no picture. Most callers want the TextureCache.
+    static Texture* fromFile(std::string_view path, float density = kAssetDensity);
+    static Texture* fromImage(Image image, float density = 1);
+
+    // A transparent texture to be drawn into; see RenderTexture.
+    static Texture* blank(PixelSize size, float density);
+
+    Texture(PixelSize size, float density);
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    Size size() const { return Size{float(m_pixelSize.width), float(m_pixelSize.height)} / m_density; }
+    PixelSize pixelSize() const { return m_pixelSize; }
+    float density() const { return m_density; }
+    const std::string& path() const { return m_path; }
+
+    void setSampling(TextureSampling sampling);
+
+    // Replaces part of a texture made from an image; (x, y) is in pixels from the top left.
+    void update(int x, int y, Image part);
+
+private:
+    friend class Renderer;
+
+    Image decodeFile() const;
+    void upload(const Image& premultiplied);
+    void bind();
+    void applySampling() const;
+
+    PixelSize m_pixelSize;
+    float m_density;
+    std::string m_path;
+    Image m_pixels; // Premultiplied.
+    TextureSampling m_sampling;
+    unsigned m_name = 0;
+    bool m_opaque = false;
+    bool m_isTarget = false;
+};
+
+} // namespace engine

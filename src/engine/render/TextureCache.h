@@ -1,0 +1,27 @@
+// The textures of files, by path, so that each is loaded once. Dropping one takes nothing from the nodes that use it,
+// and asking for it again while they do gives that same texture.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // Null, with an error in the log, when the file is missing or no picture.
+    Texture* load(std::string_view path, float density = kAssetDensity);
+
+    void remove(std::string_view path);
+    void removeUnused();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+};
+
+} // namespace engine

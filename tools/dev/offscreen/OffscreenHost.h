@@ -1,0 +1,47 @@
+// A host for the engine with no window and no clock of its own: frames pass when the caller says so, as fast as they
+// can, and nothing is drawn until a picture is asked for. Input goes through the real dispatchers. Tests and the
+// development tool both stand on it. Its end shuts the engine down.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenSurface.h"
+
+#include <functional>
+
+namespace dev {
+
+class OffscreenHost {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    explicit OffscreenHost(engine::PixelSize frameSize = {960, 640});
+    ~OffscreenHost();
+
+    // Ends every singleton, as the end of the program does, and leaves the engine ready for a new launch.
+    void restart();
+
+    void frames(int count = 1);
+    void wait(float seconds);
+
+    // Runs frames until `done`, for at most that much game time, and says whether it came true.
+    bool waitUntil(const std::function<bool()>& done, float seconds = 10);
+
+    // In world points. These take no time.
+    void down(engine::Point point, int finger = 0);
+    void move(engine::Point point, int finger = 0);
+    void up(engine::Point point, int finger = 0);
+
+    // A frame passes after each part of these.
+    void tap(engine::Point point, int finger = 0);
+    void drag(engine::Point from, engine::Point to, float seconds = 0.2f, int finger = 0);
+    void back();
+
+    engine::Image screenshot();
+
+private:
+    engine::PixelSize m_frameSize;
+    engine::OffscreenSurface m_surface;
+};
+
+} // namespace dev
