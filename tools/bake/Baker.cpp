@@ -1,5 +1,6 @@
 #include "bake/Baker.h"
 
+#include "bake/art/ArtStage.h"
 #include "bake/data/DataStage.h"
 
 #include <fmt/format.h>
@@ -10,7 +11,7 @@ Report bakeAssets(const Folders& folders) {
     Plan plan(folders.sources, folders.cache);
     planCopies(plan);
     planSystemFonts(plan);
-    planStrings(plan);
+    planArt(plan, planStrings(plan));
     return runJobs(plan, folders.output);
 }
 
