@@ -1,0 +1,175 @@
+#include "engine/actions/Actions.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RadialProgress.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "support/Allocations.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+// 100 x 100: red above, blue below.
+Image flag() {
+    Image image(100, 100, kBlue);
+    image.paste(0, 0, Image(100, 50, kRed));
+    return image;
+}
+
+Sprite* atOrigin(Sprite* sprite) {
+    sprite->setAnchor({});
+    return sprite;
+}
+
+Sprite* spriteOf(Image image) {
+    return atOrigin(Sprite::fromTexture(Texture::fromImage(std::move(image))));
+}
+
+// A sheet whose one frame is the flag, 50 x 50 points, trimmed from the top right of 80 x 80.
+std::string writeSheet() {
+    flag().save(scratchFolder() / "sheet.png");
+    return writeFile("sheet.plist", R"(<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>
+        <key>flag.png</key><dict><key>rect</key><string>{{0,0},{100,100}}</string>
+        <key>offset</key><string>{60,0}</string><key>size</key><string>{160,160}</string></dict></dict></dict></plist>)");
+}
+
+using DrawingTest = ScreenTest;
+
+TEST_F(DrawingTest, BlendsByZAndCascadesOpacityOnlyWhenAsked) {
+    auto& parent = add<ColorLayer>(kRed.withAlpha(128), Size{100, 100});
+    parent.addChild(make<ColorLayer>(kBlue, Size{200, 50}), -1);
+    EXPECT_THAT(pixel({50, 25}), Near(Color{128, 0, 127}));
+    EXPECT_THAT(pixel({150, 25}), Near(kBlue));
+    parent.setCascadeOpacity(true);
+    EXPECT_THAT(pixel({150, 25}), Near(Color{0, 0, 128}));
+}
+
+TEST_F(DrawingTest, RenderTextureIsUprightAsANodeAndUpsideDownInASprite) {
+    auto* target = make<RenderTexture>(Size{100, 100});
+    target->paint(*spriteOf(flag()));
+    scene().addChild(atOrigin(Sprite::fromTexture(target->texture())));
+    auto& live = add<RenderTexture>(Size{100, 100});
+    live.setPosition({250, 50});
+    live.addChild(spriteOf(flag()));
+
+    frames();
+    EXPECT_THAT(pixel({50, 75}), Near(kBlue));
+    EXPECT_THAT(pixel({250, 75}), Near(kRed));
+}
+
+TEST_F(DrawingTest, MaskCutsAwayEvenWhereItsSheetTrimmedIt) {
+    SpriteFrameCache::shared().addSheet(writeSheet());
+    auto& target = add<RenderTexture>(Size{80, 80});
+    target.setPosition({40, 40});
+    target.clear(kGreen);
+    Sprite* mask = atOrigin(Sprite::fromFrame("flag.png"));
+    mask->setBlend(kBlendMask);
+    target.paint(*mask);
+
+    scene().addChild(make<ColorLayer>(kWhite), -1);
+    EXPECT_THAT(pixel({55, 55}), Near(kGreen));
+    EXPECT_THAT(pixel({15, 55}), Near(kWhite));
+    EXPECT_THAT(pixel({55, 15}), Near(kWhite));
+}
+
+TEST_F(DrawingTest, ClipsNestAndPrimitivesKeepTheirPlaceInTheOrder) {
+    struct Drawing : Node {
+        void draw(const DrawContext& context) override {
+            Renderer& renderer = Renderer::shared();
+            renderer.fillRect({context.transform, kBlue}, {{}, {300, 300}});
+            renderer.pushClip({{}, {100, 100}});
+            renderer.pushClip({{50, 0}, {200, 100}});
+            const Point triangle[]{{0, 0}, {600, 0}, {0, 600}};
+            renderer.drawPrimitive({context.transform, kGreen}, Primitive::TriangleFan, triangle);
+            renderer.popClip();
+            renderer.popClip();
+        }
+    };
+    add<Drawing>();
+    EXPECT_THAT(pixel({75, 50}), Near(kGreen));
+    EXPECT_THAT(pixel({25, 50}), Near(kBlue));
+    EXPECT_THAT(pixel({125, 50}), Near(kBlue));
+}
+
+TEST_F(DrawingTest, RadialProgressSweepsFromTwelveOClock) {
+    auto& dial = add<RadialProgress>(spriteOf(Image(100, 100, kGreen))->frame());
+    dial.setPosition({50, 50});
+    dial.setPercentage(60);
+    for (const auto& [point, color] : {std::pair{Point{90, 90}, kGreen}, {{40, 10}, kGreen}, {{10, 40}, kBlack}})
+        EXPECT_THAT(pixel(point), Near(color));
+    dial.setReversed(true);
+    EXPECT_THAT(pixel({10, 40}), Near(kGreen));
+    EXPECT_THAT(pixel({90, 90}), Near(kBlack));
+}
+
+TEST_F(DrawingTest, DroppedSheetStaysWithItsSpritesAndReloadsOnDemand) {
+    const std::string sheet = writeSheet();
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    cache.addSheet(sheet);
+    Sprite* sprite = atOrigin(Sprite::fromFrame("flag.png"));
+    scene().addChild(sprite);
+    cache.removeSheet(sheet);
+    frames();
+
+    EXPECT_THAT(pixel({55, 70}), Near(kRed));
+    EXPECT_EQ(cache.find("flag.png")->texture, sprite->texture());
+    EXPECT_EQ(cache.find("other.png"), nullptr);
+}
+
+TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
+    writeSheet();
+    const std::string png = *files::read((scratchFolder() / "sheet.png").string());
+    for (const char* name : {"absent.png", "text.png", "cut.png"})
+        expectError(name);
+
+    EXPECT_EQ(Sprite::fromFile("absent.png"), nullptr);
+    EXPECT_EQ(Sprite::fromFile(writeFile("text.png", "hello").string()), nullptr);
+    scene().addChild(Sprite::fromFile(writeFile("cut.png", png.substr(0, 50)).string()));
+    EXPECT_THAT(pixel({5, 5}), Near(kBlack));
+}
+
+TEST_F(DrawingTest, EveryKindOfTextureComesBackAfterALostContext) {
+    flag().save(scratchFolder() / "flag.jpg");
+    auto& target = add<RenderTexture>(Size{800, 100});
+    target.clear(kGreen);
+    scene().addChild(spriteOf(flag()));
+    scene().addChild(atOrigin(Sprite::fromFile((scratchFolder() / "flag.jpg").string())));
+    screenshot();
+
+    Director::shared().enterBackground();
+    const OffscreenSurface newContext({960, 640});
+    Renderer::shared().onContextLost();
+    Director::shared().enterForeground();
+    EXPECT_THAT(pixel({300, 25}), Near(kGreen));
+    EXPECT_THAT(pixel({75, 75}), Near(kRed));
+    EXPECT_THAT(pixel({25, 40}), Near(kRed));
+    restart();
+}
+
+TEST_F(DrawingTest, SteadyFrameIsOneDrawCallAndAllocatesNothing) {
+    Texture* texture = Texture::fromImage(flag());
+    for (int index = 0; index < 50; ++index) {
+        Sprite* sprite = Sprite::fromTexture(texture);
+        const auto reorder = [index](Node& node) { node.setZOrder((node.zOrder() + index) % 7); };
+        sprite->runAction(
+            act::repeatForever(act::sequence({act::backOut(act::moveBy(0.1f, {1, 1})), act::call(reorder)})));
+        sprite->scheduleUpdate();
+        scene().addChild(sprite);
+    }
+    const auto run = [] {
+        for (int frame = 0; frame < 20; ++frame)
+            Director::shared().runFrame(kFrameSeconds);
+    };
+    run();
+    EXPECT_EQ(countAllocations(run), 0);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+}
+
+} // namespace
+} // namespace engine
