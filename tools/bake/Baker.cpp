@@ -2,6 +2,7 @@
 
 #include "bake/art/ArtStage.h"
 #include "bake/data/DataStage.h"
+#include "bake/sound/SoundStage.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@ namespace bake {
 
 Report bakeAssets(const Folders& folders) {
     Plan plan(folders.sources, folders.cache);
+    planSound(plan);
     planCopies(plan);
     planSystemFonts(plan);
     planArt(plan, planStrings(plan));
