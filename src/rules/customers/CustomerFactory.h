@@ -1,0 +1,19 @@
+// Makes customers, each with the timeline that "conf/customer_mood.conf" gives its type. A type that the file does not
+// list gets none, and never changes its mood.
+#pragma once
+
+#include "data/CustomerTypes.h"
+
+#include <memory>
+
+namespace Model {
+
+class CustomerBase;
+
+class CustomerFactory {
+public:
+    // Null for an unknown kind.
+    static std::unique_ptr<CustomerBase> create(_customer_type type);
+};
+
+} // namespace Model
