@@ -1,0 +1,109 @@
+#include "rules/items/ItemFactory.h"
+
+#include "engine/core/Singleton.h"
+#include "korvlib/config/ConfigManager.h"
+#include "rules/items/GameBuffs.h"
+#include "rules/items/StageItems.h"
+
+#include <vector>
+
+namespace Utils {
+
+namespace {
+
+using Korvlib::Json;
+
+// Calls `store` with the id and the element of each entry that has an id. False when there is no list of entries.
+bool readEntries(std::string_view text, std::string_view idKey, const auto& store) {
+    const std::vector<Json> entries = Json::parse(text)["Config"].elements();
+    for (const Json& entry : entries) {
+        if (const Json id = entry[idKey]; id.isInt())
+            store(static_cast<_item_id>(id.asInt()), entry);
+    }
+    return !entries.empty();
+}
+
+template <class Value>
+const Value* find(const std::map<_item_id, Value>& entries, _item_id id) {
+    const auto entry = entries.find(id);
+    return entry == entries.end() ? nullptr : &entry->second;
+}
+
+} // namespace
+
+ItemFactory& ItemFactory::shareInstance() {
+    return engine::singleton<ItemFactory>();
+}
+
+ItemFactory::ItemFactory() {
+    initItemBuffConf(Korvlib::FileHelper::readAllContent(kItemBuffFile));
+    initItemConf(Korvlib::FileHelper::readAllContent(kItemFile));
+}
+
+bool ItemFactory::initItemConf(std::string_view text) {
+    return readEntries(text, "ItemId", [this](_item_id id, const Json& entry) {
+        m_items[id] = {id, entry["Coin"].asInt(), entry["Diamond"].asInt(), entry["DurationTime"].asInt(),
+                       entry["Desc"].asString()};
+    });
+}
+
+bool ItemFactory::initItemBuffConf(std::string_view text) {
+    return readEntries(text, "BuffId", [this](_item_id id, const Json& entry) {
+        m_buffs[id] = {id, entry["Desc"].asString()};
+    });
+}
+
+const Data::ItemData* ItemFactory::getItem(_item_id id) const {
+    return find(m_items, id);
+}
+
+const Data::ItemBuffData* ItemFactory::getItemBuff(_item_id id) const {
+    return find(m_buffs, id);
+}
+
+std::unique_ptr<Model::ItemBase> ItemFactory::createItem(_item_id id, _item_door_id door) const {
+    using namespace Model;
+
+    const Data::ItemData* item = getItem(id);
+    if (!item)
+        return nullptr;
+
+    const std::int32_t duration = item->m_duration;
+    switch (id) {
+    case _item_id::DoubleScore: return std::make_unique<DoubleScoreItem>(door, duration);
+    case _item_id::HappyCandy: return std::make_unique<HappyCandyItem>(door, duration);
+    case _item_id::ManDoorPlate: return std::make_unique<ManDoorPlateItem>(door, duration);
+    case _item_id::WomanDoorPlate: return std::make_unique<WomanDoorPlateItem>(door, duration);
+    case _item_id::ManTransformDoor: return std::make_unique<ManTransformDoorItem>(door, duration);
+    case _item_id::WomanTransformDoor: return std::make_unique<WomanTransformDoorItem>(door, duration);
+    case _item_id::FrozenIce: return std::make_unique<FrozenIceItem>(door, duration);
+    case _item_id::RestoreHP: return std::make_unique<RestoreHPItem>(door);
+    case _item_id::DuckTransform: return std::make_unique<DuckTransformItem>(door, duration);
+    default: return nullptr;
+    }
+}
+
+std::unique_ptr<Model::GameBuffItem> ItemFactory::createGameBuff(_item_id id) {
+    using namespace Model;
+
+    switch (id) {
+    case _item_id::HighScoreStart_Lv1: return std::make_unique<HighScoreStartItem>(id, 10'000);
+    case _item_id::HighScoreStart_Lv2: return std::make_unique<HighScoreStartItem>(id, 20'000);
+    case _item_id::HighScoreStart_Lv3: return std::make_unique<HighScoreStartItem>(id, 30'000);
+    case _item_id::HighScoreStart_Lv4: return std::make_unique<HighScoreStartItem>(id, 50'000);
+    case _item_id::MistakeShield_Lv1: return std::make_unique<MistakeShieldItem>(id, 1);
+    case _item_id::MistakeShield_Lv2: return std::make_unique<MistakeShieldItem>(id, 2);
+    case _item_id::MistakeShield_Lv3: return std::make_unique<MistakeShieldItem>(id, 3);
+    case _item_id::ScoreAddition_Lv1: return std::make_unique<ScoreAdditionRateItem>(id, 5);
+    case _item_id::ScoreAddition_Lv2: return std::make_unique<ScoreAdditionRateItem>(id, 10);
+    case _item_id::ScoreAddition_Lv3: return std::make_unique<ScoreAdditionRateItem>(id, 15);
+    case _item_id::ScoreAddition_Lv4: return std::make_unique<ScoreAdditionRateItem>(id, 20);
+    case _item_id::CoinAddition_Lv1: return std::make_unique<CoinAdditionRateItem>(id, 50);
+    case _item_id::CoinAddition_Lv2: return std::make_unique<CoinAdditionRateItem>(id, 100);
+    case _item_id::CoinAddition_Lv3: return std::make_unique<CoinAdditionRateItem>(id, 200);
+    case _item_id::CoinAddition_Lv4: return std::make_unique<CoinAdditionRateItem>(id, 300);
+    default: return nullptr;
+    }
+}
+
+} // namespace Utils
