@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// A day of the sign-in calendar. The last two are days other than today, without and with a mask over them.
+enum class _gift_status_ { None = 0, Taken = 1, Available = 2, OtherDay = 3, OtherDayMasked = 4 };
+
 namespace Data {
 
 enum class GiftType : std::uint8_t {
