@@ -95,7 +95,7 @@ private:
         else if (is(node, "for"))
             loop(node, frame, scope, into);
         else if (is(node, "slot") && frame.caller)
-            children(frame.use, *frame.caller, *frame.callerScope, into);
+            children(frame.use, *frame.caller, Scope(frame.callerScope, &scope), into);
         else if (is(node, "group"))
             holder(node, frame.attributes(node), frame, scope, into.append_child("group"));
         else if (isOneOf(node, {"picture", "armature", "font"}))

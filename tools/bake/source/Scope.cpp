@@ -8,9 +8,8 @@
 namespace bake {
 
 const std::string& Scope::valueOf(const std::string& name) const {
-    for (const Scope* scope = this; scope; scope = scope->m_outer)
-        if (const auto value = scope->m_values.find(name); value != scope->m_values.end())
-            return value->second;
+    if (const std::string* value = find(name))
+        return *value;
     throw std::runtime_error(fmt::format("there is no parameter \"{}\"", name));
 }
 
@@ -21,6 +20,13 @@ std::string Scope::substitute(std::string_view text) const {
 void Scope::define(Parameters written) {
     while (!written.empty())
         resolve(written.begin()->first, written);
+}
+
+const std::string* Scope::find(const std::string& name) const {
+    if (const auto own = m_values.find(name); own != m_values.end())
+        return &own->second;
+    const std::string* value = m_outer ? m_outer->find(name) : nullptr;
+    return value || !m_fallback ? value : m_fallback->find(name);
 }
 
 void Scope::resolve(const std::string& name, Parameters& pending) {

@@ -11,7 +11,8 @@ using Parameters = std::map<std::string, std::string>;
 
 class Scope {
 public:
-    explicit Scope(const Scope* outer) : m_outer(outer) {}
+    // `fallback` is asked for what the outer scopes lack.
+    explicit Scope(const Scope* outer, const Scope* fallback = nullptr) : m_outer(outer), m_fallback(fallback) {}
 
     // Throws when there is no such parameter.
     const std::string& valueOf(const std::string& name) const;
@@ -24,9 +25,11 @@ public:
     void define(Parameters written);
 
 private:
+    const std::string* find(const std::string& name) const;
     void resolve(const std::string& name, Parameters& pending);
 
     const Scope* m_outer;
+    const Scope* m_fallback;
     Parameters m_values;
 };
 
