@@ -108,8 +108,13 @@ fs::path writeFile(std::string_view name, std::string_view content) {
 
 void useScratchAssets() {
     if (const fs::path baked = engine::files::assetFolderOfProgram(); fs::exists(baked)) {
-        using enum fs::copy_options;
-        fs::copy(baked, scratchFolder(), recursive | create_symlinks | skip_existing);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
+            const fs::path link = scratchFolder() / entry.path().lexically_relative(baked);
+            if (entry.is_directory())
+                fs::create_directory(link);
+            else if (!fs::exists(link))
+                fs::create_symlink(entry.path(), link);
+        }
     }
     engine::files::setAssetFolder(scratchFolder());
 }
