@@ -1,0 +1,123 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "support/MixerTap.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+namespace {
+
+// A short WAV file that holds one level, so that the mix is simply the sum of what is playing.
+std::string steadySound(std::int16_t level) {
+    constexpr std::uint32_t kBytes = 8192;
+    std::string file;
+    const auto put = [&](auto... values) {
+        (file.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+    };
+    file += "RIFF";
+    put(kBytes + 36);
+    file += "WAVEfmt ";
+    put(16, std::int16_t{1}, std::int16_t{2}, 44100, 44100 * 4, std::int16_t{4}, std::int16_t{16});
+    file += "data";
+    put(kBytes);
+    for (std::uint32_t i = 0; i < kBytes / sizeof(level); ++i)
+        put(level);
+    return test::writeFile(std::to_string(level) + ".wav", file);
+}
+
+class AudioEngineTest : public testing::Test {
+protected:
+    int level() { return tap.listen().back(); }
+
+    AudioEngine& audio = AudioEngine::shared();
+    test::MixerTap tap;
+    const std::string low = steadySound(100);
+    const std::string high = steadySound(2000);
+};
+
+TEST_F(AudioEngineTest, PlaysOneTrackWhichDoesNotCountAsPlayingWhilePaused) {
+    audio.playMusic(low, true);
+    audio.preloadMusic(high);
+    EXPECT_EQ(level(), 100);
+
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(level(), 0);
+    audio.resumeMusic();
+    EXPECT_EQ(level(), 100);
+
+    audio.pauseMusic();
+    audio.playMusic(high, true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.setMusicVolume(0.5f);
+    EXPECT_EQ(level(), 1000);
+
+    audio.stopMusic(true);
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(level(), 0);
+}
+
+TEST_F(AudioEngineTest, EffectsOverlapAndAnswerToTheirIds) {
+    const SoundId first = audio.playEffect(low, true);
+    const SoundId second = audio.playEffect(low, true);
+    audio.playEffect(high, true);
+    EXPECT_EQ(level(), 2200);
+
+    audio.pauseEffect(first);
+    audio.stopEffect(second);
+    EXPECT_EQ(level(), 2000);
+    audio.resumeEffect(first);
+    audio.setEffectsVolume(0.5f);
+    EXPECT_EQ(level(), 1050);
+
+    audio.pauseAllEffects();
+    EXPECT_EQ(level(), 0);
+    audio.resumeAllEffects();
+    audio.unloadEffect(high);
+    EXPECT_EQ(level(), 50);
+    audio.stopAllEffects();
+    EXPECT_EQ(level(), 0);
+}
+
+TEST_F(AudioEngineTest, WhatDoesNotLoopEndsAndItsIdGoesStale) {
+    audio.playMusic(high, false);
+    const SoundId ended = audio.playEffect(high, false);
+    EXPECT_THAT(tap.take(test::kSamplesPerSecond / 4), testing::Contains(testing::Ge(2000)));
+    EXPECT_EQ(level(), 0);
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    EXPECT_NE(audio.playEffect(low, true), ended);
+    audio.stopEffect(ended);
+    audio.stopEffect(kNoSound);
+    EXPECT_EQ(level(), 100);
+}
+
+TEST_F(AudioEngineTest, AnEmptyNameIsIgnoredAndABadFileReported) {
+    EXPECT_EQ(audio.playEffect("", false), kNoSound);
+    test::expectError("missing.mp3");
+    EXPECT_EQ(audio.playEffect("missing.mp3", false), kNoSound);
+    test::expectError("damaged.mp3");
+    audio.playMusic(test::writeFile("damaged.mp3", "not a sound").string(), true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST(AudioEngineWithoutDevice, StaysSilent) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    AudioEngine& audio = AudioEngine::shared();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    EXPECT_TRUE(test::logged("No audio device"));
+    audio.playMusic(steadySound(1), true);
+    audio.stopAllEffects();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect(steadySound(1), false), kNoSound);
+}
+
+} // namespace
+} // namespace engine
