@@ -1,9 +1,9 @@
 // The actions made of other actions: sequence, spawn, repetition and easing.
 #include "engine/actions/Actions.h"
+#include "engine/actions/Easing.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine::act {
 
@@ -207,22 +207,6 @@ Action* ease(Action* action, Curve curve) {
     return action ? make<Ease>(*action, std::move(curve)) : nullptr;
 }
 
-float exponential(float t) {
-    return std::exp2(10 * (t - 1));
-}
-
-// A fall and three bounces, each half as long and a quarter as high as the one before.
-float bounce(float t) {
-    constexpr float kFalls = 2.75f;
-    float time = t * kFalls;
-    float halfLength = 1;
-    while (time > halfLength && halfLength > 0.125f) {
-        time -= halfLength * 1.5f;
-        halfLength /= 2;
-    }
-    return 1 - halfLength * halfLength + time * time;
-}
-
 } // namespace
 
 Action* sequence(const std::vector<Action*>& steps) {
@@ -246,30 +230,27 @@ Action* repeatForever(Action* action) {
 }
 
 Action* backOut(Action* action) {
-    constexpr float kOvershoot = 1.70158f; // Ten per cent.
-    return ease(action, mirrored([](float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }));
+    return ease(action, easing::backOut);
 }
 
 Action* exponentialIn(Action* action) {
-    return ease(action, exponential);
+    return ease(action, easing::exponentialIn);
 }
 
 Action* exponentialOut(Action* action) {
-    return ease(action, mirrored(exponential));
+    return ease(action, mirrored(easing::exponentialIn));
 }
 
 Action* sineIn(Action* action) {
-    return ease(action, [](float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); });
+    return ease(action, easing::sineIn);
 }
 
 Action* elasticOut(Action* action, float period) {
-    return ease(action, [period](float t) {
-        return 1 - exponential(1 - t) * std::cos(t * 2 * std::numbers::pi_v<float> / period);
-    });
+    return ease(action, [period](float t) { return easing::elasticOut(t, period); });
 }
 
 Action* bounceOut(Action* action) {
-    return ease(action, bounce);
+    return ease(action, easing::bounceOut);
 }
 
 } // namespace engine::act

@@ -1,0 +1,53 @@
+#include "engine/armature/ArmatureCache.h"
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/core/Singleton.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::string sheetOf(std::string_view base) {
+    return std::string(base) + ".plist";
+}
+
+} // namespace
+
+ArmatureCache& ArmatureCache::shared() {
+    return singleton<ArmatureCache>();
+}
+
+ArmatureCache::ArmatureCache() = default;
+ArmatureCache::~ArmatureCache() = default;
+
+bool ArmatureCache::add(std::string_view base) {
+    if (const auto known = std::ranges::find(m_files, base, &File::base); known != m_files.end()) {
+        std::rotate(m_files.begin(), known, std::next(known));
+        return true;
+    }
+    if (!SpriteFrameCache::shared().addSheet(sheetOf(base)))
+        return false;
+    auto armatures = ArmatureData::load(std::string(base) + ".xml");
+    if (armatures)
+        m_files.insert(m_files.begin(), {std::string(base), std::move(*armatures)});
+    return armatures.has_value();
+}
+
+void ArmatureCache::remove(std::string_view base) {
+    if (std::erase_if(m_files, [base](const File& file) { return file.base == base; }) > 0)
+        SpriteFrameCache::shared().removeSheet(sheetOf(base));
+}
+
+const ArmatureData* ArmatureCache::find(std::string_view name) const {
+    for (const File& file : m_files) {
+        for (const auto& armature : file.armatures) {
+            if (armature->name == name)
+                return armature;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

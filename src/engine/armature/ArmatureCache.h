@@ -1,0 +1,41 @@
+// The armatures that can be created by name: those of the files that were added. An armature that exists goes on
+// working after its file is removed.
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ArmatureData;
+
+class ArmatureCache {
+public:
+    static ArmatureCache& shared();
+
+    ArmatureCache();
+    ~ArmatureCache();
+
+    // Adds `base` + ".xml", with the sheet `base` + ".plist" and its picture. Repeats are cheap and not counted. False,
+    // with an error in the log, when a file is missing or malformed.
+    bool add(std::string_view base);
+
+    // Removes the armatures and the sheet that add() gave the same name for.
+    void remove(std::string_view base);
+
+    // Null when there is none. Where two files hold one name, the one added last gives it.
+    const ArmatureData* find(std::string_view name) const;
+
+private:
+    struct File {
+        std::string base;
+        std::vector<Ref<ArmatureData>> armatures;
+    };
+
+    std::vector<File> m_files;
+};
+
+} // namespace engine
