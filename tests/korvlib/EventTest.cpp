@@ -1,6 +1,7 @@
 #include "korvlib/events/Event.h"
 
 #include "korvlib/events/EventWithReturn.h"
+#include "support/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,19 @@ TEST(EventWithReturn, ACallStillAppliesWhatIsDisconnectedButNotWhatIsDestroyed) 
     chain.connect(&first, &Buff::affect).connect(destroyed.get(), &Buff::affect).connect(&disconnected, &Buff::affect);
     EXPECT_EQ(chain(0), 11);
     EXPECT_EQ(chain(0), 0);
+}
+
+TEST(Events, AFireAllocatesNothing) {
+    Buff buff([](int value) { return value + 1; });
+    Korvlib::EventWithReturn<int> chain;
+    chain.connect(&buff, &Buff::affect);
+    int total = 0;
+    Event<int> event;
+    event.connect(&buff, [&](int value) { total += chain(value); });
+
+    event.fire(1);
+    EXPECT_EQ(test::countAllocations([&] { event.fire(2); }), 0);
+    EXPECT_EQ(total, 5);
 }
 
 } // namespace

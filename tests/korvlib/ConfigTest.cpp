@@ -1,0 +1,94 @@
+#include "korvlib/config/ConfigManager.h"
+#include "korvlib/config/JsonWriter.h"
+#include "korvlib/config/Settings.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace Korvlib;
+
+TEST(Json, WhatIsMissingOrOfAnotherTypeReadsAsTheFallback) {
+    const Json json = Json::parse(R"({"n": -2.9, "big": 3000000000, "huge": 1e300, "s": "7", "a": [1], "z": null})");
+    EXPECT_EQ(json["n"].asInt(), -2);
+    EXPECT_EQ(json["n"].asUint(9), 9u);
+    EXPECT_EQ(json["big"].asUint(), 3'000'000'000u);
+    EXPECT_EQ(json["big"].asInt(9), 9);
+    EXPECT_EQ(json["huge"].asInt64(9), 9);
+    EXPECT_EQ(json["huge"].asFloat(9), 9);
+    EXPECT_EQ(json["s"].asInt(), 0);
+    EXPECT_EQ(json["n"].asString("none"), "none");
+    EXPECT_TRUE(json.has("z"));
+    EXPECT_FALSE(json["a"].at(1));
+    EXPECT_FALSE(json["a"]["n"].at(0)["deeper"]);
+    EXPECT_TRUE(json.elements().empty());
+    EXPECT_TRUE(json["a"].members().empty());
+}
+
+TEST(Json, MalformedTextIsMissingHoweverDeep) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(500'000, '[')})
+        EXPECT_FALSE(Json::parse(text));
+}
+
+TEST(JsonWriter, WritesWhatReadsBack) {
+    JsonWriter json;
+    json.beginObject().member("text", "\"澡\"\n").member("max", 4'294'967'295u).member("on", true);
+    json.key("list").beginArray().value(NAN).value(0.5).value(Json::parse("[1, {}]")).endArray().endObject();
+    EXPECT_EQ(json.text(), R"({"text":"\"澡\"\n","max":4294967295,"on":true,"list":[null,0.5,[1,{}]]})");
+    EXPECT_EQ(Json::parse(json.text()).toString(), json.text());
+}
+
+TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
+    test::useScratchAssets();
+    ConfigManager& configs = ConfigManager::sharedConfigManager();
+    EXPECT_FALSE(configs.readConf("a.conf"));
+    test::writeFile("a.conf", "[");
+    EXPECT_FALSE(configs.readConf("a.conf"));
+
+    test::writeFile("a.conf", "[1]");
+    const Json first = configs.readConf("a.conf").at(0);
+    test::writeFile("a.conf", "[2]");
+    EXPECT_EQ(configs.readConf("a.conf").at(0), first);
+    EXPECT_EQ(configs.readConf("./a.conf").at(0).asInt(), 2);
+
+    configs.removeCache("a.conf");
+    EXPECT_EQ(configs.readConf("a.conf").at(0).asInt(), 2);
+    EXPECT_EQ(first.asInt(), 1);
+
+    test::writeFile("a.conf", "");
+    configs.clearAllCache();
+    EXPECT_FALSE(configs.readConf("a.conf"));
+}
+
+TEST(Settings, AFileSetsTheFieldsThatItNames) {
+    Settings settings{.bannerHost = "kept"};
+    const auto file = test::writeFile("settings.json", R"({"gameServerHost": "example.org", "frameMask": 65535})");
+    EXPECT_EQ(settings.load(file), std::nullopt);
+    EXPECT_EQ(settings.gameServerHost, "example.org");
+    EXPECT_EQ(settings.frameMask, 65535);
+    EXPECT_EQ(settings.bannerHost, "kept");
+}
+
+TEST(Settings, ABadFileChangesNothingAndIsExplainedWithoutItsValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"signingPrefix\": \"key\",\n]", "line 2"},
+        {R"(["key"])", "must hold a JSON object"},
+        {R"({"signingPrefix": "key", "colour": 1})", R"("colour" is not a setting)"},
+        {R"({"signingPrefix": "key", "frameMask": 65536})", R"("frameMask" must be a whole number)"},
+        {R"({"signingPrefix": ["key"]})", R"("signingPrefix" must be a text)"},
+    };
+    Settings settings;
+    for (const auto& [text, explanation] : cases) {
+        const std::string problem = settings.load(test::writeFile("settings.json", text)).value_or("");
+        EXPECT_THAT(problem, testing::HasSubstr(std::string("settings.json: ") + explanation));
+        EXPECT_THAT(problem.substr(problem.find(".json")), Not(testing::HasSubstr("key")));
+        EXPECT_EQ(settings.signingPrefix, "");
+    }
+    EXPECT_THAT(settings.load("absent.json"), testing::Optional(std::string("absent.json: cannot be read")));
+}
+
+} // namespace
