@@ -28,15 +28,18 @@ std::vector<std::string> charactersOf(const std::string& text) {
     return {characters.begin(), characters.end()};
 }
 
-// The renderer tells only where the ink is, so the character is set between two bars, large, for precision.
-double advanceOf(const std::string& character, const Font& font) {
+// The renderer tells only where the ink is, so text is measured between two bars, and large, for precision.
+double widthBetweenBars(const std::string& text, const Font& font, const Cache& cache) {
     constexpr double kSize = 500;
-    const auto widthOf = [&](const std::string& text) {
-        return measure(fmt::format(R"(<text {} font-size="{}" xml:space="preserve">|{}|</text>)", font.face, kSize,
-                                   escapedForXml(text)))
-            .width;
-    };
-    return (widthOf(character) - widthOf("")) * font.size / kSize + font.spacing;
+    const std::string content = fmt::format(R"(<text {} font-size="{}" xml:space="preserve">|{}|</text>)", font.face,
+                                            kSize, escapedForXml(text));
+    const std::string key = digest({"width", content});
+    auto width = cache.find(key);
+    if (!width) {
+        width = toText(measure(content).width);
+        cache.store(key, *width);
+    }
+    return toNumber(*width) * font.size / kSize;
 }
 
 long toPixels(double points) {
@@ -52,13 +55,15 @@ std::vector<std::string> bakeFont(const Font& font, const std::vector<std::strin
     const Atlas atlas = pack(glyphs, cache);
 
     const long base = toPixels(font.lineHeight / 2 + font.size * kMiddleAboveBaseline);
+    const double bars = widthBetweenBars("", font, cache);
     std::vector<std::string> lines(characters.size());
     parallelFor(characters.size(), [&](std::size_t i) {
         const Cutout& cutout = glyphs[i]->cutout(cache);
         const PixelRect& place = atlas.places[i];
+        const double advance = widthBetweenBars(characters[i], font, cache) - bars + font.spacing;
         lines[i] = fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
                                g_utf8_get_char(characters[i].c_str()), place.x, place.y, place.width, place.height,
-                               cutout.left, base + cutout.top, toPixels(advanceOf(characters[i], font)));
+                               cutout.left, base + cutout.top, toPixels(advance));
     });
     return {fmt::format("info face=\"{}\" size={} unicode=1\n"
                         "common lineHeight={} base={} scaleW={} scaleH={} pages=1\n"

@@ -1,0 +1,219 @@
+#include "engine/armature/Armature.h"
+
+#include "engine/armature/ArmatureCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+
+namespace engine {
+namespace {
+
+using test::Near;
+using testing::ElementsAre;
+
+constexpr Point kFeet{200, 200};
+constexpr Point kChest = kFeet + Point{0, 10};
+
+// A red square of 20 points that stands on the origin, in a box of 40 by 20.
+constexpr std::string_view kRig = R"(<armatures><armature name="block" box="-10 0 40 20">
+  <bone name="body" parent="-1" y="10" display="0"><display frame="red"/></bone>
+  <movement name="slide" duration="1">
+    <track bone="0" channel="x" times="0 1" values="0 120" eases="linear linear"/>
+    <event time="0.5" name="show" bone="0"/>
+  </movement>
+  <movement name="idle" duration="0.5" loop="true"><event time="0" name="tick" bone="0"/></movement>
+</armature></armatures>)";
+
+class Armatures : public test::ScreenTest {
+protected:
+    Armatures() {
+        test::useScratchAssets();
+        writeRig("rig", kRig);
+        ArmatureCache::shared().add("rig");
+        m_block = Armature::create("block");
+        m_block->setPosition(kFeet);
+        scene().addChild(m_block);
+    }
+
+    static void writeRig(const std::string& base, std::string_view xml) {
+        Image(40, 40, test::kRed).save(test::scratchFolder() / "rig.png");
+        test::writeFile(base + ".plist",
+                        R"(<plist><dict><key>texture</key><string>rig.png</string><key>frames</key><dict>
+            <key>red</key><dict><key>rect</key><string>{{0,0},{40,40}}</string><key>offset</key><string>{0,0}</string>
+            <key>size</key><string>{40,40}</string></dict></dict></dict></plist>)");
+        test::writeFile(base + ".xml", xml);
+    }
+
+    ArmatureAnimation& animation() { return m_block->animation(); }
+    float bodyX() { return m_block->bone("body")->transform().tx; }
+
+    void recordEvents() {
+        animation().setMovementCallback([this](Armature&, MovementEvent event, const std::string& movement) {
+            m_events.push_back(std::array{"start ", "complete ", "loop "}[static_cast<std::size_t>(event)] + movement);
+        });
+        animation().setFrameCallback([this](Bone& bone, const std::string& event, int frame, int) {
+            m_events.push_back(fmt::format("{} {} {}", event, bone.name(), frame));
+        });
+    }
+
+    Armature* m_block = nullptr;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(Armatures, RaiseEachEventOnceAndInOrder) {
+    recordEvents();
+    animation().play("slide");
+    EXPECT_THAT(m_events, ElementsAre("start slide"));
+    frames(59);
+    EXPECT_THAT(m_events, ElementsAre("start slide", "show body 30"));
+    frames(1);
+    EXPECT_EQ(m_events.back(), "complete slide");
+    wait(2);
+    EXPECT_EQ(m_events.size(), 3u);
+    EXPECT_FLOAT_EQ(bodyX(), 120);
+
+    m_events.clear();
+    animation().playByIndex(1);
+    wait(1);
+    EXPECT_THAT(m_events, ElementsAre("start idle", "tick body 0", "loop idle", "tick body 0", "loop idle"));
+    EXPECT_FLOAT_EQ(bodyX(), 0);
+}
+
+TEST_F(Armatures, FollowTheirOwnSpeedPauseAndStopButNotTheirParentsPause) {
+    animation().setSpeedScale(0.5f);
+    animation().play("slide");
+    scene().pause();
+    frames(10);
+    EXPECT_NEAR(bodyX(), 10, 0.01);
+
+    animation().pause();
+    frames(10);
+    animation().resume();
+    frames(10);
+    EXPECT_NEAR(bodyX(), 20, 0.01);
+
+    m_block->removeFromParent();
+    scene().addChild(m_block);
+    frames(10);
+    animation().stop();
+    animation().resume();
+    frames(10);
+    EXPECT_NEAR(bodyX(), 30, 0.01);
+}
+
+TEST_F(Armatures, ACallbackMayClearItselfAndRemoveTheArmatureAndItsFile) {
+    animation().play("idle");
+    animation().setMovementCallback(
+        [this, note = std::string(100, 'x')](Armature& armature, MovementEvent, const std::string& movement) {
+            armature.animation().setMovementCallback({});
+            armature.removeFromParent();
+            ArmatureCache::shared().remove("rig");
+            m_events = {movement, note};
+        });
+    wait(2);
+    EXPECT_THAT(m_events, ElementsAre("idle", testing::SizeIs(100)));
+    EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(Armatures, AMovementPlayedFromACallbackTakesOver) {
+    recordEvents();
+    animation().setFrameCallback([this](Bone&, const std::string& event, int, int) {
+        if (event == "show")
+            animation().play("idle");
+    });
+    animation().play("slide");
+    m_block->update(5);
+    EXPECT_THAT(m_events, ElementsAre("start slide", "start idle"));
+
+    animation().setMovementCallback([this](Armature&, MovementEvent event, const std::string&) {
+        if (event == MovementEvent::LoopComplete)
+            animation().play("slide");
+    });
+    m_block->update(0.7f);
+    EXPECT_EQ(animation().movementName(), "slide");
+    EXPECT_FLOAT_EQ(bodyX(), 0);
+}
+
+TEST_F(Armatures, TheAnchorMovesTheBoxAndTheBonesButNotTheChildren) {
+    EXPECT_EQ(m_block->boundingBox(), (Rect{{190, 200}, {40, 20}}));
+    EXPECT_THAT(pixel(kChest), Near(test::kRed));
+
+    Node* child = make<Node>();
+    m_block->addChild(child);
+    m_block->setAnchor({1, 1});
+    EXPECT_EQ(m_block->boundingBox(), (Rect{{160, 180}, {40, 20}}));
+    EXPECT_THAT(pixel({170, 190}), Near(test::kRed));
+    EXPECT_THAT(pixel(kChest), Near(kBlack));
+    EXPECT_THAT(child->convertToWorld({}), Near(kFeet));
+}
+
+TEST_F(Armatures, ADisplayChosenByCodeOutlastsMovements) {
+    Bone& body = *m_block->bone("body");
+    body.showDisplay(body.addDisplay(nullptr));
+    animation().play("idle");
+    frames();
+    EXPECT_EQ(body.displayCount(), 2);
+    EXPECT_THAT(pixel(kChest), Near(kBlack));
+    body.showDisplay(0);
+    EXPECT_THAT(pixel(kChest), Near(test::kRed));
+}
+
+TEST_F(Armatures, ASpriteOnAnAddedBoneFollowsItAndFadesWithTheArmature) {
+    Image(80, 20, test::kGreen).save(test::scratchFolder() / "item.png");
+    Sprite* item = Sprite::fromFile("item.png");
+    Bone* holder = m_block->addBone("item", "body", -1);
+    holder->showDisplay(holder->addDisplay(*item));
+    EXPECT_EQ(item->parent(), m_block);
+
+    animation().play("slide");
+    wait(1);
+    EXPECT_THAT(pixel(kChest + Point{120, 0}), Near(test::kRed));
+    EXPECT_THAT(pixel(kChest + Point{135, 0}), Near(test::kGreen));
+    EXPECT_THAT(pixel(kFeet), Near(kBlack)) << "it is not drawn as a child too";
+
+    m_block->setOpacity(128);
+    EXPECT_THAT(pixel(kChest + Point{135, 0}), Near(Color{0, 128, 0}));
+    item->removeFromParent();
+    EXPECT_THAT(pixel(kChest + Point{135, 0}), Near(kBlack));
+    EXPECT_THAT(pixel(kChest + Point{120, 0}), Near(Color{128, 0, 0}));
+}
+
+TEST_F(Armatures, OutliveTheirFile) {
+    ArmatureCache::shared().remove("rig");
+    frames();
+    animation().play("idle");
+    EXPECT_THAT(pixel(kChest), Near(test::kRed));
+
+    test::expectError("block");
+    EXPECT_EQ(Armature::create("block"), nullptr);
+}
+
+TEST_F(Armatures, AMissingMovementChangesNothing) {
+    animation().play("idle");
+    test::expectError("no movement fly");
+    test::expectError("no movement 2");
+    EXPECT_FALSE(animation().play("fly"));
+    EXPECT_FALSE(animation().playByIndex(2));
+    EXPECT_EQ(animation().movementName(), "idle");
+}
+
+TEST_F(Armatures, AFaultyFileIsRefusedByName) {
+    const std::pair<std::string_view, std::string_view> damage[] = {
+        {"</armatures>", ""},           {"parent=\"-1\"", "parent=\"0\""},
+        {"frame=\"red", "frame=\"rod"}, {"track bone=\"0", "track bone=\"7"},
+        {"values=\"0 ", "values=\""},   {"duration=\"1", "duration=\"0"},
+        {"channel=\"x", "channel=\"w"}, {"box=\"-10", "box=\""},
+    };
+    int number = 0;
+    for (const auto& [sound, faulty] : damage) {
+        const std::string base = fmt::format("faulty{}", ++number);
+        writeRig(base, std::string(kRig).replace(kRig.find(sound), sound.size(), faulty));
+        test::expectError(base + ".xml");
+        EXPECT_FALSE(ArmatureCache::shared().add(base)) << faulty;
+    }
+    test::expectError("absent.plist");
+    EXPECT_FALSE(ArmatureCache::shared().add("absent"));
+}
+
+} // namespace
+} // namespace engine
