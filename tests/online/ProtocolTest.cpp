@@ -6,6 +6,7 @@
 #include "support/Ticks.h"
 #include "support_online/GameServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace WebSocketNS;

@@ -5,6 +5,7 @@
 #include "support/HttpServer.h"
 #include "support/Ticks.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <latch>
@@ -76,6 +77,18 @@ TEST_F(Transport, DropsWhatIsSentBeforeItIsOpen) {
     socket.send("in time");
     ASSERT_TRUE(hear(2));
     EXPECT_THAT(events, ElementsAre("open", "in time"));
+}
+
+TEST_F(Transport, FindsAHostByItsName) {
+    socket.init(*this, fmt::format("ws://localhost:{}", peer.port()));
+    ASSERT_TRUE(hear(1));
+    EXPECT_THAT(events, ElementsAre("open"));
+}
+
+TEST_F(Transport, SecureAddressNeverFallsBackToPlainText) {
+    socket.init(*this, fmt::format("wss://127.0.0.1:{}", peer.port()));
+    ASSERT_TRUE(hear(2));
+    EXPECT_THAT(events, ElementsAre("error 1", "close"));
 }
 
 TEST_F(Transport, ClosesAtOnceAndSaysNothingAfterwards) {

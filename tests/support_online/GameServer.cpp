@@ -6,6 +6,7 @@
 #include "support/Sandbox.h"
 #include "support/Ticks.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>

@@ -46,12 +46,14 @@ public:
         info.port = port;
         info.iface = "127.0.0.1";
         info.protocols = m_protocols.data();
-        info.options = LWS_SERVER_OPTION_DISABLE_IPV6 | LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
+        info.options = LWS_SERVER_OPTION_EXPLICIT_VHOSTS | LWS_SERVER_OPTION_DISABLE_IPV6 |
+                       LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
         info.fd_limit_per_thread = kMaxDescriptors;
         info.user = this;
         m_context = WebSocketNS::createContext(info);
 
-        lws_vhost* host = m_context ? lws_get_vhost_by_name(m_context.get(), "default") : nullptr;
+        // Made apart from the context, which would leak if it were the one that failed to bind.
+        lws_vhost* host = m_context ? lws_create_vhost(m_context.get(), &info) : nullptr;
         if (!host)
             throw std::runtime_error(fmt::format("Cannot listen on port {}", port));
         m_port = static_cast<std::uint16_t>(lws_get_vhost_listen_port(host));
