@@ -1,6 +1,8 @@
 // An HTTP request and its answer, as plain values.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get; // Get and Delete follow redirects.
     std::vector<std::string> headers;    // Whole lines, without their ends.
     std::string body;
+    std::size_t maxResponseBytes = std::numeric_limits<std::size_t>::max(); // A longer body breaks off the transfer.
 };
 
 struct HttpResponse {

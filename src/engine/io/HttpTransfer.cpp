@@ -35,6 +35,12 @@ HttpTransfer::~HttpTransfer() {
     curl_slist_free_all(m_headers);
 }
 
+std::size_t HttpTransfer::appendToBody(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    std::string& body = self.m_response.body;
+    return body.size() + size * count <= self.m_request.maxResponseBytes ? append(bytes, size, count, &body) : 0;
+}
+
 bool HttpTransfer::setCommonOptions(HttpTimeouts timeouts) {
     bool accepted = set(m_handle, CURLOPT_ERRORBUFFER, m_errorText.data());
     accepted &= set(m_handle, CURLOPT_TIMEOUT, long{timeouts.transferSeconds});
@@ -47,8 +53,8 @@ bool HttpTransfer::setCommonOptions(HttpTimeouts timeouts) {
     accepted &= set(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     accepted &= !m_headers || set(m_handle, CURLOPT_HTTPHEADER, m_headers);
     accepted &= set(m_handle, CURLOPT_URL, m_request.url.c_str());
-    accepted &= set(m_handle, CURLOPT_WRITEFUNCTION, append);
-    accepted &= set(m_handle, CURLOPT_WRITEDATA, &m_response.body);
+    accepted &= set(m_handle, CURLOPT_WRITEFUNCTION, appendToBody);
+    accepted &= set(m_handle, CURLOPT_WRITEDATA, this);
     accepted &= set(m_handle, CURLOPT_HEADERFUNCTION, append);
     accepted &= set(m_handle, CURLOPT_HEADERDATA, &m_response.headers);
     return accepted;

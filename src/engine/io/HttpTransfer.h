@@ -4,6 +4,7 @@
 
 #include "engine/io/Http.h"
 
+#include <cstddef>
 #include <vector>
 
 struct curl_slist;
@@ -26,6 +27,8 @@ public:
     HttpResponse finish(int result);
 
 private:
+    static std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* transfer);
+
     bool setCommonOptions(HttpTimeouts timeouts);
     bool setMethodOptions();
 

@@ -8,6 +8,9 @@ struct SDL_Window;
 
 namespace engine {
 
+// Tells SDL what kind of GL context the renderer needs. Any host calls this before it makes its window.
+void requestGlAttributes();
+
 class OffscreenSurface {
 public:
     explicit OffscreenSurface(PixelSize size);

@@ -41,7 +41,9 @@ public:
     // Lets go of the sheet's frames and texture. If one of its frames is asked for after all, it is loaded again.
     void removeSheet(std::string_view plistPath);
 
+    // Frames that belong to no sheet.
     void add(std::string name, SpriteFrame* frame);
+    void remove(const std::string& name) { m_looseFrames.erase(name); }
 
     // Null when no sheet ever held the name.
     SpriteFrame* find(std::string_view name);

@@ -10,8 +10,8 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture* TextureCache::load(std::string_view path, float density) {
-    if (const auto cached = m_textures.find(path); cached != m_textures.end())
-        return cached->second;
+    if (Texture* cached = find(path))
+        return cached;
 
     Texture* texture = Renderer::shared().findTexture(path);
     if (!texture)
@@ -19,6 +19,15 @@ Texture* TextureCache::load(std::string_view path, float density) {
     if (texture)
         m_textures.emplace(path, texture);
     return texture;
+}
+
+void TextureCache::add(std::string name, Texture& texture) {
+    m_textures[std::move(name)] = &texture;
+}
+
+Texture* TextureCache::find(std::string_view name) const {
+    const auto cached = m_textures.find(name);
+    return cached != m_textures.end() ? cached->second.get() : nullptr;
 }
 
 void TextureCache::remove(std::string_view path) {

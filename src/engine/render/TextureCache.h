@@ -17,6 +17,12 @@ public:
     // Null, with an error in the log, when the file is missing or no picture.
     Texture* load(std::string_view path, float density = kAssetDensity);
 
+    // For a texture that no file holds. It takes the place of one of the same name.
+    void add(std::string name, Texture& texture);
+
+    // Null when it is not in the cache.
+    Texture* find(std::string_view name) const;
+
     void remove(std::string_view path);
     void removeUnused();
 
