@@ -34,7 +34,7 @@ public:
     virtual void failLevel(Text name, Text reason) = 0;
 
     virtual void onEvent(Text id) = 0;
-    virtual void onEvent(Text id, Text label) = 0;
+    virtual void onLabelledEvent(Text id, Text label) = 0;
 };
 
 void connect(std::shared_ptr<Kit> kit);

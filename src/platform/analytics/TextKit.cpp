@@ -71,7 +71,7 @@ void TextKit::onEvent(Text id) {
     report("DCEvent::onEvent", id);
 }
 
-void TextKit::onEvent(Text id, Text label) {
+void TextKit::onLabelledEvent(Text id, Text label) {
     report("DCEvent::onEvent", id, label);
 }
 

@@ -30,7 +30,7 @@ public:
     void completeLevel(Text name) override;
     void failLevel(Text name, Text reason) override;
     void onEvent(Text id) override;
-    void onEvent(Text id, Text label) override;
+    void onLabelledEvent(Text id, Text label) override;
 
 private:
     template <class... Args>

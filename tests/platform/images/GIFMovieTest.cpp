@@ -76,7 +76,7 @@ TEST(GIFMovie, ShowsNoImageForLessThanFiftyMilliseconds) {
     file.raw("\x21\xF9\x01\0\0"sv).image(0, 0, 1, 1, "r"); // A control block too short to hold a delay.
 
     const auto movie = GIFMovie::create(file.bytes());
-    std::vector<int> delays;
+    std::vector<unsigned> delays;
     for (int index = 0; movie->getGifFrameByIndex(index).bitmap; ++index)
         delays.push_back(movie->getGifFrameByIndex(index).duration);
     EXPECT_THAT(delays, ElementsAre(50, 50, 50, 70, 3000, 50, 50));

@@ -32,7 +32,7 @@ struct Control {
 
     bool isUndoneAfterwards() const { return disposal == DISPOSE_BACKGROUND || disposal == DISPOSE_PREVIOUS; }
 
-    int delay = kShortestDelay;
+    unsigned delay = kShortestDelay;
     int disposal = DISPOSAL_UNSPECIFIED;
     bool transparent = false;
     int transparentIndex = NO_TRANSPARENT_COLOR;

@@ -1,5 +1,7 @@
 #include "platform/images/gif/GifUtils.h"
 
+#include "engine/render/Image.h"
+
 #include <gif_lib.h>
 
 #include <cstddef>
@@ -9,7 +11,6 @@ namespace GifUtils {
 
 namespace {
 
-constexpr int kMaxSide = 4096;
 constexpr int kMaxImages = 4096;
 constexpr std::int64_t kMaxPixelsOfAllImages = 64 << 20;
 
@@ -27,7 +28,7 @@ Record open(std::string_view& rest) {
 }
 
 bool fitsTexture(int width, int height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+    return width > 0 && height > 0 && width <= engine::kMaxTextureSide && height <= engine::kMaxTextureSide;
 }
 
 // Steps over the data blocks of an image or an extension, with the pair of giflib functions that reads them.
