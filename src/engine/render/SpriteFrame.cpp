@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/render/TextureCache.h"
 
@@ -96,6 +97,15 @@ SpriteFrame* SpriteFrameCache::require(std::string_view name) {
     if (!frame)
         log::error("{}: no loaded sheet has this frame", name);
     return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
+    if (SpriteFrame* frame = find(name))
+        return frame;
+    if (files::exists(name))
+        return SpriteFrame::fromFile(name);
+    const std::string sheet = std::filesystem::path(name).parent_path().concat(".plist");
+    return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
 }
 
 } // namespace engine

@@ -51,6 +51,10 @@ public:
     // The same for a frame that has to be there: its absence is logged as an error.
     SpriteFrame* require(std::string_view name);
 
+    // For names in data files: a frame, if need be from the sheet named after its folder ("img/Common.plist" for
+    // "img/Common/a.png"), or else a picture file. Null when it is none of these.
+    SpriteFrame* findPicture(std::string_view name);
+
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

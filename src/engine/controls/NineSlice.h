@@ -1,0 +1,50 @@
+// A picture that stretches to the node's content size while its corners keep their shape. It is anchored at its centre
+// and starts with the picture's size. The factories give null, and log an error, when the picture is missing.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// The widths of the borders that do not stretch.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// Without insets, the middle third stretches. Borders that do not fit into `size` shrink.
+void drawSliced(const DrawContext& context, const SpriteFrame& frame, std::optional<Insets> insets, Size size);
+
+class NineSlice : public Node {
+public:
+    static NineSlice* fromFile(std::string_view path);
+    static NineSlice* fromFrame(SpriteFrame* frame);
+    static NineSlice* fromFrame(std::string_view frameName);
+
+    // `centre` is the part that stretches, in points from the picture's top left.
+    static NineSlice* fromFrame(std::string_view frameName, const Rect& centre);
+
+    NineSlice();
+
+    // Only the first picture gives the node its size. False, and no change, when there is no such picture.
+    bool setFrame(SpriteFrame* frame);
+    bool setFrame(std::string_view frameName);
+    SpriteFrame* frame() const { return m_frame; }
+
+    void setInsets(Insets insets) { m_insets = insets; }
+
+protected:
+    void draw(const DrawContext& context) override;
+
+private:
+    Ref<SpriteFrame> m_frame;
+    std::optional<Insets> m_insets;
+};
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/layout/LayoutAttributes.h"
+
+#include "engine/io/TextValues.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The words for the low and the high edge.
+struct Axis {
+    std::string_view low;
+    std::string_view high;
+};
+
+constexpr Axis kHorizontal{"left", "right"};
+constexpr Axis kVertical{"bottom", "top"};
+
+std::optional<float> parseTerm(std::string_view term, Axis axis, float extent, float unit) {
+    if (term == axis.low)
+        return 0;
+    if (term == axis.high)
+        return extent;
+    if (term == "center")
+        return extent / 2;
+
+    const bool isPercentage = term.ends_with('%');
+    const auto value = numberFromString<float>(term.substr(0, term.size() - (isPercentage ? 1 : 0)));
+    if (!value)
+        return std::nullopt;
+    return isPercentage ? *value * extent / 100 : *value * unit;
+}
+
+std::optional<float> parseSum(std::string_view sum, Axis axis, float extent, float unit) {
+    float total = 0;
+    while (!sum.empty()) {
+        const std::size_t start = std::min(sum.find_first_not_of("+-"), sum.size());
+        const std::size_t end = std::min(sum.find_first_of("+-", start), sum.size());
+        const auto term = parseTerm(sum.substr(start, end - start), axis, extent, unit);
+        if (!term)
+            return std::nullopt;
+        total += std::ranges::count(sum.substr(0, start), '-') % 2 == 0 ? *term : -*term;
+        sum.remove_prefix(end);
+    }
+    return total;
+}
+
+} // namespace
+
+std::optional<std::string_view> LayoutAttributes::text(std::string_view name) {
+    const auto found = m_element.attributes.find(name);
+    if (found == m_element.attributes.end())
+        return std::nullopt;
+    m_read.push_back(found->first);
+    return found->second.value;
+}
+
+std::optional<float> LayoutAttributes::number(std::string_view name) {
+    const auto values = numbers(name, 1);
+    return values ? std::optional(values->front()) : std::nullopt;
+}
+
+std::optional<int> LayoutAttributes::integer(std::string_view name) {
+    const auto written = text(name);
+    if (!written)
+        return std::nullopt;
+    if (const auto value = numberFromString<int>(*written))
+        return value;
+    failMalformed(name);
+}
+
+std::optional<bool> LayoutAttributes::flag(std::string_view name) {
+    const auto index = choice(name, {"false", "true"});
+    return index ? std::optional(*index == 1) : std::nullopt;
+}
+
+std::optional<Color> LayoutAttributes::color(std::string_view name) {
+    const auto written = text(name);
+    if (!written)
+        return std::nullopt;
+    if (const auto value = colorFromString(*written))
+        return value;
+    failMalformed(name);
+}
+
+std::optional<int> LayoutAttributes::choice(std::string_view name, std::initializer_list<std::string_view> words) {
+    const auto written = text(name);
+    if (!written)
+        return std::nullopt;
+    const auto* found = std::ranges::find(words, *written);
+    if (found == words.end())
+        failMalformed(name);
+    return static_cast<int>(found - words.begin());
+}
+
+std::optional<std::vector<float>> LayoutAttributes::numbers(std::string_view name, std::size_t count) {
+    const auto written = text(name);
+    if (!written)
+        return std::nullopt;
+    const auto words = splitWords(*written);
+    if (words.empty() || count % words.size() != 0)
+        failMalformed(name);
+
+    std::vector<float> values;
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto value = numberFromString<float>(words[index % words.size()]);
+        if (!value)
+            failMalformed(name);
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<Point> LayoutAttributes::place(std::string_view name, Size within, float unit) {
+    const auto written = text(name);
+    if (!written)
+        return std::nullopt;
+    const auto words = splitWords(*written);
+    if (words.empty() || words.size() > 2)
+        failMalformed(name);
+
+    const auto x = parseSum(words.front(), kHorizontal, within.width, unit);
+    const auto y = parseSum(words.back(), kVertical, within.height, unit);
+    if (!x || !y)
+        failMalformed(name);
+    return Point{*x, *y};
+}
+
+void LayoutAttributes::checkAllRead() const {
+    for (const auto& [name, attribute] : m_element.attributes) {
+        if (attribute.mustBeRead && std::ranges::find(m_read, name) == m_read.end())
+            fail(fmt::format("\"{}\" means nothing on this <{}>", name, m_element.kind));
+    }
+}
+
+void LayoutAttributes::fail(std::string_view what) const {
+    throw LayoutError(m_element.origin, what);
+}
+
+void LayoutAttributes::failMalformed(std::string_view name) const {
+    fail(fmt::format("cannot read {}=\"{}\"", name, m_element.value(name)));
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+// Reads the attributes of one layout element as typed values, and remembers which were asked for, so that a misspelt
+// one does not pass in silence. Each reader gives nothing for an absent attribute and throws LayoutError for a
+// malformed one.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/layout/LayoutDocument.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LayoutAttributes {
+public:
+    explicit LayoutAttributes(const LayoutElement& element) : m_element(element) {}
+
+    std::optional<std::string_view> text(std::string_view name);
+    std::optional<float> number(std::string_view name);
+    std::optional<int> integer(std::string_view name);
+    std::optional<bool> flag(std::string_view name);
+    std::optional<Color> color(std::string_view name);
+
+    // The index of the word among `words`.
+    std::optional<int> choice(std::string_view name, std::initializer_list<std::string_view> words);
+
+    // Exactly `count` numbers; a shorter list that divides `count` is repeated.
+    std::optional<std::vector<float>> numbers(std::string_view name, std::size_t count);
+
+    // "x y", or one word for both. Each is a sum of points (times `unit`), percentages of `within`, and its edges.
+    std::optional<Point> place(std::string_view name, Size within, float unit = 1);
+
+    void checkAllRead() const;
+    [[noreturn]] void fail(std::string_view what) const;
+
+private:
+    [[noreturn]] void failMalformed(std::string_view name) const;
+
+    const LayoutElement& m_element;
+    std::vector<std::string_view> m_read;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/layout/LayoutBinder.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void LayoutBinder::handler(std::string name, ControlHandler call) {
+    m_handlers[std::move(name)] = std::move(call);
+}
+
+bool LayoutBinder::assign(std::string_view name, Node& node, std::string_view origin) {
+    const auto member = m_members.find(name);
+    if (member == m_members.end())
+        return false;
+
+    member->second.isAwaited = false;
+    if (!member->second.assign(node))
+        log::error("{}: the node is of the wrong type for member {}", origin, name);
+    return true;
+}
+
+const ControlHandler* LayoutBinder::findHandler(std::string_view name) const {
+    const auto found = m_handlers.find(name);
+    return found == m_handlers.end() ? nullptr : &found->second;
+}
+
+void LayoutBinder::reportMissingMembers(std::string_view origin) const {
+    for (const auto& [name, member] : m_members) {
+        if (member.isAwaited)
+            log::error("{}: no node is bound to member {}", origin, name);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+// How a class takes part in a layout. As a LayoutBindable it lists the members and handlers that files may name:
+//
+//     void PauseLayer::bind(LayoutBinder& layout) {
+//         layout.member("m_btnResume", m_btnResume);
+//         layout.handler("onBtnResume", this, &PauseLayer::onBtnResume);
+//     }
+//
+// A node of the wrong type leaves its member null and logs an error. So does a member that the root of a file lists
+// and the file does not supply, unless it is optional.
+#pragma once
+
+#include "engine/controls/ControlEvent.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class LayoutBinder {
+public:
+    // `field` is a Ref<T> or a T*.
+    template <class Field>
+    void member(std::string name, Field& field) {
+        m_members[std::move(name)] = {assigner(field), true};
+    }
+
+    template <class Field>
+    void optionalMember(std::string name, Field& field) {
+        m_members[std::move(name)] = {assigner(field), false};
+    }
+
+    // See makeHandler() for the forms that `method` may have.
+    template <class Target, class Method>
+    void handler(std::string name, Target* target, Method method) {
+        handler(std::move(name), makeHandler(target, method));
+    }
+
+    void handler(std::string name, ControlHandler call);
+
+private:
+    friend class LayoutBuilder;
+
+    using Assigner = std::function<bool(Node&)>;
+
+    struct Member {
+        Assigner assign;
+        bool isAwaited = false;
+    };
+
+    template <class Field>
+    static Assigner assigner(Field& field) {
+        return [&field](Node& node) {
+            field = dynamic_cast<std::remove_reference_t<decltype(*field)>*>(&node);
+            return field != nullptr;
+        };
+    }
+
+    // Whether a member of that name is listed.
+    bool assign(std::string_view name, Node& node, std::string_view origin);
+    const ControlHandler* findHandler(std::string_view name) const;
+    void reportMissingMembers(std::string_view origin) const;
+
+    std::map<std::string, Member, std::less<>> m_members;
+    std::map<std::string, ControlHandler, std::less<>> m_handlers;
+};
+
+// For the root of a file, and for the owner that it is loaded with.
+class LayoutBindable {
+public:
+    virtual void bind(LayoutBinder& layout) = 0;
+
+protected:
+    ~LayoutBindable() = default;
+};
+
+// Told of each node once the whole tree is built and bound, children first. A node that listens hears of itself only;
+// the owner hears of all the others.
+class LayoutListener {
+public:
+    virtual void onNodeLoaded(Node* node) = 0;
+
+protected:
+    ~LayoutListener() = default;
+};
+
+} // namespace engine

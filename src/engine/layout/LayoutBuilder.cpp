@@ -1,0 +1,169 @@
+#include "engine/layout/LayoutBuilder.h"
+
+#include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextValues.h"
+#include "engine/layout/LayoutKinds.h"
+#include "engine/scene/Director.h"
+#include "engine/text/LabelBase.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kOwnerPrefix = "owner.";
+
+struct BindingAttribute {
+    std::string_view name;
+    std::optional<ControlEvent> events;
+};
+
+// A node is named after the first of these that it has.
+constexpr std::array kBindingAttributes{
+    BindingAttribute{"member", std::nullopt},
+    BindingAttribute{"on-down-up", ControlEvent::TouchDown | ControlEvent::TouchUpInside},
+    BindingAttribute{"on-up", ControlEvent::TouchUpInside},
+    BindingAttribute{"on-down", ControlEvent::TouchDown},
+};
+
+bool sends(Node& node, ControlEvent events) {
+    return dynamic_cast<Button*>(&node) || (dynamic_cast<MenuItem*>(&node) && events == ControlEvent::TouchUpInside);
+}
+
+void listBindings(Object* target, LayoutBinder& binder) {
+    if (auto* bindable = dynamic_cast<LayoutBindable*>(target))
+        bindable->bind(binder);
+}
+
+} // namespace
+
+Node& LayoutBuilder::build(const LayoutElement& root) {
+    Node& node = buildFile(root, Director::shared().winSize());
+    m_finishedNodes.emplace_back(&node);
+    bindAll();
+    announceAll();
+    return node;
+}
+
+Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize) {
+    File& file = m_files.emplace_back(File{root.origin});
+    file.root = &buildElement(root, file, parentSize);
+    return *file.root;
+}
+
+Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size parentSize) {
+    LayoutAttributes attributes(element);
+    auto child = element.children.begin();
+    const bool isInclude = element.kind == "include";
+    Node& node = isInclude ? buildFile(*child++, parentSize) : createNode(element, attributes, parentSize);
+    noteBindings(element, attributes, file, node);
+    attributes.checkAllRead();
+
+    for (; child != element.children.end(); ++child) {
+        Node& built = buildElement(*child, file, node.contentSize());
+        node.addChild(&built);
+        m_finishedNodes.emplace_back(&built);
+    }
+    return node;
+}
+
+Node& LayoutBuilder::createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const {
+    for (const std::string_view sheet : splitWords(attributes.text("sheets").value_or(""))) {
+        if (!SpriteFrameCache::shared().addSheet(sheet))
+            attributes.fail(fmt::format("no sheet \"{}\"", sheet));
+    }
+    Node& node = setUpKind(element.kind, {attributes, createFromClass(attributes), parentSize});
+    applyCommonAttributes(node, attributes, parentSize);
+    applyText(node, attributes);
+    return node;
+}
+
+Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
+    const auto name = attributes.text("class");
+    if (!name)
+        return nullptr;
+
+    const auto loader = m_reader.m_loaders.find(*name);
+    if (loader == m_reader.m_loaders.end()) {
+        if (m_reader.m_unknownClassesAllowed)
+            return nullptr;
+        attributes.fail(fmt::format("no class \"{}\" is registered", *name));
+    }
+    Node* node = loader->second();
+    if (!node)
+        attributes.fail(fmt::format("class \"{}\" failed to initialise", *name));
+    return node;
+}
+
+void LayoutBuilder::applyText(Node& node, LayoutAttributes& attributes) const {
+    auto* holder = dynamic_cast<TextHolder*>(&node);
+    if (!holder && !m_reader.m_unknownClassesAllowed)
+        return;
+
+    const auto text = attributes.text("text");
+    const auto key = attributes.text("key");
+    if (holder && key)
+        holder->setString(m_reader.m_textLookup ? m_reader.m_textLookup(*key) : std::string(*key));
+    else if (holder && text)
+        holder->setString(*text);
+}
+
+void LayoutBuilder::noteBindings(const LayoutElement& element, LayoutAttributes& attributes, File& file, Node& node) {
+    bool isNamed = false;
+    for (const BindingAttribute& attribute : kBindingAttributes) {
+        auto name = attributes.text(attribute.name);
+        if (!name)
+            continue;
+        if (attribute.events && !sends(node, *attribute.events))
+            attributes.fail(fmt::format("this node has no {}", attribute.name));
+
+        const bool isForOwnerOnly = name->starts_with(kOwnerPrefix);
+        name->remove_prefix(isForOwnerOnly ? kOwnerPrefix.size() : 0);
+        m_bindings.push_back({&file, &node, element.origin, *name, isForOwnerOnly, attribute.events});
+        if (!std::exchange(isNamed, true))
+            node.setName(std::string(*name));
+    }
+}
+
+void LayoutBuilder::bindAll() {
+    LayoutBinder ownerBinder;
+    listBindings(m_owner, ownerBinder);
+    for (File& file : m_files)
+        listBindings(file.root, file.binder);
+
+    for (const Binding& binding : m_bindings) {
+        const bool isTakenByRoot = !binding.isForOwnerOnly && offer(binding, binding.file->binder);
+        if (!isTakenByRoot && !offer(binding, ownerBinder))
+            log::debug("{}: nobody lists {}", binding.origin, binding.name);
+    }
+    for (const File& file : m_files)
+        file.binder.reportMissingMembers(file.origin);
+}
+
+bool LayoutBuilder::offer(const Binding& binding, LayoutBinder& binder) {
+    if (!binding.events)
+        return binder.assign(binding.name, *binding.node, binding.origin);
+
+    const ControlHandler* handler = binder.findHandler(binding.name);
+    if (!handler)
+        return false;
+    if (auto* button = dynamic_cast<Button*>(binding.node))
+        button->addHandler(*binding.events, *handler);
+    else
+        static_cast<MenuItem*>(binding.node)->setHandler(*handler);
+    return true;
+}
+
+void LayoutBuilder::announceAll() const {
+    auto* ownerListener = dynamic_cast<LayoutListener*>(m_owner);
+    for (const Ref<Node>& node : m_finishedNodes) {
+        auto* own = dynamic_cast<LayoutListener*>(node.get());
+        if (LayoutListener* listener = own ? own : ownerListener)
+            listener->onNodeLoaded(node);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+// One load of a layout: makes the nodes, then binds them, then tells the listeners. A fault in the file ends the first
+// step with a LayoutError, so an owner is never left holding part of a tree.
+#pragma once
+
+#include "engine/layout/LayoutAttributes.h"
+#include "engine/layout/LayoutReader.h"
+
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LayoutBuilder {
+public:
+    LayoutBuilder(const LayoutReader& reader, Object* owner) : m_reader(reader), m_owner(owner) {}
+
+    Node& build(const LayoutElement& root);
+
+private:
+    // The outermost file, or one use of an included one.
+    struct File {
+        std::string_view origin;
+        Node* root = nullptr;
+        LayoutBinder binder;
+    };
+
+    struct Binding {
+        File* file;
+        Node* node;
+        std::string_view origin;
+        std::string_view name;
+        bool isForOwnerOnly;
+        std::optional<ControlEvent> events; // Nothing for a member.
+    };
+
+    Node& buildFile(const LayoutElement& root, Size parentSize);
+    Node& buildElement(const LayoutElement& element, File& file, Size parentSize);
+    Node& createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const;
+    Node* createFromClass(LayoutAttributes& attributes) const;
+    void applyText(Node& node, LayoutAttributes& attributes) const;
+    void noteBindings(const LayoutElement& element, LayoutAttributes& attributes, File& file, Node& node);
+
+    void bindAll();
+    static bool offer(const Binding& binding, LayoutBinder& binder);
+    void announceAll() const;
+
+    const LayoutReader& m_reader;
+    Object* m_owner;
+    std::deque<File> m_files;
+    std::vector<Binding> m_bindings;
+    std::vector<Ref<Node>> m_finishedNodes;
+};
+
+} // namespace engine

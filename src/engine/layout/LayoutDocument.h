@@ -1,0 +1,64 @@
+// Layout files as the reader needs them: parsed, with styles applied, included files put in place and every {name}
+// replaced. docs/assets.md describes the format. Each file is read once.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct LayoutElement {
+    struct Attribute {
+        std::string value;
+        // Written on the element itself and no parameter of anything: a mistake if the reader has no use for it.
+        bool mustBeRead = true;
+    };
+
+    using Attributes = std::map<std::string, Attribute, std::less<>>;
+
+    // Empty for an attribute that is not there.
+    std::string_view value(std::string_view name) const;
+
+    std::string kind;
+    std::string origin; // "file:line"
+    Attributes attributes;
+    // The first child of an <include> is the root of the included file.
+    std::vector<LayoutElement> children;
+};
+
+// A fault in a layout file. It never leaves the reader, which logs it.
+class LayoutError : public std::runtime_error {
+public:
+    LayoutError(std::string_view origin, std::string_view what);
+};
+
+class LayoutDocuments {
+public:
+    // The root of the layout of that name. Throws LayoutError.
+    const LayoutElement& get(std::string_view name);
+
+private:
+    struct Scope;
+
+    const LayoutElement& source(std::string_view name);
+    const LayoutElement* definition(std::string_view kind, std::string_view name, const LayoutElement& file);
+
+    LayoutElement expandFile(std::string_view name, LayoutElement::Attributes overrides, int depth);
+    LayoutElement expand(const LayoutElement& written, const Scope& scope);
+    void expandChildren(const LayoutElement& from, const Scope& scope, LayoutElement& into);
+    void placeIncludedFile(LayoutElement& include, int depth);
+    void collectStyles(const LayoutElement& user, const Scope& scope, std::vector<const LayoutElement*>& styles);
+
+    void substitute(LayoutElement& element, const Scope& scope);
+    std::optional<std::string> substitute(std::string_view text, std::string_view origin, const Scope& scope);
+    const std::string* lookUp(std::string_view name, const Scope& scope);
+
+    std::map<std::string, LayoutElement, std::less<>> m_sources;
+    std::map<std::string, LayoutElement, std::less<>> m_expanded;
+};
+
+} // namespace engine

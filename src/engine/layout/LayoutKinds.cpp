@@ -1,0 +1,229 @@
+#include "engine/layout/LayoutKinds.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDefaultOutlineWidth = 2;
+constexpr Point kDefaultShadowOffset{0, -2};
+
+template <class T>
+T& nodeFor(const NodeRequest& request) {
+    T* node = request.ofClass ? dynamic_cast<T*>(request.ofClass) : make<T>();
+    if (!node)
+        request.attributes.fail("the class is not of this element's kind");
+    return *node;
+}
+
+// Calls the setter with an attribute's value, if there is one.
+template <class T, class Base, class Parameter, class Value>
+void setIfGiven(T& node, void (Base::*setter)(Parameter), const std::optional<Value>& value) {
+    if (value)
+        (node.*setter)(static_cast<Parameter>(*value));
+}
+
+SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
+    const auto picture = attributes.text(name);
+    if (!picture || picture->empty())
+        return nullptr;
+    SpriteFrame* frame = SpriteFrameCache::shared().findPicture(*picture);
+    if (!frame)
+        attributes.fail(fmt::format("no picture \"{}\"", *picture));
+    return frame;
+}
+
+std::optional<Insets> readInsets(LayoutAttributes& attributes) {
+    const auto sides = attributes.numbers("insets", 4);
+    return sides ? std::optional(Insets{(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]}) : std::nullopt;
+}
+
+Node& setUpNode(const NodeRequest& request) {
+    return nodeFor<Node>(request);
+}
+
+template <class T>
+T& setUpLayer(const NodeRequest& request) {
+    auto& layer = nodeFor<T>(request);
+    setIfGiven(layer, &Layer::setTouchPriority, request.attributes.integer("priority"));
+    setIfGiven(layer, &Layer::setTouchEnabled, request.attributes.flag("touch"));
+    return layer;
+}
+
+Node& setUpPlainLayer(const NodeRequest& request) {
+    return setUpLayer<Layer>(request);
+}
+
+Node& setUpColor(const NodeRequest& request) {
+    auto& layer = setUpLayer<ColorLayer>(request);
+    layer.setContentSize(request.parentSize);
+    if (const auto fill = request.attributes.color("fill")) {
+        layer.setColor(*fill);
+        layer.setOpacity(fill->a);
+    }
+    return layer;
+}
+
+Node& setUpSprite(const NodeRequest& request) {
+    LayoutAttributes& attributes = request.attributes;
+    auto& sprite = nodeFor<Sprite>(request);
+    sprite.setFrame(readPicture(attributes, "image"));
+    if (const auto blend = attributes.choice("blend", {"normal", "add"}))
+        sprite.setBlend(*blend == 0 ? kBlendNormal : kBlendAdd);
+
+    const Size size = sprite.contentSize();
+    const auto fit = attributes.place("fit", request.parentSize);
+    const auto cover = attributes.place("cover", request.parentSize);
+    if (fit && !sprite.localBounds().empty())
+        sprite.setScale(std::min(fit->x / size.width, fit->y / size.height));
+    if (cover && !sprite.localBounds().empty())
+        sprite.setScale(std::max(cover->x / size.width, cover->y / size.height));
+    return sprite;
+}
+
+Node& setUpSlice(const NodeRequest& request) {
+    auto& slice = nodeFor<NineSlice>(request);
+    slice.setFrame(readPicture(request.attributes, "image"));
+    setIfGiven(slice, &NineSlice::setInsets, readInsets(request.attributes));
+    return slice;
+}
+
+LabelBase* setUpBitmapLabel(const NodeRequest& request, std::string_view font) {
+    auto& label = nodeFor<BitmapLabel>(request);
+    return label.setFontFile(font) ? &label : nullptr;
+}
+
+LabelBase* setUpScalableLabel(const NodeRequest& request, std::string_view font) {
+    LayoutAttributes& attributes = request.attributes;
+    auto& label = nodeFor<Label>(request);
+    setIfGiven(label, &Label::setFontSize, attributes.number("font-size"));
+    setIfGiven(label, &Label::setBold, attributes.flag("bold"));
+    if (const auto color = attributes.color("outline"))
+        label.setOutline(*color, attributes.number("outline-width").value_or(kDefaultOutlineWidth));
+    if (const auto color = attributes.color("shadow"))
+        label.setShadow(*color, attributes.place("shadow-offset", {}).value_or(kDefaultShadowOffset));
+    return label.setFont(font) ? &label : nullptr;
+}
+
+Node& setUpLabel(const NodeRequest& request) {
+    LayoutAttributes& attributes = request.attributes;
+    const std::string_view font = attributes.text("font").value_or("");
+    LabelBase* label = font.ends_with(".fnt") ? setUpBitmapLabel(request, font) : setUpScalableLabel(request, font);
+    if (!label)
+        attributes.fail(fmt::format("no font \"{}\"", font));
+
+    setIfGiven(*label, &LabelBase::setAlignment, attributes.choice("align", {"left", "center", "right"}));
+    if (const auto width = attributes.place("wrap", request.parentSize))
+        label->setWrapWidth(width->x);
+    if (const auto width = attributes.place("max-width", request.parentSize))
+        label->setMaxWidth(width->x);
+    return *label;
+}
+
+Node& setUpButton(const NodeRequest& request) {
+    LayoutAttributes& attributes = request.attributes;
+    auto& button = setUpLayer<Button>(request);
+    button.setBackground(ControlState::Normal, readPicture(attributes, "image"));
+    button.setBackground(ControlState::Highlighted, readPicture(attributes, "pressed"));
+    button.setBackground(ControlState::Disabled, readPicture(attributes, "disabled"));
+    button.setBackground(ControlState::Selected, readPicture(attributes, "selected"));
+    setIfGiven(button, &Button::setInsets, readInsets(attributes));
+    setIfGiven(button, &Button::setPressScale, attributes.number("press-scale"));
+    setIfGiven(button, &Button::setEnabled, attributes.flag("enabled"));
+    return button;
+}
+
+Node& setUpMenu(const NodeRequest& request) {
+    auto& menu = setUpLayer<Menu>(request);
+    menu.setContentSize(request.parentSize);
+    return menu;
+}
+
+Node& setUpItem(const NodeRequest& request) {
+    LayoutAttributes& attributes = request.attributes;
+    auto& item = nodeFor<ImageMenuItem>(request);
+    item.setNormalImage(readPicture(attributes, "image"));
+    item.setSelectedImage(readPicture(attributes, "selected"));
+    item.setDisabledImage(readPicture(attributes, "disabled"));
+    setIfGiven(item, &MenuItem::setEnabled, attributes.flag("enabled"));
+    return item;
+}
+
+Node& setUpParticles(const NodeRequest& request) {
+    ParticleSystem* particles = ParticleSystem::fromFile(request.attributes.text("file").value_or(""));
+    if (!particles)
+        request.attributes.fail("no such particles");
+    setIfGiven(*particles, &ParticleSystem::setAutoRemove, request.attributes.flag("auto-remove"));
+    return *particles;
+}
+
+Node& setUpArmature(const NodeRequest& request) {
+    LayoutAttributes& attributes = request.attributes;
+    auto& armature = nodeFor<Armature>(request);
+    const auto file = attributes.text("file");
+    if ((file && !ArmatureCache::shared().add(*file)) || !armature.init(attributes.text("name").value_or("")))
+        attributes.fail("no such armature");
+    if (const auto movement = attributes.text("play"); movement && !armature.animation().play(*movement))
+        attributes.fail("no such movement");
+    return armature;
+}
+
+struct Kind {
+    std::string_view name;
+    Node& (*setUp)(const NodeRequest&);
+};
+
+constexpr std::array kKinds{
+    Kind{"node", setUpNode},           Kind{"layer", setUpPlainLayer},  Kind{"color", setUpColor},
+    Kind{"sprite", setUpSprite},       Kind{"slice", setUpSlice},       Kind{"label", setUpLabel},
+    Kind{"button", setUpButton},       Kind{"menu", setUpMenu},         Kind{"item", setUpItem},
+    Kind{"particles", setUpParticles}, Kind{"armature", setUpArmature},
+};
+
+} // namespace
+
+Node& setUpKind(std::string_view kind, const NodeRequest& request) {
+    const auto* found = std::ranges::find(kKinds, kind, &Kind::name);
+    if (found == kKinds.end())
+        request.attributes.fail(fmt::format("no element <{}>", kind));
+    return found->setUp(request);
+}
+
+void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize) {
+    const float unit = attributes.flag("adapt").value_or(false) ? Director::shared().layoutScale() : 1;
+    if (const auto size = attributes.place("size", parentSize))
+        node.setContentSize({size->x, size->y});
+    if (const auto anchor = attributes.place("anchor", {1, 1})) {
+        node.setAnchor(*anchor);
+        node.setIgnoreAnchor(false);
+    }
+    setIfGiven(node, &Node::setPosition, attributes.place("at", parentSize, unit));
+
+    const auto scale = attributes.numbers("scale", 2).value_or(std::vector{1.f, 1.f});
+    node.setScaleX(node.scaleX() * scale[0] * unit);
+    node.setScaleY(node.scaleY() * scale[1] * unit);
+    setIfGiven(node, &Node::setRotation, attributes.number("rotate"));
+
+    setIfGiven(node, &Node::setZOrder, attributes.integer("z"));
+    setIfGiven(node, &Node::setTag, attributes.integer("tag"));
+    setIfGiven(node, &Node::setVisible, attributes.flag("visible"));
+    setIfGiven(node, &Node::setOpacity, attributes.integer("opacity"));
+    setIfGiven(node, &Node::setColor, attributes.color("color"));
+    setIfGiven(node, &Node::setCascadeOpacity, attributes.flag("cascade"));
+}
+
+} // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/Plist.h"
+#include "engine/io/TextValues.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxCount = 10'000;
+
+// The share of its life over which a particle fades out.
+constexpr float kFadingShare = 0.5f;
+
+constexpr ParticleSettings::Range kEitherSide{-0.5f, 0.5f};
+
+// Apart from the game's generator, so that decoration never changes the course of a game.
+struct Chance {
+    std::minstd_rand generator{clock::randomSeed()};
+};
+
+float pick(ParticleSettings::Range range) {
+    return std::lerp(range.low, range.high, std::uniform_real_distribution<float>()(singleton<Chance>().generator));
+}
+
+Color pick(const std::vector<Color>& colors) {
+    return colors.empty() ? kWhite : colors[singleton<Chance>().generator() % colors.size()];
+}
+
+ParticleSettings::Range toRange(const Plist& value) {
+    const Point ends = value.asPoint();
+    return {ends.x, ends.y};
+}
+
+} // namespace
+
+ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
+    const Plist file = Plist::load(plistPath);
+    if (!file)
+        return nullptr;
+
+    ParticleSettings settings{.picture = SpriteFrameCache::shared().findPicture(file["texture"].asString()),
+                              .blend = file["additive"].asBool() ? kBlendAdd : kBlendNormal,
+                              .count = file["count"].asInt(),
+                              .duration = file["duration"].asFloat(),
+                              .loops = file["loop"].asBool(),
+                              .pause = file["pause"].asFloat(),
+                              .area = file["area"].asSize(),
+                              .life = toRange(file["life"]),
+                              .speed = toRange(file["speed"]),
+                              .angle = toRange(file["angle"]),
+                              .spin = toRange(file["spin"]),
+                              .startSize = toRange(file["startSize"]),
+                              .endSize = toRange(file["endSize"]),
+                              .gravity = file["gravity"].asPoint(),
+                              .drag = file["drag"].asFloat()};
+    bool isSound = settings.picture && settings.count > 0 && settings.count <= kMaxCount && settings.life.high > 0;
+    for (const std::string_view word : splitWords(file["colors"].asString())) {
+        const auto color = colorFromString(word);
+        isSound = isSound && color;
+        settings.colors.push_back(color.value_or(kWhite));
+    }
+    if (!isSound) {
+        log::error("{}: not a particle system", plistPath);
+        return nullptr;
+    }
+    return make<ParticleSystem>(std::move(settings));
+}
+
+ParticleSystem* ParticleSystem::explosion(std::string_view pictureFile) {
+    SpriteFrame* frame = SpriteFrame::fromFile(pictureFile);
+    if (!frame)
+        return nullptr;
+    return make<ParticleSystem>(ParticleSettings{
+        .picture = frame,
+        .count = 140,
+        .duration = 0.1f,
+        .life = {1, 2.2f},
+        .speed = {120, 720},
+        .angle = {0, 360},
+        .spin = {-240, 240},
+        .startSize = {24, 48},
+        .endSize = {8, 20},
+        .gravity = {0, -160},
+        .drag = 2,
+        .colors = {kWhite, Color::hex(0xFFE066), Color::hex(0xFFA64D), Color::hex(0xFF8FB1), Color::hex(0x8FE3FF)}});
+}
+
+ParticleSystem::ParticleSystem(ParticleSettings settings) : m_settings(std::move(settings)) {
+    m_particles.reserve(m_settings.count);
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::update(float seconds) {
+    const float keptSpeed = std::exp(-m_settings.drag * seconds);
+    for (Particle& particle : m_particles) {
+        particle.age += seconds;
+        particle.velocity = particle.velocity * keptSpeed + m_settings.gravity * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    emit(seconds);
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+
+    if (m_autoRemove && !m_settings.loops && m_bornThisRound == m_settings.count && m_particles.empty())
+        removeFromParent();
+}
+
+void ParticleSystem::emit(float seconds) {
+    if (m_roundSeconds == 0)
+        m_source = {m_settings.area.width * pick(kEitherSide), m_settings.area.height * pick(kEitherSide)};
+    m_roundSeconds += seconds;
+
+    const float share = m_roundSeconds < m_settings.duration ? m_roundSeconds / m_settings.duration : 1;
+    for (; m_bornThisRound < static_cast<int>(share * float(m_settings.count)); ++m_bornThisRound)
+        addParticle();
+
+    if (m_settings.loops && m_roundSeconds >= m_settings.duration + m_settings.pause) {
+        m_roundSeconds = 0;
+        m_bornThisRound = 0;
+    }
+}
+
+void ParticleSystem::addParticle() {
+    const float angle = toRadians(pick(m_settings.angle));
+    m_particles.push_back({.position = m_source,
+                           .velocity = Point{std::cos(angle), std::sin(angle)} * pick(m_settings.speed),
+                           .spin = pick(m_settings.spin),
+                           .startSize = pick(m_settings.startSize),
+                           .endSize = pick(m_settings.endSize),
+                           .color = pick(m_settings.colors),
+                           .life = pick(m_settings.life)});
+}
+
+void ParticleSystem::draw(const DrawContext& context) {
+    const SpriteFrame& picture = *m_settings.picture;
+    const Transform centred = Transform::translation(-picture.size.center());
+    for (const Particle& particle : m_particles) {
+        const float lived = particle.age / particle.life;
+        const float scale = std::lerp(particle.startSize, particle.endSize, lived) / picture.size.width;
+        const auto opacity = static_cast<std::uint8_t>(kOpaque * std::min(1.f, (1 - lived) / kFadingShare));
+        const Transform placed = Transform::compose(particle.position, particle.spin * particle.age, scale, scale);
+        Renderer::shared().drawFrame(
+            {context.transform * placed * centred, context.color * particle.color * kWhite.withAlpha(opacity)}, picture,
+            m_settings.blend);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+// Characters that are parts of one picture: those of a BMFont text file, or the equal cells of a character map. The
+// factories give null, and log an error, when a file is missing or malformed.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class BitmapFont : public Object {
+public:
+    struct Glyph {
+        Rect uv;
+        Rect box; // In points from the upper-left corner of the character's cell, y up.
+        float advance = 0;
+    };
+
+    // Each file is read once.
+    static BitmapFont* load(std::string_view path);
+
+    // The cells run in rows from the top left, and stand for `first` and the characters after it.
+    static BitmapFont* fromCharMap(std::string_view path, Size cell, char32_t first);
+
+    Texture& texture() const { return *m_texture; }
+    float lineHeight() const { return m_lineHeight; }
+    float ascent() const { return m_ascent; }
+
+    // Null for a character that the font lacks.
+    const Glyph* find(char32_t character) const;
+
+private:
+    bool parse(std::string_view text, std::string_view folder);
+    void add(char32_t character, const Rect& part, Point offset, float advance);
+
+    Ref<Texture> m_texture;
+    float m_lineHeight = 0;
+    float m_ascent = 0;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+};
+
+} // namespace engine
