@@ -24,4 +24,10 @@ target_link_libraries(SDL INTERFACE ${SDL_LINK_LIBRARIES})
 if(BRENOVA_DEVELOPMENT)
     find_package(benchmark REQUIRED)
     find_package(GTest REQUIRED)
+
+    # CMake finds JNI only through JAVA_HOME.
+    find_package(Java REQUIRED COMPONENTS Development)
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+    cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+    find_package(JNI REQUIRED COMPONENTS JVM)
 endif()

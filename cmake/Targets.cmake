@@ -8,9 +8,10 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE ${BRENOVA_PRECOMPILED})
 
-# Gives `target` every source below `folder`, and the precompiled header of the target `precompiled_from`.
+# Gives `target` every source below `folder` but a main.cpp, and the precompiled header of the target `precompiled_from`.
 function(brenova_sources target folder precompiled_from)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
     endif()

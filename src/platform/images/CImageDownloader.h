@@ -5,7 +5,6 @@
 
 #include "engine/core/Object.h"
 
-
 #include <functional>
 #include <string>
 

@@ -19,7 +19,8 @@ constexpr std::size_t kMaxImageBytes = 8 << 20;
 
 void downloadImage(const std::string& url, engine::HttpClient::Callback callback) {
     if (!isWebAddress(url)) {
-        engine::Scheduler::shared().post([callback = std::move(callback)] { callback({.error = "not a web address"}); });
+        engine::Scheduler::shared().post(
+            [callback = std::move(callback)] { callback({.error = "not a web address"}); });
         return;
     }
     engine::HttpClient::shared().send({.url = url,

@@ -86,8 +86,8 @@ ImageNotificationCenter::~ImageNotificationCenter() {
 
 std::string ImageNotificationCenter::addObserver(imgstruct request) {
     std::string name = std::to_string(m_observerCount++);
-    m_observers.addObserver(this, name,
-                            [this, name, request = std::move(request)](const std::any&) { imageLoaded(name, request); });
+    m_observers.addObserver(
+        this, name, [this, name, request = std::move(request)](const std::any&) { imageLoaded(name, request); });
     return name;
 }
 

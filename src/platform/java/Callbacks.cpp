@@ -47,8 +47,9 @@ void app::exitApp() {
 
 void app::setAuthResult(const std::string& userId, const std::string& time) {
     engine::log::info("BRENOVAJNIHELPER setAuthResult: {}, {}", userId, time);
-    engine::Scheduler::shared().post(
-        [result = AuthResult{userId, time}] { engine::NotificationCenter::shared().post(AuthResult::kNotification, result); });
+    engine::Scheduler::shared().post([result = AuthResult{userId, time}] {
+        engine::NotificationCenter::shared().post(AuthResult::kNotification, result);
+    });
 }
 
 bool billing::isFirstPurchase() {

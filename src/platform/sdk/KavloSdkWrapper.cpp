@@ -90,22 +90,14 @@ std::optional<SDKMessage> KavloSdkWrapper::takeMessage() {
 
 void KavloSdkWrapper::deliver(const SDKMessage& message) {
     switch (message.type) {
-    case _sdkMessageType::LoginComplete:
-        return onLogin.fire(message.user);
-    case _sdkMessageType::LoginCancel:
-        return onLoginCancel.fire(message.flag);
-    case _sdkMessageType::Logout:
-        return onLogout.fire(message.flag);
-    case _sdkMessageType::PaySuccess:
-        return onPaySuccess.fire(message.text);
-    case _sdkMessageType::PayFailed:
-        return onPayFailed.fire(message.text);
-    case _sdkMessageType::PayCancel:
-        return onPayCancel.fire(message.flag);
-    case _sdkMessageType::PayParseJsonError:
-        return onPayParseJsonError.fire(message.flag);
-    case _sdkMessageType::Update:
-        return onUpdate.fire(message.flag);
+    case _sdkMessageType::LoginComplete: return onLogin.fire(message.user);
+    case _sdkMessageType::LoginCancel: return onLoginCancel.fire(message.flag);
+    case _sdkMessageType::Logout: return onLogout.fire(message.flag);
+    case _sdkMessageType::PaySuccess: return onPaySuccess.fire(message.text);
+    case _sdkMessageType::PayFailed: return onPayFailed.fire(message.text);
+    case _sdkMessageType::PayCancel: return onPayCancel.fire(message.flag);
+    case _sdkMessageType::PayParseJsonError: return onPayParseJsonError.fire(message.flag);
+    case _sdkMessageType::Update: return onUpdate.fire(message.flag);
     }
 }
 

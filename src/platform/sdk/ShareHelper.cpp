@@ -30,7 +30,8 @@ void ShareHelper::screenShotScene(const std::string& fileName) {
 
     const engine::Director& director = engine::Director::shared();
     const engine::Size window = director.winSize();
-    auto* canvas = engine::make<engine::RenderTexture>(engine::Size{std::trunc(window.width), std::trunc(window.height)}, 1.0f);
+    auto* canvas =
+        engine::make<engine::RenderTexture>(engine::Size{std::trunc(window.width), std::trunc(window.height)}, 1.0f);
     if (engine::Scene* scene = director.runningScene())
         canvas->paint(*scene);
     if (!canvas->toImage().save(engine::files::dataFolder() / fileName))

@@ -17,7 +17,8 @@ public:
     static void showShareLayer(const std::string& text, const std::string& imageFile);
     static void share(_ShareType channel, const std::string& text, const std::string& imageFile);
 
-    // Saves the running scene in the data folder, under a name that ends in ".jpg". An empty one is an assertion failure.
+    // Saves the running scene in the data folder, under a name that ends in ".jpg". An empty one is an assertion
+    // failure.
     static void screenShotScene(const std::string& fileName);
 
     void onShareSuccess(int channel) { shareSuccessEvent.fire(static_cast<_ShareType>(channel)); }

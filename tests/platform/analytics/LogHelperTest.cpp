@@ -50,14 +50,17 @@ TEST_F(LogHelperTest, WordsEachEvent) {
         {[] { L::loseDiamondPetFoodMine(1, kCake); }, {"DCCoin::lost(FeedMyPet_Cake, 1, 30, Diamond)"}},
         {[] { L::gainItemMail(kIce, 2); }, {"DCItem::get(FrozenIce, ITEM, 2, Mail)"}},
         {[] { L::useBarItem(kIce); }, {"DCItem::consume(FrozenIce, ITEM, 1, Use item from bar)"}},
-        {[] { L::usePopItem(kIce); }, {"DCItem::get(FrozenIce, ITEM, 1, Pop from pool)", "DCItem::consume(FrozenIce, ITEM, 1, Use item pop from pool)"}},
+        {[] { L::usePopItem(kIce); },
+         {"DCItem::get(FrozenIce, ITEM, 1, Pop from pool)",
+          "DCItem::consume(FrozenIce, ITEM, 1, Use item pop from pool)"}},
         {[] { L::stageStart(0); }, {"DCLevels::begin(0, Stage01)"}},
         {[] { L::stageComplete(11); }, {"DCLevels::complete(Stage12)"}},
         {[] { L::stageFailedByExplode(12); }, {"DCLevels::fail(Unkown Stage, Explode)"}},
         {[] { L::onEvent("skip_story"); }, {"DCEvent::onEvent(skip_story)"}},
         {[] { L::onEvent(nullptr, "label"); }, {}},
         {[] { L::buttonEvent("start"); }, {"DCEvent::onEvent(buttonEvent, start)"}},
-        {[] { L::replaceFromScene(typeid(Controller::SampleScene).name(), "9MainScene"); }, {"DCEvent::onEvent(SampleScene, 9MainScene)"}},
+        {[] { L::replaceFromScene(typeid(Controller::SampleScene).name(), "9MainScene"); },
+         {"DCEvent::onEvent(SampleScene, 9MainScene)"}},
     };
     for (const auto& [event, reports] : cases) {
         event();
@@ -77,7 +80,8 @@ TEST_F(LogHelperTest, APetCostsCoinsUnlessItHasADiamondPrice) {
     L::setPetTable([](_pet_id pet) { return Data::PetItem{.coin = 70, .diamond = pet == _pet_id::Ben ? 8 : -1}; });
     L::buyPet(_pet_id::Ben);
     L::buyPet(_pet_id::Lion);
-    EXPECT_THAT(phone.takeReports(), ElementsAre("DCCoin::lost(Ben, 8, 30, Diamond)", "DCCoin::lost(Lion, 70, 500, Coin)"));
+    EXPECT_THAT(phone.takeReports(),
+                ElementsAre("DCCoin::lost(Ben, 8, 30, Diamond)", "DCCoin::lost(Lion, 70, 500, Coin)"));
 }
 
 TEST_F(LogHelperTest, AnItemIsBoughtAtItsConfiguredPrice) {
@@ -87,7 +91,8 @@ TEST_F(LogHelperTest, AnItemIsBoughtAtItsConfiguredPrice) {
     L::buyItem(_item_id::HappyCandy);
     EXPECT_THAT(phone.takeReports(),
                 ElementsAre("DCItem::buy(DoubleScore, ITEM, 1, 40, Coin)", "DCCoin::lost(DoubleScore, 40, 500, Coin)",
-                            "DCItem::buy(HappyCandy, ITEM, 1, 3, Diamond)", "DCCoin::lost(HappyCandy, 3, 30, Diamond)"));
+                            "DCItem::buy(HappyCandy, ITEM, 1, 3, Diamond)",
+                            "DCCoin::lost(HappyCandy, 3, 30, Diamond)"));
 
     L::buyItem(_item_id::None);
     EXPECT_THAT(phone.takeReports(), IsEmpty());

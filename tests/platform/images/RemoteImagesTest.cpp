@@ -171,7 +171,8 @@ TEST_F(ImageDownloaderTest, ARequesterThatLeftIsNotServedButOthersAre) {
     const test::HttpServer server(picture(kRed));
     bool otherServed = false;
     send(server, "left");
-    CImageDownloader::create()->SendHttpRequest([&] { otherServed = true; }, server.url(), &add<engine::Node>(), "other");
+    CImageDownloader::create()->SendHttpRequest([&] { otherServed = true; }, server.url(), &add<engine::Node>(),
+                                                "other");
     downloader->removeCallback();
 
     const std::filesystem::path file = engine::files::dataFolder() / "left";

@@ -62,7 +62,8 @@ TEST_F(KavloSdkWrapperTest, PaysOnceForTheLastProductAfterALogin) {
 }
 
 TEST_F(KavloSdkWrapperTest, ACancelledLoginOrALogoutAbandonsThePayment) {
-    for (void (*abandon)() : {answer::onLoginCancel, answer::onLogOut, +[] { KavloSdkWrapper::sharedKavloSdkWrapper().logout(); }}) {
+    for (void (*abandon)() :
+         {answer::onLoginCancel, answer::onLogOut, +[] { KavloSdkWrapper::sharedKavloSdkWrapper().logout(); }}) {
         sdk.pay(6);
         abandon();
         frame();
@@ -99,9 +100,11 @@ TEST_F(KavloSdkWrapperTest, ThreeCodesAreAcceptedPayments) {
         answer::onPayComplete(code, 6);
         frame();
     }
-    EXPECT_THAT(paid, ElementsAre(localized("pay_success"), localized("pay_status_30001"), localized("pay_status_30002")));
+    EXPECT_THAT(paid,
+                ElementsAre(localized("pay_success"), localized("pay_status_30001"), localized("pay_status_30002")));
     EXPECT_THAT(failed, ElementsAre(localized("pay_failed"), localized("pay_failed")));
-    EXPECT_EQ(phone.takeReports(), std::vector<std::string>(3, "DCVirtualCurrency::onChargeOnlySuccess(6, CNY, kavlo_sdk)"));
+    EXPECT_EQ(phone.takeReports(),
+              std::vector<std::string>(3, "DCVirtualCurrency::onChargeOnlySuccess(6, CNY, kavlo_sdk)"));
 }
 
 TEST_F(KavloSdkWrapperTest, AnswersFromManyThreadsArriveOnePerFrame) {

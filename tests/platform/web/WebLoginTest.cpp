@@ -42,7 +42,7 @@ TEST_F(WebLoginTest, TheFirstResultDecidesAndOnlyAPositiveIdIsStored) {
         const char* userId;
         const char* time;
         std::uint32_t uid;
-    } cases[] = {{"123", "9", 123}, {"45abc", "9", 45},  {"", "9", kOldId},   {"123", "", kOldId},
+    } cases[] = {{"123", "9", 123},    {"45abc", "9", 45}, {"", "9", kOldId},   {"123", "", kOldId},
                  {"abc", "9", kOldId}, {"0", "9", kOldId}, {"-5", "9", kOldId}, {"99999999999", "9", kOldId}};
 
     Data::GlobalData& player = Data::GlobalData::sharedGlobalData();

@@ -10,7 +10,7 @@
 
 struct GifFrame {
     const Bitmap* bitmap = nullptr; // The movie's own, good until it draws again.
-    unsigned duration = 0;            // Milliseconds.
+    unsigned duration = 0;          // Milliseconds.
     int index = 0;
 };
 
