@@ -25,9 +25,9 @@ struct SpriteFrame : Object {
     Rect uv() const;
 
     const Ref<Texture> texture;
-    const Rect rect;    // In points from the texture's top left. A sheet leaves out transparent margins.
-    const Point offset; // Of `rect`, from the bottom left of the whole picture.
-    const Size size;    // Of the whole picture.
+    const Rect rect{};    // In points from the texture's top left. A sheet leaves out transparent margins.
+    const Point offset{}; // Of `rect`, from the bottom left of the whole picture.
+    const Size size{};    // Of the whole picture.
 };
 
 class SpriteFrameCache {

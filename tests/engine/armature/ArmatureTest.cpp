@@ -1,7 +1,9 @@
 #include "engine/armature/Armature.h"
 
 #include "engine/armature/ArmatureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "support/Allocations.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -176,6 +178,21 @@ TEST_F(Armatures, ASpriteOnAnAddedBoneFollowsItAndFadesWithTheArmature) {
     item->removeFromParent();
     EXPECT_THAT(pixel(kChest + Point{135, 0}), Near(kBlack));
     EXPECT_THAT(pixel(kChest + Point{120, 0}), Near(Color{128, 0, 0}));
+}
+
+TEST_F(Armatures, AllocateNothingWhilePlaying) {
+    animation().setMovementCallback([](Armature& armature, MovementEvent event, const std::string&) {
+        if (event == MovementEvent::Complete)
+            armature.animation().play("idle");
+    });
+    animation().play("slide");
+    const auto run = [this](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Director::shared().runFrame(kFrameSeconds);
+    };
+    run(2);
+    EXPECT_EQ(test::countAllocations([&] { run(100); }), 0);
+    EXPECT_EQ(animation().movementName(), "idle");
 }
 
 TEST_F(Armatures, OutliveTheirFile) {

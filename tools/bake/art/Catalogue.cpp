@@ -67,7 +67,9 @@ public:
         auto& module = m_modules[folder];
         if (!module) {
             const Module* outer = folder == m_root ? nullptr : &visibleFrom(folder.parent_path());
-            module = std::make_unique<Module>(outer, filesBelow(folder / "shared"), m_plan);
+            std::vector<fs::path> files = filesBelow(folder / "shared");
+            std::erase_if(files, std::not_fn(isShared));
+            module = std::make_unique<Module>(outer, files, m_plan);
         }
         return *module;
     }
