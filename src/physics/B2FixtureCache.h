@@ -1,0 +1,44 @@
+// The bodies of the loaded shape files, by name, ready to be given to a new body; docs/assets.md has the format. The
+// resource groups load and unload the files. A faulty file or shape is logged as an error, and left out.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class b2Body;
+
+namespace Utils {
+
+class B2FixtureCache {
+public:
+    static B2FixtureCache& sharedB2FixtureCache();
+
+    B2FixtureCache();
+    ~B2FixtureCache();
+
+    // A file that is loaded already is left alone. A body replaces an earlier one of its name.
+    void addShapesWithFile(std::string_view path);
+    void clearShapesWithFile(std::string_view path);
+    bool keyExists(std::string_view path) const { return m_files.contains(path); }
+
+    // An unknown name adds nothing, and has the anchor (0, 0).
+    void addFixturesToBody(b2Body& body, std::string_view name) const;
+    engine::Point anchorPointForShape(std::string_view name) const;
+
+    void clearBodyFixtures(const std::string& name);
+    void reset();
+
+private:
+    struct BodyDef;
+
+    std::map<std::string, std::unique_ptr<BodyDef>, std::less<>> m_bodies;
+    std::map<std::string, std::vector<std::string>, std::less<>> m_files; // the names of each one's bodies
+};
+
+} // namespace Utils
