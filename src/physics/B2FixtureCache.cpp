@@ -100,7 +100,8 @@ private:
         fixture.friction = values["friction"].asFloat(fixture.friction);
         fixture.density = values["density"].asFloat();
         fixture.restitution = values["restitution"].asFloat();
-        fixture.isSensor = values["isSensor"].asBool() || values["isSensor"].asFloat() != 0;
+        const Plist& sensor = values["isSensor"]; // a number or a flag
+        fixture.isSensor = sensor.asFloat(sensor.asBool() ? 1 : 0) != 0;
         b2Filter& filter = fixture.filter;
         filter.categoryBits = static_cast<uint16>(values["filter_categoryBits"].asInt(filter.categoryBits));
         filter.maskBits = static_cast<uint16>(values["filter_maskBits"].asInt(filter.maskBits));
