@@ -129,14 +129,25 @@ void StageBase::customerHappyEnd() {
     forEachCustomer([this](CustomerBase& customer) { restoreMood(customer, m_moodsBeforeHappy); });
 }
 
-void StageBase::freeze(CustomerBase& customer) {
+void StageBase::setNormalCustomerMoodForFrozen(CustomerBase& customer) {
     if (NormalCustomer* bather = asBather(customer); bather && bather->getMood() != Mood::Frozen) {
         m_moodsBeforeFrozen[bather] = bather->getMood();
         bather->setMood(Mood::Frozen);
-    } else if (auto* trouble = asTroubleMaker(customer); trouble && trouble->getStatus() != TroubleStatus::Frozen) {
+    }
+}
+
+void StageBase::setTroubleCustomerStatusForFrozen(CustomerBase& customer) {
+    if (TroubleCustomer* trouble = asTroubleMaker(customer); trouble && trouble->getStatus() != TroubleStatus::Frozen) {
         m_statusesBeforeFrozen[trouble] = trouble->getStatus();
         trouble->setStatus(TroubleStatus::Frozen);
     }
+}
+
+void StageBase::freeze(CustomerBase& customer) {
+    if (isBather(customer.getType()))
+        setNormalCustomerMoodForFrozen(customer);
+    else
+        setTroubleCustomerStatusForFrozen(customer);
 }
 
 void StageBase::customerFrozenStart() {

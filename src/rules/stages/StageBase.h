@@ -79,6 +79,8 @@ private:
     void forEachCustomer(const auto& visit);
 
     void setNormalCustomerMoodForHappy(CustomerBase& customer);
+    void setNormalCustomerMoodForFrozen(CustomerBase& customer);
+    void setTroubleCustomerStatusForFrozen(CustomerBase& customer);
     void freeze(CustomerBase& customer);
 
     Data::StageInfo m_info;

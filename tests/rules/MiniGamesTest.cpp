@@ -1,0 +1,88 @@
+#include "GameTest.h"
+#include "rules/minigames/FlowerValleyGame.h"
+#include "rules/minigames/GaugeGames.h"
+#include "support/Sandbox.h"
+
+namespace test {
+
+namespace {
+
+template <class Game>
+void load(Game& game, std::string_view file, std::string_view content) {
+    useScratchAssets();
+    writeFile(file, content);
+    game.loadConfig();
+    game.start();
+}
+
+} // namespace
+
+TEST(FlowerValley, FlowersOpenOneAStepAfterTheirDelaysAndSuccessesMakeARate) {
+    Model::FlowerValleyGame game;
+    load(game, "conf/flowerwaves.json",
+         R"({"aim": 60, "waves": [{"delay": 500, "number": 1}, "bad", {"number": 2}, {"number": 3}]})");
+    const Heard flowers(game.getStage()->onFlowerWave);
+    const Heard rates(game.onSuccessRate);
+
+    game.updateMS(500);
+    game.pause();
+    game.updateMS(500);
+    EXPECT_THAT(flowers, IsEmpty());
+    game.resume();
+    game.updateMS(900);
+    game.updateMS(900);
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_EQ(flowers[1]->number, 2);
+
+    game.waveSuccess();
+    game.waveFail();
+    game.waveSuccess();
+    game.restart();
+    game.waveSuccess();
+    game.updateMS(900);
+    EXPECT_THAT(rates, ElementsAre(33, 66, 33));
+    EXPECT_EQ(flowers.back()->number, 1);
+}
+
+TEST(ThrowSoap, AWaveTimesOutOnEveryStepExceptTheLastOne) {
+    Model::ThrowSoapGame game;
+    load(game, "conf/throwsoapwaves.json",
+         R"({"heavy_area": 0.25, "time_limit": 1000, "waves": [{"action_time": 700}, {}, {"action_time": 400}]})");
+    Model::EnergyBarStage& stage = *game.getStage();
+    const Heard waves(stage.onWave);
+    const Heard timeOuts(stage.onTimeOut);
+    EXPECT_EQ(stage.getCurentConfig().heavyArea, 0.25f);
+
+    for (const int ms : {16, 1000, 1, 1})
+        game.updateMS(ms);
+    stage.nextWave(true);
+    stage.nextWave(true);
+    game.updateMS(5000);
+    EXPECT_THAT(timeOuts, ElementsAre(1, 1));
+
+    game.pause();
+    game.restart();
+    game.updateMS(16);
+    EXPECT_THAT(waves, ElementsAre(700, 400, 700));
+}
+
+TEST(Thermometer, ABrokenFileRaisesNothing) {
+    Model::ThermometerGame game;
+    load(game, "conf/thermometerwaves.json", "{");
+    const Heard waves(game.getStage()->onWave);
+    const Heard timeOuts(game.getStage()->onTimeOut);
+    game.updateMS(16);
+    game.updateMS(16);
+    EXPECT_THAT(waves, IsEmpty());
+    EXPECT_THAT(timeOuts, IsEmpty());
+}
+
+TEST(Thermometer, AWaveNeedsSpeeds) {
+    const auto parse = [](std::string_view text) {
+        return Model::ThermometerWaveParser::parseFile(Korvlib::Json::parse(text));
+    };
+    EXPECT_THAT(parse(R"({"waves": [{"speed": 1}, {"speed": 2}]})").value().speeds, ElementsAre(1, 2));
+    EXPECT_FALSE(parse(R"({"waves": []})"));
+}
+
+} // namespace test
