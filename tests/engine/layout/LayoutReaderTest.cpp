@@ -1,0 +1,215 @@
+#include "engine/layout/LayoutReader.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "support/Pictures.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+
+namespace engine {
+namespace {
+
+using test::Near;
+using testing::ElementsAre;
+
+// The root of a file, and also an owner.
+struct Panel : Layer, LayoutBindable, LayoutListener {
+    void bind(LayoutBinder& layout) override {
+        layout.member("m_title", title);
+        layout.optionalMember("m_inner", inner);
+        layout.handler("onButton", this, &Panel::onButton);
+    }
+    void onButton(Node* sender, ControlEvent event) {
+        heard.push_back(fmt::format("{}:{}", sender->tag(), static_cast<int>(event)));
+    }
+    void onNodeLoaded(Node* node) override { loaded.push_back(node->tag()); }
+
+    Label* title = nullptr;
+    Ref<Panel> inner;
+    std::vector<std::string> heard;
+    std::vector<int> loaded;
+};
+
+struct LayoutReaderTest : test::ScreenTest {
+    LayoutReaderTest() {
+        test::useScratchAssets();
+        reader.registerClass<Panel>("Panel");
+        SpriteFrameCache::shared().add("red", test::solidFrame(test::kRed));
+        SpriteFrameCache::shared().add("green", test::solidFrame(test::kGreen));
+    }
+
+    template <class T = Node>
+    T* show(std::string_view xml, Object* owner = nullptr) {
+        const std::string name = fmt::format("layout{}", ++fileCount);
+        test::writeFile(name + ".xml", xml);
+        T* root = reader.load<T>(name, owner);
+        scene().addChild(root);
+        return root;
+    }
+
+    LayoutReader& reader = LayoutReader::shared();
+    int fileCount = 0;
+};
+
+TEST_F(LayoutReaderTest, PlacesAndSizesFromTheParentAndAdaptsOnlyWhereAsked) {
+    Director::shared().setLayoutScale(0.5f);
+    const Node& root = *show(R"(
+        <layer size="50% 100%-240" at="center" anchor="center">
+          <sprite tag="1" image="red" at="right-10 top-20" anchor="right top"/>
+          <sprite tag="2" image="red" at="right-10 top-20" anchor="1" adapt="true"/>
+          <color tag="3" fill="#00ff0080" z="-1"/>
+          <sprite tag="4" image="red" at="-5+25% center" fit="50" scale="-1 1" opacity="7" visible="false"/>
+        </layer>)");
+    EXPECT_EQ(root.worldBounds(), (Rect{{240, 120}, {480, 400}}));
+    EXPECT_EQ(root.childByTag(1)->boundingBox(), (Rect{{370, 330}, {100, 50}}));
+    EXPECT_EQ(root.childByTag(2)->boundingBox(), (Rect{{425, 365}, {50, 25}}));
+    EXPECT_THAT(pixel({241, 121}), Near(Color{0, 128, 0}));
+    EXPECT_THAT(pixel({650, 470}), Near(test::kRed));
+
+    const Node& last = *root.childByTag(4);
+    EXPECT_EQ(last.position(), (Point{115, 200}));
+    EXPECT_EQ(last.scaleX(), -0.5f);
+    EXPECT_EQ(last.opacity(), 7);
+    EXPECT_FALSE(last.isVisible());
+}
+
+TEST_F(LayoutReaderTest, NestedFileBindsToItsOwnRootAndTheRestToRootThenOwner) {
+    reader.setTextLookup([](std::string_view key) { return fmt::format("<{}>", key); });
+    test::writeFile("parts/Inner.xml", R"(
+        <layer class="Panel" size="10 10" caption="unset">
+          <label tag="1" member="m_title" text="{caption}" at="center"/>
+          <button tag="2" image="red" at="100 100" on-down-up="onButton"/>
+        </layer>)");
+    const auto owner = makeRef<Panel>();
+    const Panel& root = *show<Panel>(R"(
+        <layer class="Panel" tag="9">
+          <include tag="4" file="parts/Inner" member="m_inner" caption="inner" size="50% 50%">
+            <label tag="3" member="m_title" key="outer"/>
+          </include>
+          <label tag="5" member="owner.m_title" text="owner's"/>
+          <button tag="6" image="red" at="300 100" on-down="onButton" on-up="owner.onButton" member="m_unknown"/>
+          <menu tag="8"><item tag="7" image="red" at="500 100" on-up="onButton"/></menu>
+        </layer>)",
+                                     owner);
+
+    EXPECT_EQ(root.title->string(), "<outer>");
+    EXPECT_EQ(root.inner->title->string(), "inner");
+    EXPECT_EQ(root.inner->title->position(), (Point{240, 160}));
+    EXPECT_EQ(owner->title->string(), "owner's");
+    EXPECT_EQ(root.inner->name(), "m_inner");
+    EXPECT_EQ(root.inner->childByTag(2)->name(), "onButton");
+
+    EXPECT_THAT(owner->loaded, ElementsAre(1, 2, 3, 5, 6, 7, 8));
+    EXPECT_THAT(root.inner->loaded, ElementsAre(4));
+    EXPECT_THAT(root.loaded, ElementsAre(9));
+
+    for (const float x : {100.f, 300.f, 500.f})
+        tap({x, 100});
+    EXPECT_THAT(root.inner->heard, ElementsAre("2:1", "2:32"));
+    EXPECT_THAT(root.heard, ElementsAre("6:1", "7:32"));
+    EXPECT_THAT(owner->heard, ElementsAre("6:32"));
+}
+
+TEST_F(LayoutReaderTest, StylesGiveDefaultsAndChildrenThatTakeParameters) {
+    test::writeFile("styles.xml", R"(
+        <styles>
+          <define name="tint" value="#123"/>
+          <style name="face" color="{tint}">
+            <sprite tag="1" if="icon" image="{icon}"/>
+            <label tag="2" unless="icon" text="{text?}" font-size="{points}"/>
+          </style>
+          <style name="button" style="face" hue="red" image="{hue}" points="20" z="1"/>
+          <style name="raised" z="100"/>
+        </styles>)");
+    const Node& root = *show(R"(
+        <node>
+          <style name="raised" z="2"/>
+          <button tag="1" style="button" text="go" points="40"><node tag="3"/></button>
+          <button tag="2" style="button raised" hue="green" icon="red" color="#fff"/>
+        </node>)");
+
+    const auto& first = *root.childByTag<Button>(1);
+    EXPECT_EQ(first.color(), Color::hex(0x112233));
+    EXPECT_EQ(first.background(ControlState::Normal), SpriteFrameCache::shared().find("red"));
+    ASSERT_EQ(first.children().size(), 2u);
+    EXPECT_EQ(first.children().back()->tag(), 3);
+    EXPECT_EQ(first.childByTag<Label>(2)->string(), "go");
+    EXPECT_EQ(first.childByTag<Label>(2)->fontSize(), 40);
+
+    const auto& second = *root.childByTag<Button>(2);
+    EXPECT_EQ(second.color(), kWhite);
+    EXPECT_EQ(second.zOrder(), 2);
+    EXPECT_EQ(second.background(ControlState::Normal), SpriteFrameCache::shared().find("green"));
+    EXPECT_TRUE(second.childByTag<Sprite>(1) && !second.childByTag(2));
+}
+
+TEST_F(LayoutReaderTest, FindsBakedPicturesAndArmaturesWithoutHelp) {
+    const Node& root = *show(R"(
+        <node>
+          <sprite tag="1" image="img/Common/icon_coin.png"/>
+          <sprite tag="2" image="img/backdrop.jpg"/>
+          <armature tag="3" file="armature/GameScene/duck" name="duck" play="duck"/>
+        </node>)");
+    EXPECT_TRUE(root.childByTag<Sprite>(1)->frame() && root.childByTag<Sprite>(2)->frame());
+    EXPECT_TRUE(root.childByTag<Armature>(3)->animation().isPlaying());
+}
+
+TEST_F(LayoutReaderTest, FirstClassKeepsItsNameAndEachLoadIsANewTreeFromOneReading) {
+    reader.registerClass<Layer>("Panel");
+    const auto path = test::writeFile("twice.xml", R"(<node class="Panel"><label member="m_title"/></node>)");
+    const Panel* first = reader.load<Panel>("twice");
+    std::filesystem::remove(path);
+    const Panel* second = reader.load<Panel>("twice");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->title, second->title);
+}
+
+TEST_F(LayoutReaderTest, MemberOfTheWrongTypeOrNotSuppliedIsAnErrorButTheLoadGoesOn) {
+    test::expectError("layout1.xml:1: the node is of the wrong type for member m_title");
+    EXPECT_EQ(show<Panel>(R"(<layer class="Panel"><node member="m_title"/></layer>)")->title, nullptr);
+    test::expectError("layout2.xml:1: no node is bound to member m_title");
+    EXPECT_NE(show(R"(<layer class="Panel"/>)"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) {
+    test::writeFile("circle.xml", R"(<node><include file="circle"/></node>)");
+    const std::pair<const char*, const char*> faults[] = {
+        {"<node", ""},
+        {"<widget/>", "no element <widget>"},
+        {R"(<node postion="1 2"/>)", R"("postion" means nothing on this <node>)"},
+        {R"(<node at="top left"/>)", R"(cannot read at="top left")"},
+        {R"(<node color="#12345"/>)", "cannot read color"},
+        {R"(<node class="Nobody"/>)", R"(no class "Nobody")"},
+        {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"},
+        {R"(<sprite image="img/none.png"/>)", R"(no picture "img/none.png")"},
+        {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
+        {R"(<node style="none"/>)", R"(no style "none")"},
+        {R"(<node tag="{none}"/>)", R"(no parameter or definition "none")"},
+        {R"(<style name="a" style="a"/><node style="a"/>)", "a style, parameter or file refers to itself"},
+        {R"(<style name="a" z="{z}"/><node style="a"/>)", "a style, parameter or file refers to itself"},
+    };
+    const auto owner = makeRef<Panel>();
+    for (const auto& [element, message] : faults) {
+        test::expectError(fmt::format("layout{}.xml:2: {}", fileCount + 1, message));
+        EXPECT_EQ(show(fmt::format("<node><label member='m_title'/>\n{}</node>", element), owner), nullptr) << element;
+    }
+    EXPECT_TRUE(!owner->title && owner->loaded.empty());
+
+    for (const char* name : {"absent", "circle"}) {
+        test::expectError(fmt::format("{}.xml", name));
+        EXPECT_EQ(reader.load(name), nullptr);
+    }
+    test::expectError("its root is of another class");
+    EXPECT_EQ(show<Panel>("<node/>"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, PreviewShowsAnUnknownClassAsItsKind) {
+    reader.setUnknownClassesAllowed(true);
+    EXPECT_NE(show<Sprite>(R"(<sprite class="Nobody" image="red"/>)"), nullptr);
+}
+
+} // namespace
+} // namespace engine

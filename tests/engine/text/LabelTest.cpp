@@ -1,0 +1,169 @@
+#include "engine/text/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
+#include "support/Allocations.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+
+namespace engine {
+namespace {
+
+using test::kBlue, test::kGreen, test::kRed, test::Near;
+
+struct LabelTest : test::ScreenTest {
+    template <class T>
+    T& show(T* label) {
+        label->setAnchor({});
+        label->setPosition({100, 100});
+        scene().addChild(label);
+        return *label;
+    }
+
+    // Around the pixels that are mostly of that colour, in points.
+    Rect boundsOf(Color color) {
+        const Image image = screenshot();
+        std::optional<Rect> bounds;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Color seen = image.at(x, y);
+                if (std::abs(seen.r - color.r) + std::abs(seen.g - color.g) + std::abs(seen.b - color.b) > 100)
+                    continue;
+                const Rect pixel{{float(x), float(image.height() - 1 - y)}, {1, 1}};
+                bounds = bounds.value_or(pixel).united(pixel);
+            }
+        }
+        return bounds.value_or(Rect{});
+    }
+
+    // Two cells of 10 by 20 points: a red one, then a green one.
+    static std::string writeTwoCells() {
+        Image cells(40, 40, kRed);
+        cells.paste(20, 0, Image(20, 40, kGreen));
+        const auto path = test::scratchFolder() / "cells.png";
+        cells.save(path);
+        return path;
+    }
+};
+
+TEST_F(LabelTest, SizeIsRightAfterEveryChange) {
+    Label& label = *Label::create("澡堂", "any family", 30);
+    const float line = label.contentSize().height;
+    EXPECT_FLOAT_EQ(label.contentSize().width, 60);
+    EXPECT_NEAR(line, 35, 1);
+
+    label.setString(" ");
+    EXPECT_EQ(label.contentSize().height, line);
+    label.setString("欢迎来到澡堂");
+    label.setMaxWidth(90);
+    EXPECT_EQ(label.contentSize(), (Size{90, line / 2}));
+    label.setMaxWidth(0);
+    label.setWrapWidth(70);
+    EXPECT_EQ(label.contentSize(), (Size{70, 3 * line}));
+}
+
+TEST_F(LabelTest, DrawsChineseAlignedInItsBoxEvenFromAFontThatLacksIt) {
+    for (const char* font : {"", "fonts/number.ttf"}) {
+        Label& label = show(Label::create("一", font, 100));
+        label.setColor(kRed);
+        label.setWrapWidth(300);
+        label.setAlignment(TextAlignment::Right);
+
+        const Rect stroke = boundsOf(kRed);
+        EXPECT_THAT(stroke.center(), Near(Point{350, label.boundingBox().center().y}, 12)) << font;
+        EXPECT_NEAR(stroke.size.width, 90, 8) << font;
+        EXPECT_NEAR(stroke.size.height, 8, 4) << font;
+        label.removeFromParent();
+    }
+}
+
+TEST_F(LabelTest, OutlineAndShadowSurroundTheTextAndFadeWithIt) {
+    Label& label = show(Label::create("一", "", 100));
+    label.setColor(kRed);
+    label.setOutline(kGreen, 5);
+    label.setShadow(kBlue, {0, -40});
+
+    const Rect text = boundsOf(kRed);
+    const Rect outline = boundsOf(kGreen);
+    EXPECT_THAT(outline.origin, Near(text.origin - Point{5, 5}, 1));
+    EXPECT_NEAR(outline.size.width, text.size.width + 10, 2);
+    EXPECT_THAT(boundsOf(kBlue).origin, Near(outline.origin - Point{0, 40}, 1));
+
+    label.setOpacity(0);
+    EXPECT_TRUE(boundsOf(kGreen).empty() && boundsOf(kBlue).empty());
+}
+
+TEST_F(LabelTest, IsRasterisedForTheDisplayAndKeepsItsSizeInPoints) {
+    Director::shared().setDesignResolution({240, 160});
+    Label& label = show(Label::create("一", "", 25));
+    EXPECT_FLOAT_EQ(label.contentSize().width, 25);
+
+    const Image image = screenshot();
+    int lit = 0, blurred = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        lit += image.at(450, y).r == 255;
+        blurred += image.at(450, y).r % 255 != 0;
+    }
+    EXPECT_GE(lit, 6);
+    EXPECT_LE(blurred, 2);
+}
+
+TEST_F(LabelTest, LabelsAreOneDrawCallAndASteadyFrameAllocatesNothing) {
+    for (int index = 0; index < 20; ++index)
+        show(Label::create(fmt::format("第{}关", index), "", 20.f + float(index))).setOutline(kBlue, 2);
+    frames();
+    Director::shared().draw();
+    EXPECT_EQ(test::countAllocations([] { Director::shared().draw(); }), 0);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+}
+
+TEST_F(LabelTest, StillDrawsAfterTheAtlasHasStartedOver) {
+    show(Label::create("一", "", 100)).setColor(kRed);
+    const Rect before = boundsOf(kRed);
+    for (int index = 0; index < 14; ++index)
+        show(Label::create("口", "", 800.f + float(index))).setPosition({2000, 0});
+    EXPECT_EQ(boundsOf(kRed), before);
+    EXPECT_EQ(boundsOf(kRed), before);
+}
+
+TEST_F(LabelTest, BitmapFontPlacesGlyphsAtTwoPixelsAPointAndStandsInForMissingOnes) {
+    writeTwoCells();
+    const std::string font = test::writeFile("two.fnt", "info face=\"Two Cells\"\r\n"
+                                                        "common lineHeight=60 base=50\r\n"
+                                                        "page id=0 file=\"cells.png\"\r\n"
+                                                        "char id=49 x=0 y=0 width=20 height=40 xadvance=30\r\n"
+                                                        "char id=20851 x=20 y=0 width=20 height=40 xoffset=4 "
+                                                        "yoffset=10 xadvance=24\r\n");
+    BitmapLabel& label = show(BitmapLabel::create("1\n1关", font));
+    EXPECT_EQ(label.fontFile(), font);
+    EXPECT_EQ(label.contentSize(), (Size{27, 60}));
+    EXPECT_EQ(boundsOf(kRed), (Rect{{100, 110}, {10, 50}}));
+    EXPECT_EQ(boundsOf(kGreen), (Rect{{117, 105}, {10, 20}}));
+
+    label.setString("澡");
+    EXPECT_FALSE(boundsOf(kWhite).empty());
+}
+
+TEST_F(LabelTest, CharacterMapCountsCellsFromItsFirstCharacter) {
+    BitmapLabel& label = show(make<BitmapLabel>());
+    ASSERT_TRUE(label.setCharMap(writeTwoCells(), {10, 20}, U'0'));
+    label.setString("110");
+    EXPECT_EQ(label.contentSize(), (Size{30, 20}));
+    EXPECT_EQ(boundsOf(kRed), (Rect{{120, 100}, {10, 20}}));
+}
+
+TEST_F(LabelTest, MissingOrMalformedFontGivesNullAndNamesTheFile) {
+    const std::string garbage = "char id=x\ncommon";
+    for (const std::string& font : {std::string("none.ttf"), test::writeFile("bad.ttf", garbage).string()}) {
+        test::expectError(font);
+        EXPECT_EQ(Label::create("a", font, 20), nullptr);
+    }
+    for (const std::string& font : {std::string("none.fnt"), test::writeFile("bad.fnt", garbage).string()}) {
+        test::expectError(font);
+        EXPECT_EQ(BitmapLabel::create("a", font), nullptr);
+    }
+}
+
+} // namespace
+} // namespace engine
