@@ -4,8 +4,13 @@
 #include "bake/source/Expander.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
+#include "korvlib/screen/ResourcesManager.h"
+#include "korvlib/text/StringHelper.h"
 
 #include <algorithm>
 
@@ -19,6 +24,11 @@ using engine::Rect;
 
 constexpr engine::Color kGuideColor{255, 255, 255, 110};
 constexpr float kMargin = 4;
+constexpr engine::Size kDesignSize{960, 640};
+
+// Long enough for particles and decorations to get going.
+constexpr int kSettlingFrames = 30;
+constexpr std::string_view kSampleFigures = "0123456789";
 constexpr std::string_view kSampleText = "0123456789 Aa 欢迎光临";
 
 bake::Image photograph(const Studio& studio, const Rect& view,
@@ -40,11 +50,14 @@ bake::Image photograph(const Studio& studio, const Rect& view,
     return image;
 }
 
+Rect withMargin(const Rect& bounds) {
+    const Point margin{kMargin, kMargin};
+    return Rect::between(bounds.origin - margin, Point{bounds.maxX(), bounds.maxY()} + margin);
+}
+
 // With its box, and a cross at its origin.
 bake::Image portrait(const Studio& studio, Armature& armature, const Rect& bounds) {
-    const Point margin{kMargin, kMargin};
-    const Rect view = Rect::between(bounds.origin - margin, Point{bounds.maxX(), bounds.maxY()} + margin);
-    return photograph(studio, view, [&](const engine::DrawContext& context) {
+    return photograph(studio, withMargin(bounds), [&](const engine::DrawContext& context) {
         const Rect box = armature.localBounds();
         const Point outline[] = {
             box.origin, {box.maxX(), box.minY()}, {box.maxX(), box.maxY()}, {box.minX(), box.maxY()}};
@@ -88,6 +101,15 @@ void addStrip(Studio& studio, Armature& armature, const engine::MovementData& mo
     studio.sheet.endRow();
 }
 
+Rect boundsOfTree(const engine::Node& node) {
+    Rect bounds = node.worldBounds();
+    for (const auto& child : node.children()) {
+        if (child->isVisible())
+            bounds = bounds.united(boundsOfTree(*child));
+    }
+    return bounds;
+}
+
 } // namespace
 
 void showSources(Studio& studio, const std::string& path, const std::vector<std::string>& filters) {
@@ -104,7 +126,8 @@ void showSources(Studio& studio, const std::string& path, const std::vector<std:
         }
         for (const bake::Font& font : source.fonts) {
             if (isWanted(font.name)) {
-                const bake::Drawing sample(font.origin, bake::replaced(font.glyph, bake::kGlyphMark, kSampleText));
+                const std::string_view text = font.holdsAllTexts ? kSampleText : kSampleFigures;
+                const bake::Drawing sample(font.origin, bake::replaced(font.glyph, bake::kGlyphMark, text));
                 studio.sheet.add(font.name, sample.cutout(studio.cache).image);
             }
         }
@@ -127,6 +150,32 @@ void showMovements(Studio& studio, const std::string& name, const std::vector<st
             if (movements.empty() || std::ranges::count(movements, movement.name) > 0)
                 addStrip(studio, armature, movement);
         }
+    }
+}
+
+void showLayouts(Studio& studio, const std::vector<std::string>& names) {
+    Korvlib::ResourcesManager::sharedResourceManager().init(kDesignSize.width, kDesignSize.height);
+    engine::LayoutReader& reader = engine::LayoutReader::shared();
+    reader.setUnknownClassesAllowed(true);
+    reader.setTextLookup([](std::string_view key) { return localized(key); });
+
+    engine::Director& director = engine::Director::shared();
+    studio.zoom = director.viewScale();
+    auto* scene = engine::make<engine::Scene>();
+    director.runWithScene(scene);
+    for (const std::string& name : names) {
+        engine::Node* root = reader.load(name);
+        if (!root)
+            throw std::runtime_error(fmt::format("The layout {} does not load", name));
+        scene->addChild(root);
+        for (int frame = 0; frame < kSettlingFrames; ++frame)
+            director.step(static_cast<float>(director.frameInterval()));
+
+        const Rect window{{}, director.winSize()};
+        const Rect view = root->contentSize() == window.size ? window : withMargin(boundsOfTree(*root));
+        studio.sheet.add(
+            name, photograph(studio, view, [scene](const engine::DrawContext& context) { scene->visit(context); }));
+        scene->removeAllChildren();
     }
 }
 

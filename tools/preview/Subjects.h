@@ -22,4 +22,8 @@ void showSources(Studio& studio, const std::string& path, const std::vector<std:
 // A strip of frames for each of the movements, or for all when none is named.
 void showMovements(Studio& studio, const std::string& armature, const std::vector<std::string>& movements);
 
+// The layouts as the game would show them on the director's frame, but without its classes. One whose root is smaller
+// than the window is cut to its contents.
+void showLayouts(Studio& studio, const std::vector<std::string>& names);
+
 } // namespace preview

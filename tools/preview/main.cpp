@@ -17,12 +17,14 @@ struct Options {
     std::string backdrop = "#7fa3b0";
     float zoom = 1;
     int frames = 8;
+    std::pair<int, int> screen{1136, 640};
 };
 
 void describe(CLI::App& app, Options& options) {
     app.description("Bakes the assets that have changed, and renders some of them to a PNG:\n"
                     "  PATH [FILTER...]              what the art sources with PATH in their path declare\n"
-                    "  armature NAME [MOVEMENT...]   a strip of frames for each movement");
+                    "  armature NAME [MOVEMENT...]   a strip of frames for each movement\n"
+                    "  layout NAME...                layouts, by the names that the game loads");
     app.option_defaults()->always_capture_default();
     app.add_option("subject", options.subject)->required();
     app.add_option("names", options.names);
@@ -30,10 +32,13 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("-b,--backdrop", options.backdrop, "The colour behind everything");
     app.add_option("-z,--zoom", options.zoom, "Pixels per point of armatures")->check(CLI::Range(0.1, 8.0));
     app.add_option("-f,--frames", options.frames, "Frames in a strip")->check(CLI::Range(2, 120));
+    app.add_option("-s,--screen", options.screen, "The screen of layouts, in pixels: 1024x768")
+        ->delimiter('x')
+        ->check(CLI::Range(1, engine::kMaxTextureSide));
 }
 
 void render(const Options& options, const bake::Folders& folders) {
-    const dev::OffscreenHost host;
+    const dev::OffscreenHost host({options.screen.first, options.screen.second});
     engine::files::setAssetFolder(folders.output);
     bake::Plan plan(folders.sources, folders.cache);
     const auto backdrop = engine::Color::hex(bake::toColour(options.backdrop));
@@ -44,6 +49,8 @@ void render(const Options& options, const bake::Folders& folders) {
     const auto& names = options.names;
     if (options.subject == "armature" && !names.empty())
         preview::showMovements(studio, names.front(), {names.begin() + 1, names.end()});
+    else if (options.subject == "layout")
+        preview::showLayouts(studio, names);
     else
         preview::showSources(studio, options.subject, names);
 

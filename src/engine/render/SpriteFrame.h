@@ -24,7 +24,7 @@ struct SpriteFrame : Object {
     // Texture coordinates, from the top left.
     Rect uv() const;
 
-    const Ref<Texture> texture;
+    const Ref<Texture> texture{};
     const Rect rect{};    // In points from the texture's top left. A sheet leaves out transparent margins.
     const Point offset{}; // Of `rect`, from the bottom left of the whole picture.
     const Size size{};    // Of the whole picture.
