@@ -79,7 +79,7 @@ TEST(SoundFiles, LoopsHaveTheirExactLengthAndNoSeam) {
         Samples samples = test::decodeSound(fileOf(id));
         ASSERT_EQ(samples.size(), std::lround(seconds * kSamplesPerSecond));
 
-        std::ranges::rotate(samples, samples.end() - kEdge); // The seam now lies at kEdge.
+        std::rotate(samples.begin(), samples.end() - kEdge, samples.end()); // The seam now lies at kEdge.
         EXPECT_GT(decibels(std::span(samples).first(kEdge)), -50);
         EXPECT_GT(decibels(std::span(samples).subspan(kEdge, kEdge)), -50);
 
@@ -105,7 +105,7 @@ TEST(SoundFiles, TheMixerLoopsAnMp3SampleForSample) {
         tap.take(0);
         const auto nearly = [](int a, int b) { return std::abs(a - b) <= 1; };
         const Samples heard = tap.take(once.size() + 2 * kEdge);
-        return !std::ranges::search(heard, seam, nearly).empty();
+        return std::search(heard.begin(), heard.end(), seam.begin(), seam.end(), nearly) != heard.end();
     };
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     EXPECT_TRUE(seamIsHeard([&] { audio.playMusic(file, true); }));
