@@ -30,6 +30,13 @@ constexpr std::uint16_t low16(auto value) {
     return static_cast<std::uint16_t>(value);
 }
 
+template <class Value>
+std::vector<std::uint16_t> eachLow16(const std::vector<Value>& values) {
+    std::vector<std::uint16_t> cut(values.size());
+    std::ranges::transform(values, cut.begin(), low16<Value>);
+    return cut;
+}
+
 class SendDataWriter {
 public:
     static constexpr std::size_t kMaxRows = 255;
