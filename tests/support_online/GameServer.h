@@ -1,96 +1,17 @@
-// The real local server, in process on a free port, with the game's settings pointed at it. It remembers every request,
-// and answers as brenova-server does until the test scripts something else:
-//
-//     test::GameServer server;
-//     server.reply(ProtocolId::BuyCoin, test::wire(1_u8, 900_u32, 40_u32));
-//     client->postBuyCoin(10);
-//     ASSERT_TRUE(server.settle());
-//     EXPECT_THAT(server.payloads(ProtocolId::BuyCoin), ElementsAre(test::wire(7_u32, 10_u32)));
-//
-// Waiting runs frames that take no game time (see tickUntil), so a slow machine causes no time-outs.
 #pragma once
 
-#include "online/protocol/ProtocolId.h"
+#include "dev/scripted/ScriptedServer.h"
+#include "support/Sandbox.h"
 #include "support_online/Wire.h"
-
-#include <chrono>
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
-
-namespace server {
-class Server;
-}
 
 namespace test {
 
 using WebSocketNS::ProtocolId;
 
-class GameServer {
+// The scripted server of a test. Its players last for the whole test.
+class GameServer : public dev::ScriptedServer {
 public:
-    static constexpr std::uint16_t kFrameMask = 0x5AC3;
-
-    struct Request {
-        int connection = 0; // Counted from 1.
-        std::uint8_t dataId = 0;
-        ProtocolId protocolId{};
-        Bytes payload;
-    };
-
-    // The players are kept in the scratch folder, so a later server of the same test knows them.
-    GameServer();
-    ~GameServer();
-
-    // Again, after test::restart().
-    void configure() const;
-
-    std::uint16_t port() const;
-
-    // What happens to requests of one type from now on. The delay is real time.
-    void reply(ProtocolId id, Bytes payload, std::chrono::milliseconds delay = {});
-    void staySilent(ProtocolId id);
-    void hangUpOn(ProtocolId id);
-    void serveAsUsual(ProtocolId id);
-
-    // For every type that has no script of its own.
-    void staySilent();
-
-    // Replies by hand, to a request that was met with silence.
-    void answer(const Request& request, ByteView payload, std::size_t fragmentSize = 0);
-
-    // To the connection of the latest request.
-    void sendRaw(ByteView message);
-    void hangUp();
-
-    // In the order of arrival.
-    std::vector<Request> requests() const;
-    std::vector<Request> requests(ProtocolId id) const;
-    std::vector<Bytes> payloads(ProtocolId id) const;
-
-    // Runs frames until the `count`th request of the type has come, and gives it. Fails the test if it does not.
-    Request waitFor(ProtocolId id, std::size_t count = 1) const;
-
-    // Runs frames until the game has no request pending. False after ten real seconds.
-    [[nodiscard]] static bool settle();
-
-private:
-    using Script = std::function<void(const Request&)>;
-
-    void setScript(ProtocolId id, Script script);
-    bool intercept(const Request& request);
-    int latestConnection() const;
-
-    mutable std::mutex m_mutex;
-    std::map<ProtocolId, Script> m_scripts;
-    bool m_silent = false;
-    std::vector<Request> m_requests;
-    std::vector<std::jthread> m_delays;
-    std::unique_ptr<server::Server> m_server;
+    GameServer() : ScriptedServer(scratchFolder() / "server") {}
 };
 
 } // namespace test

@@ -36,18 +36,26 @@ bool ArmatureCache::add(std::string_view base) {
 }
 
 void ArmatureCache::remove(std::string_view base) {
-    if (std::erase_if(m_files, [base](const File& file) { return file.base == base; }) > 0)
-        SpriteFrameCache::shared().removeSheet(sheetOf(base));
+    const auto file = std::ranges::find(m_files, base, &File::base);
+    if (file == m_files.end())
+        return;
+    for (const auto& armature : file->armatures)
+        m_removed[armature->name] = base;
+    SpriteFrameCache::shared().removeSheet(sheetOf(base));
+    m_files.erase(file);
 }
 
-const ArmatureData* ArmatureCache::find(std::string_view name) const {
+const ArmatureData* ArmatureCache::find(std::string_view name) {
     for (const File& file : m_files) {
         for (const auto& armature : file.armatures) {
             if (armature->name == name)
                 return armature;
         }
     }
-    return nullptr;
+    const auto removed = m_removed.find(name);
+    if (removed == m_removed.end())
+        return nullptr;
+    return add(m_removed.extract(removed).mapped()) ? find(name) : nullptr;
 }
 
 } // namespace engine

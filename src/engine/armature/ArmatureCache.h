@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,12 @@ public:
     // with an error in the log, when a file is missing or malformed.
     bool add(std::string_view base);
 
-    // Removes the armatures and the sheet that add() gave the same name for.
+    // Removes the armatures and the sheet that add() gave the same name for. If one of them is asked for after all, as by
+    // a scene whose predecessor unloaded what both use, the file is added again.
     void remove(std::string_view base);
 
     // Null when there is none. Where two files hold one name, the one added last gives it.
-    const ArmatureData* find(std::string_view name) const;
+    const ArmatureData* find(std::string_view name);
 
 private:
     struct File {
@@ -35,6 +37,7 @@ private:
         std::vector<Ref<ArmatureData>> armatures;
     };
 
+    std::map<std::string, std::string, std::less<>> m_removed; // The file of each armature that has been removed.
     std::vector<File> m_files;
 };
 

@@ -195,14 +195,15 @@ TEST_F(Armatures, AllocateNothingWhilePlaying) {
     EXPECT_EQ(animation().movementName(), "idle");
 }
 
-TEST_F(Armatures, OutliveTheirFile) {
+TEST_F(Armatures, OutliveTheirFileWhichReturnsOnDemand) {
     ArmatureCache::shared().remove("rig");
     frames();
     animation().play("idle");
     EXPECT_THAT(pixel(kChest), Near(test::kRed));
 
-    test::expectError("block");
-    EXPECT_EQ(Armature::create("block"), nullptr);
+    EXPECT_NE(Armature::create("block"), nullptr);
+    test::expectError("stranger");
+    EXPECT_EQ(Armature::create("stranger"), nullptr);
 }
 
 TEST_F(Armatures, AMissingMovementChangesNothing) {

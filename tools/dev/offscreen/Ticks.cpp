@@ -1,4 +1,4 @@
-#include "support/Ticks.h"
+#include "dev/offscreen/Ticks.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <thread>
 
-namespace test {
+namespace dev {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool tickUntil(const std::function<bool()>& done) {
     return true;
 }
 
-} // namespace test
+} // namespace dev

@@ -1,6 +1,6 @@
-#include "support_online/Wire.h"
+#include "dev/scripted/Wire.h"
 
-namespace test::detail {
+namespace dev::detail {
 
 void appendNumber(Bytes& bytes, std::uint64_t value, int width) {
     while (width-- > 0)
@@ -16,4 +16,4 @@ void append(Bytes& bytes, const Bytes& more) {
     bytes.insert(bytes.end(), more.begin(), more.end());
 }
 
-} // namespace test::detail
+} // namespace dev::detail

@@ -1,0 +1,7 @@
+#include "app/Services.h"
+
+#include "ui/scenes/GlobalEventAdapter.h"
+
+void connectServices() {
+    Controller::GlobalEventAdapter::getInstance();
+}

@@ -1,0 +1,22 @@
+#include "screens/boot/GameHelperScene.h"
+
+#include "ui/resources/LayoutFileHelper.h"
+#include "ui/scenes/SceneManager.h"
+
+namespace Controller {
+
+namespace {
+
+constexpr float kShownSeconds = 1.2f;
+
+} // namespace
+
+void GameHelperScene::initUI() {
+    addChild(UI::LayoutFileHelper::create("ccb/GestureTipLayer", this));
+    scheduleOnce(&GameHelperScene::startGame, kShownSeconds);
+    raiseInitUIDoneEvent();
+}
+
+void GameHelperScene::startGame() {}
+
+} // namespace Controller

@@ -1,0 +1,98 @@
+#include "ui/popups/ToolTipLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/controls/NineSlice.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/text/Label.h"
+#include "ui/resources/SharedAssets.h"
+#include "ui/scenes/SceneManager.h"
+#include "ui/touch/TouchBlocker.h"
+
+namespace UI {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kFontSize = 20;
+constexpr Size kPadding{70, 40};
+constexpr Rect kStretchedPart{{13, 12}, {1, 1}};
+
+constexpr int kMaskZOrder = 0;
+constexpr int kBoxZOrder = 1;
+constexpr int kLabelZOrder = 2;
+constexpr int kTipZOrder = 10000;
+
+} // namespace
+
+void ToolTipLayer::show(const std::string& text) {
+    Controller::SceneManager::sharedSceneManager().showTips(text);
+}
+
+ToolTipLayer::ToolTipLayer()
+    : m_background(commonSlice("img/Common/bg_tips_13_12_1_1.png", kStretchedPart)),
+      m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
+    m_background->setPosition(anchorInPoints());
+    m_label->setPosition(anchorInPoints());
+    addChild(m_background, kBoxZOrder);
+    addChild(m_label, kLabelZOrder);
+}
+
+ToolTipLayer::~ToolTipLayer() = default;
+
+void ToolTipLayer::setMessage(const std::string& text) {
+    m_label->setString(text);
+    const Size size = m_label->contentSize();
+    m_background->setContentSize({size.width + kPadding.width, size.height + kPadding.height});
+    setContentSize(m_background->contentSize());
+}
+
+void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMilliseconds, Modal modal) {
+    remove();
+    setMessage(text);
+
+    const float delay = static_cast<float>(delayMilliseconds) / 1000;
+    const auto reveal = [delay](Node& node, std::uint8_t opacity, float fadeSeconds) {
+        node.setOpacity(delay > 0 ? 0 : opacity);
+        if (delay > 0)
+            node.runAction(act::sequence({act::wait(delay), act::fadeTo(fadeSeconds, opacity)}));
+    };
+    reveal(*m_background, kOpaque, kFadeSeconds);
+    reveal(*m_label, kOpaque, kFadeSeconds);
+    if (modal == Modal::Yes) {
+        addChild(m_maskLayer, kMaskZOrder);
+        reveal(*m_maskLayer, PopUpMaskLayer::kOpacity, 0);
+    }
+    parent.addChild(this, kTipZOrder);
+}
+
+void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {
+    hideNow();
+    show(parent, text, modal);
+    scheduleOnce(&ToolTipLayer::hide, static_cast<float>(milliseconds) / 1000 + kFadeSeconds);
+}
+
+// The fade starts from the present opacity, so that a tip which has not yet appeared does not flash up as it goes.
+void ToolTipLayer::hide() {
+    if (!parent())
+        return;
+    m_background->stopAllActions();
+    m_label->stopAllActions();
+    m_background->runAction(act::fadeTo(kFadeSeconds, 0));
+    m_label->runAction(act::sequence({act::fadeTo(kFadeSeconds, 0), act::call(this, &ToolTipLayer::hideNow)}));
+}
+
+void ToolTipLayer::hideNow() {
+    unschedule(&ToolTipLayer::hide);
+    remove();
+}
+
+void ToolTipLayer::remove() {
+    m_background->stopAllActions();
+    m_label->stopAllActions();
+    m_maskLayer->removeFromParent();
+    removeFromParentAndCleanup(false);
+}
+
+} // namespace UI

@@ -1,0 +1,43 @@
+// A short message in a box at the middle of the screen. Each scene owns one and uses it for all its tips, so a new tip
+// replaces the old one at once. A modal tip blocks touches from the start, even while it is not yet seen.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+namespace engine {
+class Label;
+class NineSlice;
+} // namespace engine
+
+namespace UI {
+
+enum class Modal : bool { No, Yes };
+
+class ToolTipLayer : public engine::Layer {
+public:
+    // A timed tip on the current scene.
+    static void show(const std::string& text);
+
+    ToolTipLayer();
+    ~ToolTipLayer() override;
+
+    void showDelay(engine::Node& parent, const std::string& text, int delayMilliseconds, Modal modal);
+    void show(engine::Node& parent, const std::string& text, Modal modal) { showDelay(parent, text, 0, modal); }
+    void showAndHide(engine::Node& parent, const std::string& text, int milliseconds, Modal modal);
+
+    // Fades out.
+    void hide();
+    void hideNow();
+
+private:
+    void setMessage(const std::string& text);
+    void remove();
+
+    engine::Ref<engine::NineSlice> m_background;
+    engine::Ref<engine::Label> m_label;
+    engine::Ref<engine::Node> m_maskLayer;
+};
+
+} // namespace UI

@@ -1,0 +1,17 @@
+// How screens load their layouts. The classes that a file may name are registered in app/LayoutClasses.cpp. A file
+// that is missing or faulty, or whose root is no T, gives null and an error in the log.
+#pragma once
+
+#include "engine/layout/LayoutReader.h"
+
+namespace UI {
+
+class LayoutFileHelper {
+public:
+    template <class T = engine::Node>
+    static T* create(std::string_view file, engine::Object* owner = nullptr) {
+        return engine::LayoutReader::shared().load<T>(file, owner);
+    }
+};
+
+} // namespace UI

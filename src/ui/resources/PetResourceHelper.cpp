@@ -1,0 +1,102 @@
+#include "ui/resources/PetResourceHelper.h"
+
+#include "engine/core/Singleton.h"
+#include "engine/io/Plist.h"
+#include "korvlib/text/StringHelper.h"
+#include "ui/resources/ResourceManager.h"
+#include "ui/resources/SharedAssets.h"
+
+#include <array>
+#include <span>
+
+namespace UI {
+
+namespace {
+
+// By id, from the first of each.
+constexpr std::array kPets{"duck", "lion", "rabbit", "panda", "alpaca", "koala", "orangutan", "cat"};
+constexpr std::array kFoods{"strawberry", "lollipops", "donuts",  "chocolate", "pudding", "cake",
+                            "fruit",      "hamburger", "noodles", "chicken",   "steak",   "crab"};
+
+constexpr const char* kArmatureFolder = "armature/MainScene/";
+
+const char* nameAt(std::span<const char* const> names, int index) {
+    return index >= 0 && index < std::ssize(names) ? names[index] : nullptr;
+}
+
+std::string petFrameName(_pet_id pet, std::string_view suffix) {
+    engine::SpriteFrameCache::shared().addSheet(kPetsSheet);
+    const char* name = nameAt(kPets, static_cast<int>(pet));
+    return name ? fmt::format("img/Pets/pet_{}{}.png", name, suffix) : "";
+}
+
+} // namespace
+
+PetResourceHelper& PetResourceHelper::sharedPetResourceHelper() {
+    return engine::singleton<PetResourceHelper>();
+}
+
+PetResourceHelper::PetResourceHelper() {
+    const engine::Plist file = engine::Plist::load("conf/pet/pet_resource.plist");
+    for (const engine::Plist& entry : file.elements()) {
+        const auto id = static_cast<_pet_id>(entry["petId"].asInt());
+        m_pets.emplace(id, Data::PetItem{.id = id,
+                                         .level = 1,
+                                         .name = entry["name"].asString(),
+                                         .comment = entry["comment"].asString(),
+                                         .resource = entry["resource"].asString()});
+    }
+}
+
+std::string PetResourceHelper::getPetFrameName(_pet_id pet) {
+    return petFrameName(pet, "");
+}
+
+std::string PetResourceHelper::getPetHeadFrameName(_pet_id pet) {
+    return petFrameName(pet, "_head");
+}
+
+std::string PetResourceHelper::getPetSmallHeadFrameName(_pet_id pet) {
+    return petFrameName(pet, "_circle");
+}
+
+std::string PetResourceHelper::getPetArmatureName(_pet_id pet) {
+    const char* name = nameAt(kPets, static_cast<int>(pet));
+    return fmt::format("main_scene_pet_{}", name ? name : kPets.front());
+}
+
+void PetResourceHelper::loadArmResource(_pet_id pet) {
+    Utils::ResourceUtils::loadArmature(kArmatureFolder + getPetArmatureName(pet));
+}
+
+void PetResourceHelper::removeArmResource(_pet_id pet) {
+    if (pet != _pet_id::None)
+        Utils::ResourceUtils::unloadArmature(kArmatureFolder + getPetArmatureName(pet));
+}
+
+void PetResourceHelper::setConfig(const std::vector<Data::PetItem>& items) {
+    for (const Data::PetItem& item : items) {
+        if (const auto known = m_pets.find(item.id); known != m_pets.end()) {
+            known->second.coin = item.coin;
+            known->second.diamond = item.diamond;
+            known->second.highestLevel = item.highestLevel;
+        }
+    }
+}
+
+Data::PetItem PetResourceHelper::getPetBaseInfo(_pet_id pet) const {
+    const auto known = m_pets.find(pet);
+    return known == m_pets.end() ? Data::PetItem{} : known->second;
+}
+
+std::string PetFoodResourceHelper::getFrameName(_pet_food_id food) {
+    engine::SpriteFrameCache::shared().addSheet(kPetFoodsSheet);
+    const char* name = nameAt(kFoods, static_cast<int>(food) - static_cast<int>(_pet_food_id::Strawberry));
+    return name ? fmt::format("img/PetFoods/food_{}.png", name) : "";
+}
+
+std::string PetFoodResourceHelper::getName(_pet_food_id food) {
+    return localized(fmt::format("pet_food_name_{}", static_cast<int>(food)));
+}
+
+} // namespace UI

@@ -1,0 +1,46 @@
+// The facts about the eight pets and their twelve foods: pictures, armatures, names and prices. The pet table comes
+// from an asset on first use; the server's configuration adds prices and highest levels. Callers get copies. Asking for
+// a frame's name loads its sheet; an unknown id gives an empty name.
+#pragma once
+
+#include "data/PetRecords.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace UI {
+
+class PetResourceHelper {
+public:
+    static PetResourceHelper& sharedPetResourceHelper();
+
+    PetResourceHelper();
+
+    static std::string getPetFrameName(_pet_id pet);
+    static std::string getPetHeadFrameName(_pet_id pet);
+    static std::string getPetSmallHeadFrameName(_pet_id pet);
+
+    // The duck's for an unknown id.
+    static std::string getPetArmatureName(_pet_id pet);
+    static void loadArmResource(_pet_id pet);
+    static void removeArmResource(_pet_id pet);
+
+    // Items of unknown pets are ignored.
+    void setConfig(const std::vector<Data::PetItem>& items);
+    std::map<_pet_id, Data::PetItem> getPetConfig() const { return m_pets; }
+
+    // A default record for an unknown id.
+    Data::PetItem getPetBaseInfo(_pet_id pet) const;
+
+private:
+    std::map<_pet_id, Data::PetItem> m_pets;
+};
+
+class PetFoodResourceHelper {
+public:
+    static std::string getFrameName(_pet_food_id food);
+    static std::string getName(_pet_food_id food);
+};
+
+} // namespace UI

@@ -1,0 +1,73 @@
+// Loads and unloads assets by the group, as a resource file lists them, or one at a time. A file that is missing or
+// malformed lists nothing; an asset that is missing is logged, and loading goes on with the next.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvlib {
+class Json;
+}
+
+namespace Model {
+
+struct ResourceConfig {
+    struct Group {
+        std::string root; // Put before each element as it is.
+        std::vector<std::string> elements;
+    };
+
+    Group armatures; // Without extension.
+    Group plists;
+    Group images;
+    Group armatureConfigs;
+    Group pesFiles;
+    std::string audioSfx; // The stage's ambience.
+};
+
+class ResourceConfigParser {
+public:
+    static ResourceConfig getResourceConfig(const Korvlib::Json& json);
+};
+
+} // namespace Model
+
+namespace Utils {
+
+class ResourceManager {
+public:
+    static Model::ResourceConfig parseFile(std::string_view file);
+
+    // Also makes the file's ambience, or the lack of one, the current stage's.
+    static Model::ResourceConfig loadResource(std::string_view file);
+    static void unloadResource(std::string_view file);
+    static void loadSFX(const std::string& name);
+};
+
+class ResourceUtils {
+public:
+    static void loadArmature(const std::string& name);
+    static void unloadArmature(const std::string& name);
+    static void loadTexturePacker(const std::string& file);
+    static void unloadTexturePacker(const std::string& file);
+    static void loadImage(const std::string& file);
+    static void unloadImage(const std::string& file);
+    static void loadAnimationConfig(const std::string& file);
+    static void unloadAnimationConfig(const std::string& file);
+    static void loadPES(const std::string& file);
+    static void unloadPES(const std::string& file);
+};
+
+// Keeps a set of armatures loaded for as long as it lives.
+class LoadedArmature {
+public:
+    explicit LoadedArmature(std::string name) : m_name(std::move(name)) { ResourceUtils::loadArmature(m_name); }
+    LoadedArmature(const LoadedArmature&) = delete;
+    ~LoadedArmature() { ResourceUtils::unloadArmature(m_name); }
+
+private:
+    std::string m_name;
+};
+
+} // namespace Utils

@@ -1,0 +1,31 @@
+#include "ui/resources/SharedAssets.h"
+
+#include "engine/controls/NineSlice.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/text/Label.h"
+
+namespace UI {
+
+using namespace engine;
+
+SpriteFrame* frameOf(std::string_view sheet, std::string_view name) {
+    SpriteFrameCache::shared().addSheet(sheet);
+    return SpriteFrameCache::shared().require(name);
+}
+
+NineSlice* commonSlice(std::string_view frameName, const Rect& stretchedPart) {
+    SpriteFrameCache::shared().addSheet(kCommonSheet);
+    NineSlice* slice = NineSlice::fromFrame(frameName, stretchedPart);
+    return slice ? slice : make<NineSlice>();
+}
+
+Label* textLabel(std::string_view text, float fontSize, Color color) {
+    auto* label = make<Label>();
+    label->setFont(kTextFont);
+    label->setFontSize(fontSize);
+    label->setColor(color);
+    label->setString(text);
+    return label;
+}
+
+} // namespace UI

@@ -1,0 +1,9 @@
+// What the application posts to the engine's notification centre.
+#pragma once
+
+namespace Controller {
+
+inline constexpr const char* kComeToForegroundNotification = "event_come_to_foreground";
+inline constexpr const char* kEnterBackgroundNotification = "applicationDidEnterBackground "; // With its blank.
+
+} // namespace Controller

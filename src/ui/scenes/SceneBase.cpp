@@ -1,0 +1,212 @@
+#include "ui/scenes/SceneBase.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "korvlib/text/StringHelper.h"
+#include "platform/audio/AudioManager.h"
+#include "ui/popups/PopUpLayers.h"
+#include "ui/popups/ToolTipLayer.h"
+#include "ui/scenes/SceneManager.h"
+#include "ui/touch/TouchBlocker.h"
+
+namespace Controller {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kEnterSeconds = 0.5f;
+constexpr float kExitSeconds = 0.3f;
+
+constexpr int kConfirmZOrder = 100;
+enum class ConfirmTag { CoinOrSoap = 1, Diamond = 2 };
+
+int s_conflictId = 0;
+
+} // namespace
+
+SceneBase::SceneBase()
+    : m_sceneMaskLayer(make<UI::SceneMaskLayer>()), m_toolTipLayer(make<UI::ToolTipLayer>()),
+      m_popUpMaskLayer(make<UI::PopUpMaskLayer>()), m_conflictId(s_conflictId++) {}
+
+SceneBase::~SceneBase() = default;
+
+void SceneBase::prepare() {
+    if (isPrepared()) {
+        raisePreparedEvent();
+    } else {
+        initData();
+        initUI();
+    }
+}
+
+void SceneBase::raiseInitDataDoneEvent() {
+    m_dataReady = true;
+    raisePreparedEvent();
+}
+
+void SceneBase::raiseInitUIDoneEvent() {
+    initNodesPosBeforeEnter();
+    m_uiReady = true;
+    raisePreparedEvent();
+}
+
+void SceneBase::raisePreparedEvent() {
+    if (isPrepared())
+        preparedEvent.fire(false);
+}
+
+void SceneBase::raisePrepareFailedEvent(const std::string& message) {
+    prepareFailedEvent.fire(message);
+}
+
+void SceneBase::raiseEnteredEvent() {
+    enteredEvent.fire(false);
+}
+
+void SceneBase::raiseExitedEvent() {
+    exitedEvent.fire(false);
+}
+
+void SceneBase::initNodesPosBeforeEnter() {
+    m_sliders.clear();
+    for (const auto& [edge, listNodes] : {std::pair{Edge::Left, &SceneBase::initLeftNodes},
+                                          {Edge::Right, &SceneBase::initRightNodes},
+                                          {Edge::Top, &SceneBase::initTopNodes},
+                                          {Edge::Bottom, &SceneBase::initBottomNodes}}) {
+        Nodes nodes;
+        (this->*listNodes)(nodes);
+        std::erase(nodes, nullptr);
+        for (Node* node : nodes) {
+            m_sliders.push_back({node, edge, positionBeyond(edge, *node), node->position()});
+            node->setPosition(m_sliders.back().startPosition);
+        }
+    }
+}
+
+Point SceneBase::positionBeyond(Edge edge, const Node& node) {
+    const Size window = Director::shared().winSize();
+    const Size size = node.contentSize();
+    const Point anchor = node.anchorInPoints();
+
+    Point world = node.position();
+    switch (edge) {
+    case Edge::Left: world.x = anchor.x - size.width; break;
+    case Edge::Right: world.x = window.width + anchor.x; break;
+    case Edge::Top: world.y = window.height + anchor.y; break;
+    case Edge::Bottom: world.y = anchor.y - size.height; break;
+    }
+    const Point local = node.parent() ? node.parent()->convertToLocal(world) : world;
+    const bool sideways = edge == Edge::Left || edge == Edge::Right;
+    return sideways ? Point{local.x, node.position().y} : Point{node.position().x, local.y};
+}
+
+void SceneBase::playEnterAnimation() {
+    if (m_sliders.empty())
+        return raiseEnteredEvent();
+
+    for (const Slider& slider : m_sliders) {
+        const bool sideways = slider.edge == Edge::Left || slider.edge == Edge::Right;
+        Action* slide = act::moveTo(kEnterSeconds, slider.finalPosition);
+        slider.node->runAction(act::sequence({act::call([this] { ++m_enterAnimationCount; }),
+                                              sideways ? act::backOut(slide) : act::exponentialOut(slide),
+                                              act::call(this, &SceneBase::onEnterAnimationEnd)}));
+    }
+}
+
+void SceneBase::onEnterAnimationEnd() {
+    if (--m_enterAnimationCount == 0)
+        raiseEnteredEvent();
+}
+
+void SceneBase::playExitAnimation() {
+    if (m_sliders.empty())
+        return raiseExitedEvent();
+
+    m_exitAnimationCount = 0;
+    for (const Slider& slider : m_sliders) {
+        slider.node->runAction(act::sequence({act::call([this] { ++m_exitAnimationCount; }),
+                                              act::moveTo(kExitSeconds, slider.startPosition),
+                                              act::call(this, &SceneBase::onExitAnimationEnd)}));
+    }
+}
+
+void SceneBase::onExitAnimationEnd() {
+    if (--m_exitAnimationCount == 0)
+        raiseExitedEvent();
+}
+
+void SceneBase::showTips(const std::string& text, int milliseconds) {
+    m_toolTipLayer->showAndHide(*this, text, milliseconds, UI::Modal::No);
+}
+
+void SceneBase::showTipsForever(const std::string& text, int delayMilliseconds) {
+    m_toolTipLayer->showDelay(*this, text, delayMilliseconds, UI::Modal::Yes);
+}
+
+void SceneBase::hideTips() {
+    m_toolTipLayer->hide();
+}
+
+void SceneBase::hideTipsNow() {
+    m_toolTipLayer->hideNow();
+}
+
+void SceneBase::showNetworkingTip(float delayMilliseconds) {
+    showTipsForever(localized("loading"), static_cast<int>(delayMilliseconds));
+}
+
+void SceneBase::showNetworkRequestFailTip() {
+    SceneManager::sharedSceneManager().hideTips();
+    SceneManager::sharedSceneManager().showTips(localized("tip_request_failed"));
+}
+
+void SceneBase::enableTouches(bool enabled) {
+    if (std::exchange(m_touchesEnabled, enabled) == enabled)
+        return;
+    if (enabled)
+        removeChild(m_sceneMaskLayer);
+    else
+        addChild(m_sceneMaskLayer);
+}
+
+void SceneBase::showPopUpMask() {
+    hidePopUpMask();
+    addChild(m_popUpMaskLayer);
+}
+
+void SceneBase::hidePopUpMask() {
+    removeChild(m_popUpMaskLayer);
+}
+
+void SceneBase::showNotEnoughCoin(int missing) {
+    offerMarket(Market::Coin, localized("coin_not_enough", missing));
+}
+
+void SceneBase::showNotEnoughDiamond(int missing) {
+    offerMarket(Market::Diamond, localized("diamond_not_enough", missing));
+}
+
+void SceneBase::showNotEnoughSoap() {
+    offerMarket(Market::Soap, localized("soap_not_enough"));
+}
+
+void SceneBase::offerMarket(Market market, const std::string& message) {
+    auto* confirm =
+        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), message, localized("confirm"), localized("cancel"));
+    if (!confirm)
+        return;
+    confirm->yesEvent.connect(this, [market] { SceneManager::sharedSceneManager().openMarket(market); });
+    addChild(confirm, kConfirmZOrder, market == Market::Diamond ? ConfirmTag::Diamond : ConfirmTag::CoinOrSoap);
+}
+
+void SceneBase::playButtonClickedSfx() {
+    Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::ButtonClicked);
+}
+
+void SceneBase::onExit() {
+    hideTipsNow();
+    Scene::onExit();
+}
+
+} // namespace Controller

@@ -1,0 +1,120 @@
+// The base of every scene. A scene prepares in two halves, data and UI, either of which may finish later; it slides
+// groups of nodes in and out over the screen's edges; and it has a tip, a touch blocker and a pop-up mask. The
+// SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the player.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "korvlib/events/Event.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace UI {
+class ToolTipLayer;
+}
+
+namespace Controller {
+
+enum class Market;
+
+class SceneBase : public engine::Scene, public Korvlib::EventTarget {
+public:
+    static constexpr int kTipMilliseconds = 2000;
+
+    SceneBase();
+    ~SceneBase() override;
+
+    // For analytics.
+    virtual std::string_view getName() const = 0;
+
+    // Pushing a scene onto one with the same id replaces that one.
+    int getConflictId() const { return m_conflictId; }
+
+    // A scene that has been prepared once says so again at once.
+    void prepare();
+    bool isPrepared() const { return m_dataReady && m_uiReady; }
+    std::string_view getLoadingMessage() const { return "加载中..."; }
+
+    void playEnterAnimation();
+    void playExitAnimation();
+
+    void showTips(const std::string& text, int milliseconds = kTipMilliseconds);
+    virtual void showTipsForever(const std::string& text, int delayMilliseconds);
+    void hideTips();
+    void hideTipsNow();
+    void showNetworkingTip(float delayMilliseconds);
+    void hideNetworkingTip() { hideTipsNow(); }
+    void showNetworkRequestFailTip();
+
+    void enableTouches(bool enabled);
+    void showPopUpMask();
+    void hidePopUpMask();
+
+    // Each offers the matching market.
+    void showNotEnoughCoin(int missing);
+    void showNotEnoughDiamond(int missing);
+    void showNotEnoughSoap();
+
+    static void playButtonClickedSfx();
+
+    void onExit() override;
+
+    Korvlib::Event<bool> preparedEvent;
+    Korvlib::Event<const std::string&> prepareFailedEvent;
+    Korvlib::Event<bool> enteredEvent;
+    Korvlib::Event<bool> exitedEvent;
+
+protected:
+    using Nodes = std::vector<engine::Node*>;
+
+    // Each ends, now or later, in its own done event or in the failed one. By default there is no data to wait for.
+    virtual void initData() { raiseInitDataDoneEvent(); }
+    virtual void initUI() = 0;
+    void raiseInitDataDoneEvent();
+    void raiseInitUIDoneEvent();
+    void raisePrepareFailedEvent(const std::string& message);
+
+    // The nodes that slide over each edge. They are asked for when the UI is done, and end up where they then stand.
+    virtual void initLeftNodes(Nodes&) {}
+    virtual void initRightNodes(Nodes&) {}
+    virtual void initTopNodes(Nodes&) {}
+    virtual void initBottomNodes(Nodes&) {}
+
+    virtual void raiseEnteredEvent();
+    virtual void raiseExitedEvent();
+
+    void setConflictId(int id) { m_conflictId = id; }
+
+private:
+    enum class Edge { Left, Right, Top, Bottom };
+
+    struct Slider {
+        engine::Ref<engine::Node> node;
+        Edge edge;
+        engine::Point startPosition;
+        engine::Point finalPosition;
+    };
+
+    void raisePreparedEvent();
+    void initNodesPosBeforeEnter();
+    static engine::Point positionBeyond(Edge edge, const engine::Node& node);
+    void onEnterAnimationEnd();
+    void onExitAnimationEnd();
+    void offerMarket(Market market, const std::string& message);
+
+    engine::Ref<engine::Node> m_sceneMaskLayer;
+    engine::Ref<UI::ToolTipLayer> m_toolTipLayer;
+    engine::Ref<engine::Node> m_popUpMaskLayer;
+
+    std::vector<Slider> m_sliders;
+    int m_enterAnimationCount = 0;
+    int m_exitAnimationCount = 0;
+
+    bool m_dataReady = false;
+    bool m_uiReady = false;
+    bool m_touchesEnabled = true;
+    int m_conflictId;
+};
+
+} // namespace Controller

@@ -1,0 +1,42 @@
+// Sprites and armatures that announce a tap. The factories give null when the picture or the armature is missing.
+#pragma once
+
+#include "engine/armature/Armature.h"
+#include "engine/scene/Sprite.h"
+#include "ui/touch/Touchable.h"
+
+namespace UI {
+
+// Swallows the touches it takes.
+class ClickedSprite : public TouchableNode<engine::Sprite> {
+public:
+    static ClickedSprite* create(std::string_view file);
+
+    ClickedSprite() { setPassThrough(false); }
+
+    Korvlib::Event<bool> clickedEvent;
+
+protected:
+    bool onClicked() override;
+};
+
+class ClickedFrameSprite : public ClickedSprite {
+public:
+    static ClickedFrameSprite* create(std::string_view frameName);
+};
+
+// Lets the touches it takes pass on.
+class ClickedArmature : public TouchableNode<engine::Armature, ArmatureTouchAble>, public Korvlib::EventTarget {
+public:
+    static ClickedArmature* create(std::string_view name);
+
+    bool canClick() const { return isEnabled(); }
+    void setCanClick(bool canClick) { setEnable(canClick); }
+
+    Korvlib::Event<bool> clickedEvent;
+
+protected:
+    bool onClicked() override;
+};
+
+} // namespace UI

@@ -1,0 +1,86 @@
+#include "ui/widgets/Avatars.h"
+
+#include "engine/controls/NineSlice.h"
+#include "platform/images/CImageDownloader.h"
+#include "ui/resources/LayoutFileHelper.h"
+#include "ui/resources/PetResourceHelper.h"
+
+namespace UI {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPressedScale = 1.1f;
+
+enum class AvatarTag { Picture = 0, Cover = 1 };
+constexpr int kPictureZOrder = 1;
+constexpr int kCoverZOrder = 2;
+
+} // namespace
+
+void PetAvatarCircleSprite::setPetId(_pet_id pet) {
+    setFrame(SpriteFrameCache::shared().find(PetResourceHelper::getPetHeadFrameName(pet)));
+}
+
+PetAvatarSprite* PetAvatarSprite::createFromLayout() {
+    return LayoutFileHelper::create<PetAvatarSprite>("Common/PetAvatarUI");
+}
+
+PetAvatarSprite::PetAvatarSprite() {
+    setHighlightScale(kPressedScale);
+    clickedEvent.connect(this, [this] { petTouchedEvent.fire(static_cast<int>(m_petId)); });
+}
+
+void PetAvatarSprite::bind(LayoutBinder& layout) {
+    layout.member("m_petSprite", m_petSprite);
+    layout.member("m_petLevel", m_petLevel);
+}
+
+void PetAvatarSprite::setData(_pet_id pet, int level) {
+    m_petId = pet;
+    m_petSprite->setFrame(SpriteFrameCache::shared().find(PetResourceHelper::getPetSmallHeadFrameName(pet)));
+    m_petLevel->setString(fmt::format("Lv.{}", level));
+}
+
+PlayerAvatarSprite::PlayerAvatarSprite() : m_downloader(CImageDownloader::create()) {
+    setHighlightScale(kPressedScale);
+    clickedEvent.connect(this, [this] { userTouchedEvent.fire(m_userId); });
+
+    if (NineSlice* cover = NineSlice::fromFile("img/fg_mask.png")) {
+        cover->setContentSize(MASK_SIZE);
+        cover->setPosition(POINT_CENTER);
+        addChild(cover, kCoverZOrder, AvatarTag::Cover);
+    }
+    auto* slot = make<Sprite>();
+    slot->setContentSize(AVATAR_SIZE);
+    slot->setPosition(POINT_CENTER);
+    addChild(slot, kPictureZOrder, AvatarTag::Picture);
+    setDisable(false);
+}
+
+PlayerAvatarSprite::~PlayerAvatarSprite() {
+    m_downloader->removeCallback();
+}
+
+void PlayerAvatarSprite::setDisable(bool disabled) {
+    if (Node* cover = childByTag(AvatarTag::Cover))
+        cover->setVisible(disabled);
+}
+
+void PlayerAvatarSprite::setData(unsigned userId, const std::string& avatarUrl) {
+    m_userId = userId;
+    loadImage(avatarUrl);
+}
+
+void PlayerAvatarSprite::loadImage(const std::string& avatarUrl) {
+    Node* slot = childByTag(AvatarTag::Picture);
+    slot->removeAllChildren();
+    m_downloader->removeCallback();
+    if (avatarUrl.empty())
+        return;
+    m_downloader->forceUpdate = m_forceUpdate;
+    m_downloader->SendHttpRequest([] {}, avatarUrl, slot, fmt::format("avatar_{}", static_cast<int>(m_userId)));
+}
+
+} // namespace UI

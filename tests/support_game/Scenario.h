@@ -1,0 +1,29 @@
+// The fixture of whole-game tests: the real game without a window (see dev::Game), on a scripted phone, from an empty
+// data folder. A test that wants a server makes a test::GameServer. A node that a test asks for and that is not on
+// screen fails it with an exception.
+#pragma once
+
+#include "dev/game/Game.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+#include "support/ScriptedJava.h"
+#include "support_online/GameServer.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+class Scenario : public testing::Test, public dev::Game {
+protected:
+    using Game::Game;
+
+    // Ends the program, keeping what it stored. Launch it again afterwards.
+    void quit() {
+        restart();
+        phone.connect();
+    }
+
+    ScriptedJava phone;
+};
+
+} // namespace test

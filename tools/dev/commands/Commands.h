@@ -1,0 +1,38 @@
+// The commands of brenova-dev. Each gives the program's exit status, or throws with a message for the user.
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dev {
+
+struct Options {
+    engine::PixelSize size{1136, 640};
+    std::uint32_t seed = 1;
+    std::filesystem::path dataFolder; // Empty for a throw-away one.
+    std::string server;
+};
+
+// What a host does before the game starts: folders, a stopped clock, the seed, the desktop's services with no links
+// opened and no sound. A throw-away data folder goes with this object, which must outlive the Game.
+class Setup {
+public:
+    explicit Setup(const Options& options);
+    Setup(const Setup&) = delete;
+    ~Setup();
+
+private:
+    std::filesystem::path m_throwAwayFolder;
+};
+
+// Reads commands from standard input, and answers each with a line of JSON.
+int drive(const Options& options);
+
+// Saves a picture of every screen, or of those whose names hold one of `filters`.
+int gallery(const Options& options, const std::filesystem::path& folder, const std::vector<std::string>& filters);
+
+} // namespace dev

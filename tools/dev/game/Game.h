@@ -1,0 +1,115 @@
+// The real game without a window, played as a person plays it: by what is on screen, and by touches. The scenario tests
+// and brenova-dev both stand on it. Asking for a node that is not on screen throws std::runtime_error.
+#pragma once
+
+#include "dev/offscreen/OffscreenHost.h"
+#include "ui/scenes/SceneManager.h"
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace dev {
+
+// "Controller::MainScene"
+std::string className(const std::type_info& type);
+
+class Game : public OffscreenHost {
+public:
+    explicit Game(engine::PixelSize frameSize = {1136, 640}) : OffscreenHost(frameSize) {}
+
+    // As a host does, to the first logo.
+    void launch();
+
+    // To a scene with nothing but a backdrop, from which to open one screen or pop-up.
+    void launchEmpty();
+
+    // Pushes a scene, and waits until it has slid in or has failed to prepare.
+    template <class Scene>
+    Scene& open(Scene* scene) {
+        Controller::SceneManager::sharedSceneManager().pushScene(scene);
+        settle();
+        return *scene;
+    }
+
+    // Adds a node on top of the current scene.
+    template <class T>
+    T& show(T* node) {
+        scene().addChild(&required(node));
+        frames();
+        return *node;
+    }
+
+    // Waits for the server's answers, for a change of scene under way, and for the new scene to slide in.
+    void settle();
+
+    Controller::SceneBase& scene() const;
+
+    template <class Scene>
+    bool isAt() const {
+        return dynamic_cast<Scene*>(&scene()) != nullptr;
+    }
+
+    // Until that scene has slid in.
+    template <class Scene>
+    [[nodiscard]] bool waitForScene(float seconds = 10) {
+        const bool arrived = waitUntil([this] { return isAt<Scene>(); }, seconds);
+        settle();
+        return arrived;
+    }
+
+    // The visible nodes, in drawing order.
+    std::vector<engine::Node*> nodes() const;
+
+    // Those of a class, and, if one is given, of the member or handler name that a layout gave them.
+    template <class T = engine::Node>
+    std::vector<T*> findAll(std::string_view name = {}) const {
+        std::vector<T*> found;
+        for (engine::Node* node : nodes()) {
+            if (T* typed = dynamic_cast<T*>(node); typed && (name.empty() || node->name() == name))
+                found.push_back(typed);
+        }
+        return found;
+    }
+
+    // The topmost; null when there is none.
+    template <class T = engine::Node>
+    T* find(std::string_view name = {}) const {
+        const auto found = findAll<T>(name);
+        return found.empty() ? nullptr : found.back();
+    }
+
+    template <class T = engine::Node>
+    T& get(std::string_view name = {}) const {
+        return required(find<T>(name), name);
+    }
+
+    // The texts of the visible labels; whether one of them holds `part`; and that of a named one.
+    std::vector<std::string> texts() const;
+    bool shows(std::string_view part) const;
+    std::string textOf(std::string_view name) const;
+
+    // In the middle of the node.
+    using OffscreenHost::tap;
+    void tap(const engine::Node& node) { tap(node.worldBounds().center()); }
+    void tap(std::string_view name) { tap(get(name)); }
+
+    // Into the edit box that has the focus. A line feed is the return key.
+    void type(std::string_view text);
+
+    void background();
+    void foreground();
+
+private:
+    template <class T>
+    static T& required(T* node, std::string_view name = {}) {
+        if (!node)
+            throwMissing(typeid(T), name);
+        return *node;
+    }
+
+    [[noreturn]] static void throwMissing(const std::type_info& type, std::string_view name);
+};
+
+} // namespace dev

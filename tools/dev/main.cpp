@@ -1,0 +1,44 @@
+// brenova-dev: the real game without a window, for looking at it, scripting it and measuring it.
+#include "dev/commands/Commands.h"
+#include "hosts/desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    CLI::App app("Runs Brenova without a window.");
+    app.require_subcommand(1);
+
+    int status = EXIT_SUCCESS;
+    dev::Options options;
+    const auto addCommand = [&](const char* name, const char* description, std::function<int()> run) {
+        CLI::App* command = app.add_subcommand(name, description);
+        command->add_option("--seed", options.seed, "The seed of all chance");
+        command->add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = desktop::parseSize(text); }, "WxH, in pixels");
+        return command->callback([&status, run = std::move(run)] { status = run(); });
+    };
+
+    CLI::App* drive = addCommand("drive", "Play by commands from standard input", [&] { return dev::drive(options); });
+    drive->add_option("--data-dir", options.dataFolder, "The save's folder; a throw-away one by default");
+    drive->add_option("--server", options.server, "HOST[:PORT] of the game server");
+
+    std::filesystem::path folder;
+    std::vector<std::string> filters;
+    CLI::App* gallery =
+        addCommand("gallery", "Save a picture of every screen", [&] { return dev::gallery(options, folder, filters); });
+    gallery->add_option("folder", folder, "Where the pictures go")->required();
+    gallery->add_option("names", filters, "Only the screens whose names hold one of these");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "brenova-dev: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return status;
+}
