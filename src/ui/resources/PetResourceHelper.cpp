@@ -2,6 +2,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
+#include "engine/render/SpriteFrame.h"
 #include "korvlib/text/StringHelper.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/resources/SharedAssets.h"

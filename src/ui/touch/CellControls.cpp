@@ -11,7 +11,7 @@ namespace {
 
 bool isInSight(const Node& node, const Touch& touch) {
     const engine::TableView* table = getTable(node);
-    return !table || Rect{{}, table->viewSize()}.contains(table->convertToLocal(touch.location()));
+    return !table || table->containsWorldPoint(touch.location());
 }
 
 } // namespace
