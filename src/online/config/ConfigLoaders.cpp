@@ -1,0 +1,109 @@
+#include "online/config/ConfigLoaders.h"
+
+#include "korvlib/config/ConfigManager.h"
+#include "korvlib/config/Json.h"
+#include "korvlib/config/Settings.h"
+#include "korvlib/http/HttpHelper.h"
+#include "online/config/ConfigClient.h"
+#include "online/config/ConfigRequest.h"
+#include "online/config/LeagueFactory.h"
+#include "platform/java/DeviceHelper.h"
+#include "player/SqliteHelper.h"
+#include "rules/items/ItemFactory.h"
+
+#include <optional>
+#include <string>
+
+namespace Model {
+
+using Client::ConfigClient;
+using Utils::ItemFactory;
+using Utils::SqliteHelper;
+
+namespace {
+
+constexpr std::string_view kNothingNewer = "0";
+
+// A parser that belongs to a singleton.
+template <auto owner, auto parse>
+bool parseWith(std::string_view text) {
+    return (owner().*parse)(text);
+}
+
+} // namespace
+
+void ConfigLoaderBase::read() {
+    const std::optional<std::string> cached = SqliteHelper::shareSqliteHelper().getString(getLocalKey());
+    const std::string text = cached ? *cached : Korvlib::FileHelper::readAllContent(getLocalPath());
+    if (!text.empty()) {
+        m_localVersion = Korvlib::Json::parse(text)["Version"].asInt();
+        m_parsedLocally = m_source.parse(text);
+    }
+
+    if (m_localVersion >= m_remoteVersion) {
+        loadedEvent.fire(this);
+        return;
+    }
+    auto* http = Korvlib::HttpHelper::create(Korvlib::Settings::shared().configServiceUrl);
+    http->successEvent.connect(this, &ConfigLoaderBase::onHttpSuccessSlot);
+    http->failedEvent.connect(this, &ConfigLoaderBase::onHttpFailedSlot);
+    http->post(Utils::DeviceHelper::getGameVersionName(), getUrlAcName(),
+               {{"conf_ver", std::to_string(m_localVersion)}});
+}
+
+void ConfigLoaderBase::onHttpSuccessSlot(const Korvlib::HttpSuccessData& answer) {
+    if (answer.body == kNothingNewer) {
+        loadedEvent.fire(this);
+    } else if (m_source.parse(answer.body)) {
+        SqliteHelper::shareSqliteHelper().setString(getLocalKey(), answer.body);
+        loadedEvent.fire(this);
+    } else {
+        onHttpFailedSlot();
+    }
+}
+
+void ConfigLoaderBase::onHttpFailedSlot() {
+    (m_parsedLocally ? loadedEvent : loadFailedEvent).fire(this);
+}
+
+ItemConfigLoader::ItemConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kItems, "KEY_ITEM_CONFIG", ItemFactory::kItemFile,
+                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemConf>}) {}
+
+ItemBuffConfigLoader::ItemBuffConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kItemBuffs, "KEY_ITEM_BUFF_CONFIG", ItemFactory::kItemBuffFile,
+                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemBuffConf>}) {}
+
+PetConfigLoader::PetConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kPets, "KEY_PET_CONFIG", "conf/pet/pets.conf",
+                        parseWith<ConfigClient::sharedShareClient, &ConfigClient::parsePetConfig>}) {}
+
+PetFoodConfigLoader::PetFoodConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kPetFood, "KEY_PET_FOOD_CONFIG", "conf/pet/pet_food_price.conf",
+                        parseWith<ConfigClient::sharedShareClient, &ConfigClient::parsePetFoodConfig>}) {}
+
+DailySignInConfigLoader::DailySignInConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kDailySignIn, "KEY_DAILY_SIGNIN_CONFIG", "conf/mission/daily_sign.conf",
+                        parseWith<ConfigClient::sharedShareClient, &ConfigClient::parseDailySignInConfig>}) {}
+
+LeagueConfigLoader::LeagueConfigLoader()
+    : ConfigLoaderBase({ConfigAction::kLeague, "KEY_LEAGUE_CONFIG", "conf/league/league_matches_reward.conf",
+                        parseWith<LeagueFactory::sharedLeagueFactory, &LeagueFactory::init>}) {}
+
+std::vector<std::unique_ptr<ConfigLoaderBase>> makeConfigLoaders() {
+    std::vector<std::unique_ptr<ConfigLoaderBase>> loaders;
+    loaders.push_back(std::make_unique<ItemConfigLoader>());
+    loaders.push_back(std::make_unique<ItemBuffConfigLoader>());
+    loaders.push_back(std::make_unique<PetConfigLoader>());
+    loaders.push_back(std::make_unique<PetFoodConfigLoader>());
+    loaders.push_back(std::make_unique<DailySignInConfigLoader>());
+    loaders.push_back(std::make_unique<LeagueConfigLoader>());
+    return loaders;
+}
+
+void loadLocalConfigs() {
+    for (const auto& loader : makeConfigLoaders())
+        loader->read();
+}
+
+} // namespace Model
