@@ -1,0 +1,181 @@
+#include "engine/core/Clock.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "korvlib/text/StringHelper.h"
+#include "player/GlobalData.h"
+#include "support_game/Scenario.h"
+#include "ui/popups/PopUpLayers.h"
+#include "ui/popups/ToolTipLayer.h"
+#include "ui/scenes/GlobalEventAdapter.h"
+#include "ui/touch/Clickables.h"
+
+#include <thread>
+
+namespace {
+
+using namespace Controller;
+using namespace engine;
+using test::Near;
+
+// Has one tappable panel that slides in from the left, and data that comes when the test says.
+class PanelScene : public SceneBase {
+public:
+    explicit PanelScene(bool waitsForData = false) : m_waitsForData(waitsForData) {}
+
+    std::string_view getName() const override { return "PanelScene"; }
+
+    using SceneBase::raiseInitDataDoneEvent;
+    using SceneBase::raisePrepareFailedEvent;
+    using SceneBase::setConflictId;
+
+    UI::ClickedSprite* panel = make<UI::ClickedSprite>();
+    int taps = 0;
+
+private:
+    void initData() override {
+        if (!m_waitsForData)
+            raiseInitDataDoneEvent();
+    }
+
+    void initUI() override {
+        panel->setContentSize({200, 100});
+        panel->setPosition({150, 80});
+        panel->clickedEvent.connect(this, [this] { ++taps; });
+        addChild(panel);
+        raiseInitUIDoneEvent();
+    }
+
+    void initLeftNodes(Nodes& nodes) override { nodes.push_back(panel); }
+
+    bool m_waitsForData;
+};
+
+struct Scenes : test::Scenario {
+    void SetUp() override {
+        launchEmpty();
+        first = &open(make<PanelScene>());
+    }
+
+    static SceneManager& manager() { return SceneManager::sharedSceneManager(); }
+
+    std::uint8_t tipOpacity() { return get<UI::ToolTipLayer>().children().back()->opacity(); }
+
+    PanelScene* first = nullptr;
+};
+
+TEST_F(Scenes, SlideOutBeforeThePushAndBackInAfterThePop) {
+    auto* second = make<PanelScene>();
+    manager().pushScene(second);
+    EXPECT_EQ(second->panel->position(), (Point{-100, 80}));
+    tap(*first->panel);
+    EXPECT_EQ(first->taps, 0);
+    EXPECT_EQ(&scene(), first);
+
+    settle();
+    EXPECT_EQ(Director::shared().runningScene(), second);
+    EXPECT_EQ(first->panel->position(), (Point{-100, 80}));
+
+    manager().popScene();
+    settle();
+    EXPECT_EQ(first->panel->position(), (Point{150, 80}));
+    tap(*first->panel);
+    EXPECT_EQ(first->taps, 1);
+}
+
+TEST_F(Scenes, ASecondRequestDuringAChangeIsIgnored) {
+    auto* winner = make<PanelScene>();
+    manager().replaceScene(winner);
+    manager().replaceScene(make<PanelScene>());
+    manager().popScene();
+    settle();
+    EXPECT_EQ(Director::shared().runningScene(), winner);
+    EXPECT_EQ(manager().sceneCount(), 2u);
+}
+
+TEST_F(Scenes, AConflictReplacesAndTheRootIsNeverPopped) {
+    auto* rival = make<PanelScene>();
+    rival->setConflictId(first->getConflictId());
+    open(rival);
+    EXPECT_EQ(manager().sceneCount(), 2u);
+
+    open(make<PanelScene>());
+    manager().popToRootScene();
+    settle();
+    manager().popScene();
+    settle();
+    EXPECT_EQ(manager().sceneCount(), 1u);
+    EXPECT_EQ(Director::shared().runningScene(), &scene());
+}
+
+TEST_F(Scenes, ASlowSceneShowsTheLoadingTipAndAFailedOneChangesNothing) {
+    auto* slow = make<PanelScene>(true);
+    manager().pushScene(slow);
+    wait(0.45f);
+    EXPECT_EQ(tipOpacity(), 0);
+    wait(0.5f);
+    EXPECT_TRUE(shows("加载中..."));
+    EXPECT_EQ(tipOpacity(), kOpaque);
+
+    slow->raisePrepareFailedEvent("no luck");
+    tap(*first->panel);
+    EXPECT_TRUE(shows("no luck"));
+    EXPECT_EQ(first->taps, 1);
+    EXPECT_EQ(&scene(), first);
+}
+
+TEST_F(Scenes, EachTimedTipStaysItsFullTimeAndThenFades) {
+    manager().showTips("one");
+    wait(1.5f);
+    manager().showTips("two");
+    wait(2.25f);
+    EXPECT_THAT(texts(), testing::ElementsAre("two"));
+    EXPECT_EQ(tipOpacity(), kOpaque);
+    wait(0.45f);
+    EXPECT_THAT(texts(), testing::IsEmpty());
+}
+
+TEST_F(Scenes, AShortfallOffersAMarketThatWantsALogin) {
+    first->showNotEnoughCoin(35);
+    EXPECT_TRUE(shows("35"));
+    tap(*first->panel);
+    tap("m_btnNo");
+    EXPECT_EQ(first->taps, 0);
+    EXPECT_THAT(texts(), testing::IsEmpty());
+
+    first->showNotEnoughSoap();
+    tap("m_btnYes");
+    EXPECT_THAT(texts(), testing::ElementsAre(localized("login_first")));
+}
+
+TEST_F(Scenes, MessagesFromOtherThreadsComeOneAFrame) {
+    GlobalEventAdapter& adapter = GlobalEventAdapter::getInstance();
+    std::string heard;
+    adapter.tipEvent.connect(first, [&](const std::string& text) { heard += text; });
+    std::jthread([&] {
+        adapter.raiseEvent(_globalMessageType::Tip, "a");
+        adapter.raiseEvent(_globalMessageType{7}, "?");
+        adapter.raiseEvent(_globalMessageType::Tip, "b");
+    }).join();
+    for (const char* expected : {"a", "a", "ab"}) {
+        frames();
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Scenes, TheBackgroundStopsTheFramesAndBothTimesAreStored) {
+    int notified = 0;
+    NotificationCenter::shared().addObserver(this, "applicationDidEnterBackground ", [&](const auto&) { ++notified; });
+    const auto closed = clock::seconds();
+    manager().showTips("still here");
+    background();
+    wait(10);
+    clock::advance(60);
+    foreground();
+
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(shows("still here"));
+    EXPECT_EQ(Data::GlobalData::sharedGlobalData().getCloseTime(), closed);
+    EXPECT_EQ(Data::GlobalData::sharedGlobalData().getOpenTime(), closed + 60);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "engine/actions/Actions.h"
+#include "engine/text/BitmapLabel.h"
+#include "support_game/Scenario.h"
+#include "ui/animation/CustomAnimation.h"
+#include "ui/animation/DigitalActions.h"
+#include "ui/resources/AnimationConfigUtils.h"
+#include "ui/resources/ResourceManager.h"
+#include "ui/text/RichTextLabel.h"
+#include "ui/widgets/ProgressBarBase.h"
+
+namespace {
+
+using namespace engine;
+using namespace UI;
+using test::Near;
+using testing::ElementsAre;
+
+struct Widgets : test::Scenario, Korvlib::EventTarget {
+    void SetUp() override { launchEmpty(); }
+};
+
+TEST_F(Widgets, ALineIsCutAtItsEmoteCodes) {
+    const auto pieces = [](const char* text) { return make<LineTextLabel>(text)->pieces(); };
+    EXPECT_THAT(pieces("a::soap::b::soap::c"), ElementsAre("a", "::soap::", "b", "::soap::", "c"));
+    EXPECT_THAT(pieces("::coin::::diamond::金\r"), ElementsAre("::coin::", "::diamond::", "金"));
+    EXPECT_THAT(pieces("::what::"), ElementsAre("::what::"));
+    EXPECT_THAT(pieces(""), ElementsAre(" "));
+}
+
+TEST_F(Widgets, RichTextKeepsEmptyLinesAndAlignsWithinItsBox) {
+    auto* label = RichTextLabel::createWithString("a\n\n::coin::b");
+    label->setContentSize({400, 300});
+    label->setHorizontalAlignment(RichTextLabel::Horizontal::Left);
+    label->setVerticalTextAlignment(RichTextLabel::Vertical::Top);
+    EXPECT_EQ(label->string(), "a\n \n::coin::b\n");
+
+    const Rect firstLetter = label->children().front()->children().front()->worldBounds();
+    EXPECT_THAT((Point{firstLetter.minX(), firstLetter.maxY()}), Near(Point{-200, 150}));
+}
+
+struct GreenBar : ProgressBarBase {
+    static Sprite* filled(Color color) { return Sprite::fromTexture(Texture::fromImage(Image(120, 20, color))); }
+
+    void initSprites() override {
+        m_background = filled(test::kRed);
+        m_bar = filled(test::kGreen);
+        m_stencil = filled(kWhite);
+    }
+    Rect progressRect() const override { return {{10, 0}, {100, 20}}; }
+};
+
+TEST_F(Widgets, AProgressBarFillsInSteps) {
+    auto& bar = show(create<GreenBar>());
+    bar.setPosition({60, 630});
+    bar.setProgress(60, 500);
+    std::set<int> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+        frames();
+        seen.insert(bar.getProgress());
+    }
+    EXPECT_THAT(seen, ElementsAre(15, 30, 45, 60));
+
+    const Image shot = screenshot();
+    EXPECT_THAT(shot.at(5, 10), Near(test::kRed));
+    EXPECT_THAT(shot.at(65, 10), Near(test::kGreen));
+    EXPECT_THAT(shot.at(85, 10), Near(test::kRed));
+}
+
+TEST_F(Widgets, CountersSurviveLargeScoresAndOverlappingBeats) {
+    auto& label = show(BitmapLabel::create("0", "fonts/number.fnt"));
+    label.setAnchor({});
+    label.setPosition({50, 60});
+    label.runAction(make<DigitalBeatingAction>(1.0f, 0, 2'000'000'000));
+    label.runAction(make<DigitalEnlargeAndFadeOutAction>(1.0f));
+    label.runAction(make<DigitalHeartBeatAction>(0.6f));
+    wait(0.5f);
+    EXPECT_NEAR(std::stod(label.string()), 1e9, 5e7);
+    EXPECT_EQ(texts().size(), 2u);
+
+    label.runAction(make<DigitalHeartBeatAction>(0.6f));
+    wait(1);
+    EXPECT_THAT(texts(), ElementsAre("2000000000"));
+    EXPECT_EQ(std::tuple(label.position(), label.anchor(), label.scaleX()), std::tuple(Point{50, 60}, Point{}, 1));
+}
+
+TEST_F(Widgets, KeyFramesInheritLoopAndGrowFromScaleZero) {
+    test::expectError("absent.png");
+    const auto file = test::writeFile("anim.conf", R"({"duration": 3, "anim": [
+        {"frames": [{"frameSrc": "absent.png"}]},
+        {"loop": true, "frames": [{"frameSrc": "default.png", "scaleX": 0, "delay": 1},
+                                  {"position": "{100,0}", "scaleX": 2}, {"visiable": false}]}]})");
+    auto& layer = show(CustomAnimation::parseAnim(file.string()));
+    bool finished = false;
+    layer.finishedEvent.connect(this, [&] { finished = true; });
+    ASSERT_EQ(layer.children().size(), 1u);
+    const Node& sprite = *layer.children().front();
+
+    wait(1.5f);
+    EXPECT_EQ(std::tuple(sprite.position(), sprite.scaleX(), sprite.isVisible()), std::tuple(Point{100, 0}, 2, true));
+    wait(1);
+    EXPECT_THAT(sprite.position(), Near(Point{50, 0}, 0.1f));
+    EXPECT_FALSE(sprite.isVisible() || finished);
+    wait(0.55f);
+    EXPECT_TRUE(sprite.isVisible() && finished);
+}
+
+TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
+    test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [
+        {"position": "{96,10}"},
+        {"position": "{96,10}", "relative": "screen_right", "scale_by_screen": false},
+        {"position": "{96,10}", "relative": "screen_right", "ignoreadapt": true},
+        {"position": "{96,10}", "relative": "scene"}]}]})");
+    const std::string group = test::writeFile(
+        "group.conf", fmt::format(R"({{"armature_config": {{"root_path": "{}/", "elements": ["places.conf"]}}}})",
+                                  test::scratchFolder().string()));
+    const auto positions = [] {
+        std::vector<Point> found;
+        for (const auto& attr : Utils::AnimationConfigUtils::shareAnimationConfigUtils().getSceneAnimationAttrList(
+                 Utils::ANIMATION_ID::Decorations))
+            found.push_back(attr.position);
+        return found;
+    };
+
+    Utils::ResourceManager::loadResource(group);
+    EXPECT_THAT(positions(), ElementsAre(Near(Point{113.6f, 10}), Near(Point{1040, 10}), Near(Point{864, 10}),
+                                         Near(Point{184, 10})));
+    Utils::ResourceManager::unloadResource(group);
+    EXPECT_THAT(positions(), testing::IsEmpty());
+}
+
+} // namespace
