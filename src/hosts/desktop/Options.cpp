@@ -123,6 +123,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     parser.add_option("--server", options.server, "The game server")->type_name("HOST[:PORT]");
     parser.add_option("--banner-host", options.bannerHost, "The web server of the banners")->type_name("HOST[:PORT]");
     parser.add_flag("--verbose", options.verbose, "Print the debug log");
+    parser.footer("./play also starts a local server, unless a server is set or it is given --offline.");
 
     try {
         parser.parse(argc, argv);

@@ -20,6 +20,9 @@ using Words = std::vector<std::string>;
 // For a user whose home is the scratch folder, and who has only the display that `environment` gives.
 Process start(const fs::path& program, const Words& options, const Words& environment = {}) {
     Words command{"env", "-i", "HOME=" + test::scratchFolder().string(), "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=0"};
+    // SDL connects to D-Bus and never shuts that library down.
+    command.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+                      test::writeFile("leaks", "leak:libdbus-1\n").string());
     command.insert(command.end(), environment.begin(), environment.end());
     command.push_back(program);
     command.insert(command.end(), options.begin(), options.end());
@@ -31,7 +34,7 @@ void expectRefusal(Process&& program, const char* reason) {
     EXPECT_GT(program.wait(), 0) << reason;
 }
 
-const fs::path kGame = Process::built("window-probe");
+const fs::path kGame = Process::built("brenova");
 const fs::path kProbe = Process::built("window-probe");
 
 TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
