@@ -1,0 +1,193 @@
+#include "korvlib/config/Settings.h"
+#include "online/config/ConfigClient.h"
+#include "online/config/ConfigLoaderManager.h"
+#include "online/config/ConfigRequest.h"
+#include "online/config/HttpRequestManager.h"
+#include "online/config/LeagueFactory.h"
+#include "player/SqliteHelper.h"
+#include "support/HttpServer.h"
+#include "support/Sandbox.h"
+#include "support/Ticks.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+using namespace Model;
+using namespace test;
+using Client::ConfigClient;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kNewLeagues =
+    R"({"Version": 5, "Config": [{"Level": 1, "CoinAddition": 7, "Name": "Tub", "UpgradeRate": 0, "DrawRate": 100}]})";
+
+ConfigClient& config() {
+    return ConfigClient::sharedShareClient();
+}
+
+LeagueFactory& leagues() {
+    return LeagueFactory::sharedLeagueFactory();
+}
+
+std::string foods(int count) {
+    std::string list;
+    for (int id = 0; id < count; ++id)
+        list += fmt::format(R"({}{{"FoodId": {}, "Coin": 10, "Diamond": 1.5}})", id ? "," : "", id);
+    return R"({"Config": [)" + list + "]}";
+}
+
+class Config : public testing::Test, public Korvlib::EventTarget {
+public:
+    void successSlot(const Korvlib::HttpSuccessData& answer) { heard.push_back(answer.body); }
+    void failedSlot(const Korvlib::HttpFailedData&) { heard.emplace_back("failed"); }
+
+protected:
+    void startLoading(const HttpServer& service) {
+        Korvlib::Settings::shared().configServiceUrl = service.url();
+        ConfigLoaderManager& manager = ConfigLoaderManager::sharedConfigManager();
+        for (auto& loader : makeConfigLoaders())
+            manager.add(std::move(loader));
+        manager.allLoadedEvent.connect(this, [this] { heard.emplace_back("loaded"); });
+        manager.load();
+    }
+
+    bool hear(std::size_t count = 1) {
+        return tickUntil([&] { return heard.size() == count; });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Config, TheAssetsFillEveryList) {
+    EXPECT_EQ(leagues().getLeague(_league_id::Lowest), nullptr);
+    std::vector<Data::PetItem> pets;
+    config().setPetPricesHandler([&](const auto& prices) { pets = prices; });
+    loadLocalConfigs();
+
+    EXPECT_THAT(pets, SizeIs(8));
+    EXPECT_THAT(config().getFirstPetFoods(), SizeIs(6));
+    EXPECT_THAT(config().getSecondPetFoods(), SizeIs(6));
+    EXPECT_THAT(config().getDailySignInGifts(), SizeIs(7));
+    ASSERT_THAT(leagues().getLeagues(), SizeIs(6));
+    EXPECT_EQ(leagues().getLeague(_league_id{4}), &leagues().getLeagues()[3]);
+    EXPECT_EQ(leagues().getLeague(_league_id{9}), &leagues().getLeagues()[0]);
+}
+
+TEST_F(Config, FoodsFillOnlyWholeLists) {
+    for (const auto& [count, first, second] : {std::array{12, 6, 6}, {10, 6, 0}, {5, 0, 0}, {11, 6, 5}, {0, 6, 5}}) {
+        EXPECT_EQ(config().parsePetFoodConfig(foods(count)), count > 0);
+        EXPECT_EQ(std::ssize(config().getFirstPetFoods()), first) << count;
+        EXPECT_EQ(std::ssize(config().getSecondPetFoods()), second) << count;
+    }
+    EXPECT_EQ(config().getPetFoodById(8), (Client::PetFood{8, 10, 0, 0}));
+    EXPECT_EQ(config().getPetFoodById(99), Client::PetFood{});
+}
+
+TEST_F(Config, ADayGivesItsLastReward) {
+    ASSERT_TRUE(config().parseDailySignInConfig(R"({"Config": [
+        {"Day": 1, "Reward": [{"Coin": 5}, {"Item": {"Id": 3, "Number": 2}, "Diamond": 9}]},
+        {"Day": 2, "Reward": [{"Diamond": 9}, {"Coin": 5}, {}]}]})"));
+    EXPECT_THAT(config().getDailySignInGifts(),
+                ElementsAre(testing::FieldsAre(1, Data::GiftData(Data::GiftType::Item, 3, 2)),
+                            testing::FieldsAre(2, Data::GiftData(Data::GiftType::Coin, 0, 5))));
+}
+
+TEST_F(Config, OnlyNewerVersionsAreDownloadedAndTheyOutliveTheRun) {
+    const HttpServer service([](const HttpServer::Request& request) -> HttpServer::Reply {
+        if (request.field("ac") == "get_config_versions")
+            return {R"({"get_league_conf": 5, "get_pets_config": 1, "get_pet_food_config": 2})"};
+        return {request.field("ac") == "get_league_conf" && request.field("conf_ver") == "1" ? kNewLeagues : "0"};
+    });
+    startLoading(service);
+    ASSERT_TRUE(hear());
+    EXPECT_EQ(service.requests().at(0).field("configs"),
+              "get_items_config,get_lucky_blessing_bag_config,get_pets_config,get_pet_food_config,"
+              "get_daily_signin_config,get_league_conf");
+    EXPECT_THAT(service.requests(), SizeIs(3));
+
+    restart();
+    startLoading(service);
+    ASSERT_TRUE(hear(2));
+    EXPECT_THAT(service.requests(), SizeIs(5));
+    EXPECT_EQ(leagues().getLeague(_league_id::Lowest)->getName(), "Tub");
+}
+
+TEST_F(Config, AnUnusableDownloadIsNeitherUsedNorKept) {
+    for (const char* page : {"<html>Bad gateway</html>", R"({"Version": 9})", R"({"Config": []})"}) {
+        const HttpServer service([page](const HttpServer::Request& request) -> HttpServer::Reply {
+            if (request.field("ac") != "get_config_versions")
+                return {page};
+            return {R"({"get_pets_config": 9, "get_pet_food_config": 9, "get_daily_signin_config": 9,
+                        "get_league_conf": 9})"};
+        });
+        heard.clear();
+        startLoading(service);
+        ASSERT_TRUE(hear());
+        EXPECT_THAT(service.requests(), SizeIs(5));
+        for (const auto& loader : makeConfigLoaders())
+            EXPECT_FALSE(Utils::SqliteHelper::shareSqliteHelper().getString(loader->getLocalKey())) << page;
+        EXPECT_FALSE(leagues().init(R"({"Config": [{"Level": 1, "Name": 2}]})"));
+        EXPECT_THAT(leagues().getLeagues(), SizeIs(6));
+        restart();
+    }
+}
+
+TEST_F(Config, LoadingNeverGivesUp) {
+    Utils::SqliteHelper::shareSqliteHelper().setString("KEY_LEAGUE_CONFIG", "damaged");
+    const std::vector<HttpServer::Reply> script{{"", 500}, {"<html>"}, {R"({"get_league_conf": 5})"},
+                                                {"", 500}, {"<html>"}, {kNewLeagues}};
+    std::atomic<std::size_t> served = 0;
+    const HttpServer service([&](const HttpServer::Request&) { return script[served++ % script.size()]; });
+    startLoading(service);
+
+    ASSERT_TRUE(tickUntil([&] {
+        tickFor(0.1F);
+        return !heard.empty();
+    }));
+    EXPECT_EQ(served, script.size());
+    EXPECT_EQ(leagues().getVersion(), 5);
+}
+
+TEST_F(Config, PlainRequestsAnswerWhetherOrNotTheySucceed) {
+    const HttpServer service(foods(6));
+    config().petFoodConfigEvent.connect(this, [this] { heard.emplace_back("foods"); });
+    for (const std::string& url : {service.url(), std::string(kUnreachableUrl)}) {
+        Korvlib::Settings::shared().configServiceUrl = url;
+        heard.clear();
+        config().requestPetFoodConfig();
+        ASSERT_TRUE(hear());
+        EXPECT_THAT(config().getFirstPetFoods(), SizeIs(6));
+    }
+
+    Korvlib::Settings::shared().configServiceUrl = service.url();
+    auto* items = engine::make<Utils::ItemConfRequestHelper>();
+    items->successEvent.connect(this, [this](const std::string& text) { heard.push_back(text); });
+    items->requestItemConfig();
+    ASSERT_TRUE(hear(2));
+    EXPECT_EQ(heard[1], foods(6));
+    EXPECT_EQ(service.requests().at(0).target, "/?ac=get_pet_food_config");
+    EXPECT_EQ(service.requests().at(1).target, "/?ac=get_items_config");
+}
+
+TEST_F(Config, HttpActionsCarryTheUserAndEscapeTheirTexts) {
+    const HttpServer echo([](const HttpServer::Request& request) { return HttpServer::Reply{request.body}; });
+    Korvlib::Settings::shared().requestServiceUrl = echo.url();
+    const HttpRequestManager::Caller caller{this, &Config::successSlot, &Config::failedSlot};
+    HttpRequestManager::updateComment("a&id=2", caller);
+    HttpRequestManager::getRankList("0", "10", caller);
+    HttpRequestManager::getLastVersion(caller);
+    Korvlib::Settings::shared().requestServiceUrl = kUnreachableUrl;
+    HttpRequestManager::useSoap(caller);
+
+    ASSERT_TRUE(hear(4));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(StartsWith("ac=update_comment&id=1&comment=a%26id%3D2&ts="),
+                                                     StartsWith("ac=rank&uid=1&start=0&limit=10&ts="),
+                                                     StartsWith("ac=version&ts="), "failed"));
+}
+
+} // namespace
