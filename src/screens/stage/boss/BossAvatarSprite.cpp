@@ -1,0 +1,125 @@
+#include "screens/stage/boss/BossAvatarSprite.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/controls/DialGauge.h"
+#include "engine/text/BitmapLabel.h"
+#include "korvlib/screen/ScreenHelper.h"
+#include "platform/audio/AudioManager.h"
+#include "screens/stage/boss/BossGuiderTipsFactory.h"
+#include "ui/resources/SharedAssets.h"
+
+#include <fmt/format.h>
+
+namespace UI {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFacesSheet = "img/BossAvatar.plist";
+
+constexpr int kInitialPercent = 60;
+constexpr int kHurtBelowPercent = 50;
+constexpr int kBadlyHurtBelowPercent = 20;
+
+constexpr Point kEntranceFromTop{0, -162};
+constexpr Point kPlaceFromTop{0, -62};
+constexpr float kEntranceScale = 2;
+constexpr std::uint8_t kEntranceOpacity = 51;
+constexpr float kEntranceSeconds = 0.7f;
+constexpr float kMarchSeconds = 2;
+
+constexpr int kFallbackWidth = 120;
+constexpr float kRecoilSeconds = 0.2f;
+constexpr float kRecoverSeconds = 0.4f;
+
+constexpr float kDamageSeconds = 0.5f;
+constexpr float kDamageScale = 1.5f;
+
+} // namespace
+
+BossAvatarSprite* BossAvatarSprite::create(int roundIndex) {
+    return engine::create<BossAvatarSprite>(roundIndex);
+}
+
+bool BossAvatarSprite::init(int roundIndex) {
+    m_roundIndex = roundIndex;
+    m_gauge = createPotentiometer();
+    if (!m_gauge)
+        return false;
+    m_face = make<Sprite>();
+    addChild(m_gauge);
+    addChild(m_face);
+    changeBossStatus(_boss_status_::Healthy);
+    changeBloodSlot(kInitialPercent);
+    setCascadeOpacity(true);
+    return true;
+}
+
+DialGauge* BossAvatarSprite::createPotentiometer() {
+    DialGauge* gauge =
+        DialGauge::create("img/GameScene/boss/potentiometerTrack.png", "img/GameScene/boss/potentiometerProgress.png",
+                          "img/GameScene/boss/potentiometerButton.png");
+    if (gauge)
+        gauge->setMirrored(true);
+    return gauge;
+}
+
+void BossAvatarSprite::doEntrance() {
+    const Point top = Utils::ScreenHelper::getTopCenterPoint();
+    setPosition(top + kEntranceFromTop);
+    setScale(kEntranceScale);
+    setOpacity(kEntranceOpacity);
+    runAction(act::moveTo(kEntranceSeconds, top + kPlaceFromTop));
+    runAction(
+        act::exponentialIn(act::spawn({act::scaleTo(kEntranceSeconds, 1), act::fadeTo(kEntranceSeconds, kOpaque)})));
+}
+
+void BossAvatarSprite::doMarches() {
+    runAction(act::fadeTo(kMarchSeconds, 0));
+}
+
+void BossAvatarSprite::onBossHit(const Data::BossHeartData& hit) {
+    Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::ThrowTroubleMaker);
+    changeBloodSlot(hit.allHp > 0 ? hit.hp * 100 / hit.allHp : 0);
+    shake(hit.gender);
+    showDamage(hit.attack);
+}
+
+void BossAvatarSprite::changeBloodSlot(int percent) {
+    m_gauge->setValue(static_cast<float>(percent) / 100);
+    // The lower bound itself belongs to neither band.
+    if (percent < kBadlyHurtBelowPercent)
+        changeBossStatus(_boss_status_::BadlyHurt);
+    else if (percent > kBadlyHurtBelowPercent && percent < kHurtBelowPercent)
+        changeBossStatus(_boss_status_::Hurt);
+}
+
+void BossAvatarSprite::changeBossStatus(_boss_status_ status) {
+    const char* boss = BossGuiderTipsFactory::getBossName(m_roundIndex);
+    m_face->setFrame(frameOf(kFacesSheet, fmt::format("img/BossAvatar/{}_{}.png", boss, static_cast<int>(status))));
+}
+
+void BossAvatarSprite::shake(_game_gender from) {
+    const int width = static_cast<int>(contentSize().width);
+    const int reach = (width < 1 ? kFallbackWidth : width) / 4;
+    const Point recoil{static_cast<float>(from == _game_gender::Man ? reach : -reach), 0};
+    runAction(
+        act::sequence({act::moveBy(kRecoilSeconds, recoil), act::bounceOut(act::moveBy(kRecoverSeconds, -recoil))}));
+}
+
+void BossAvatarSprite::showDamage(int damage) {
+    if (!parent())
+        return;
+    BitmapLabel* label = BitmapLabel::create(fmt::format("-{}", damage), "fonts/boss_hit.fnt");
+    if (!label)
+        return;
+    label->setPosition(position());
+    label->runAction(
+        act::sequence({act::spawn({act::moveBy(kDamageSeconds, {0, label->contentSize().height}),
+                                   act::fadeOut(kDamageSeconds), act::scaleTo(kDamageSeconds, kDamageScale)}),
+                       act::removeSelf()}));
+    parent()->addChild(label);
+}
+
+} // namespace UI

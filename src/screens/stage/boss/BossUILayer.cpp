@@ -1,0 +1,114 @@
+#include "screens/stage/boss/BossUILayer.h"
+
+#include "platform/audio/AudioManager.h"
+#include "screens/stage/boss/BossAvatarSprite.h"
+#include "screens/stage/boss/BossShitsLayer.h"
+#include "screens/stage/boss/Missiles.h"
+#include "ui/animation/Decorations.h"
+#include "ui/resources/ResourceManager.h"
+
+#include <array>
+
+namespace UI {
+
+using namespace engine;
+using Utils::ResourceUtils;
+
+namespace {
+
+constexpr std::array kArmatures{
+    "armature/GameScene/boss/bossice",       "armature/GameScene/boss/icebossboss", "armature/GameScene/boss/bosslight",
+    "armature/GameScene/boss/bosslightboss", "armature/GameScene/boss/soapblast",
+};
+constexpr const char* kLightGaugeSheet = "img/GameScene/boss/light_progress.plist";
+
+constexpr int kFullStrength = 100;
+
+} // namespace
+
+BossUILayer* BossUILayer::create(int roundIndex) {
+    return engine::create<BossUILayer>(roundIndex);
+}
+
+BossUILayer::BossUILayer() {
+    for (const char* armature : kArmatures)
+        ResourceUtils::loadArmature(armature);
+    ResourceUtils::loadTexturePacker(kLightGaugeSheet);
+}
+
+BossUILayer::~BossUILayer() {
+    for (const char* armature : kArmatures)
+        ResourceUtils::unloadArmature(armature);
+    ResourceUtils::unloadTexturePacker(kLightGaugeSheet);
+}
+
+bool BossUILayer::init(int roundIndex) {
+    m_border = BossShitsLayer::create();
+    m_avatar = BossAvatarSprite::create(roundIndex);
+    if (!m_border || !m_avatar)
+        return false;
+    addChild(m_border);
+    addChild(m_avatar);
+    m_avatar->changeBloodSlot(kFullStrength);
+    doEntrance();
+    return true;
+}
+
+void BossUILayer::doEntrance() {
+    m_avatar->doEntrance();
+    m_border->doEntrance();
+}
+
+void BossUILayer::doMarches() {
+    m_avatar->doMarches();
+    m_border->doMarches();
+}
+
+void BossUILayer::setPoolPosition(Point men, Point women) {
+    m_manPoolPosition = men;
+    m_womanPoolPosition = women;
+}
+
+Point BossUILayer::getPoolPosition(_game_gender pool) const {
+    return pool == _game_gender::Man ? m_manPoolPosition : m_womanPoolPosition;
+}
+
+void BossUILayer::onCustomerObtainSlot(const Data::BossHeartData& hit) {
+    if (hit.gender == _game_gender::Neither) {
+        onBossHitSlot(hit);
+        return;
+    }
+    if (hit.gender != _game_gender::Man && hit.gender != _game_gender::Woman)
+        return;
+    if (BossSoap* soap = BossSoap::create(hit)) {
+        addChild(soap);
+        soap->doAction(getPoolPosition(hit.gender), m_avatar->position());
+        soap->hitEvent.connect(this, &BossUILayer::onBossHitSlot);
+    }
+}
+
+void BossUILayer::onBossHitSlot(const Data::BossHeartData& hit) {
+    m_avatar->onBossHit(hit);
+    Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::BossHit);
+    if (hit.hp <= 0)
+        doMarches();
+}
+
+void BossUILayer::onIceBoundStart(_game_gender pool) {
+    ColdBlast* blast = ColdBlast::create(pool);
+    addChild(blast);
+    blast->setPosition(m_avatar->position());
+    blast->arrivedEvent.connect(this, coldBlastArrivedEvent);
+    blast->doAction(getPoolPosition(pool));
+}
+
+void BossUILayer::onDarkIncreaseSlot(int /*level*/) {
+    if (RemoveSelfArmatrue* gloom = RemoveSelfArmatrue::create("bosslightboss")) {
+        gloom->setAnchor(kAnchorCenter);
+        gloom->setPosition(m_avatar->position());
+        gloom->animation().playByIndex(0);
+        addChild(gloom);
+    }
+}
+
+} // namespace UI

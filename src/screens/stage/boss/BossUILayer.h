@@ -1,0 +1,47 @@
+// Everything that a boss adds to a stage: its portrait, the border of muck, the soap thrown at it and the frost and
+// gloom that it throws back. The stage layer owns it and connects the boss stage's events to it.
+#pragma once
+
+#include "data/GameTypes.h"
+#include "engine/scene/Layer.h"
+#include "korvlib/events/Event.h"
+
+namespace UI {
+
+class BossAvatarSprite;
+class BossDisposalLayer;
+class BossShitsLayer;
+
+class BossUILayer : public engine::Layer, public Korvlib::EventTarget {
+public:
+    // Null when a picture is missing.
+    static BossUILayer* create(int roundIndex);
+
+    BossUILayer();
+    ~BossUILayer() override;
+    bool init(int roundIndex);
+
+    void doEntrance();
+    void doMarches();
+
+    void setPoolPosition(engine::Point men, engine::Point women);
+    engine::Point getPoolPosition(_game_gender pool) const;
+
+    // A served customer hits when its soap lands; a trouble-maker who is thrown out hits at once.
+    void onCustomerObtainSlot(const Data::BossHeartData& hit);
+    void onBossHitSlot(const Data::BossHeartData& hit);
+    void onIceBoundStart(_game_gender pool);
+    void onDarkIncreaseSlot(int level);
+
+    BossDisposalLayer* showDisposalLayer(const Data::_coin_numbers_& coins);
+
+    Korvlib::Event<_game_gender> coldBlastArrivedEvent;
+
+private:
+    BossAvatarSprite* m_avatar = nullptr;
+    BossShitsLayer* m_border = nullptr;
+    engine::Point m_manPoolPosition;
+    engine::Point m_womanPoolPosition;
+};
+
+} // namespace UI

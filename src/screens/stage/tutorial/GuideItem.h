@@ -1,0 +1,29 @@
+// Explains an item slot of the HUD in two pages, each ended by a tap anywhere: the item, then the diamonds that it
+// costs. It removes itself after the second.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "ui/touch/Touchable.h"
+
+namespace UI {
+
+class GuideItem : public TouchableNode<engine::Layer> {
+public:
+    // For the happy candy, or else for the duck. Null when the layout cannot be loaded.
+    static GuideItem* create(bool happy);
+    bool init(bool happy);
+
+    bool touchContains(const engine::Touch& /*touch*/) override { return true; }
+
+    Korvlib::Event<bool> diamondGuideEvent;
+    Korvlib::Event<bool> finishedEvent; // Whether it was about the happy candy.
+
+protected:
+    bool onClicked() override;
+
+private:
+    bool m_firstClick = true;
+    bool m_happy = true;
+};
+
+} // namespace UI
