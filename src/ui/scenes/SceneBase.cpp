@@ -170,13 +170,9 @@ void SceneBase::enableTouches(bool enabled) {
         addChild(m_sceneMaskLayer);
 }
 
-void SceneBase::showPopUpMask() {
+void SceneBase::showPopUpMask(Node& host) {
     hidePopUpMask();
-    addChild(m_popUpMaskLayer);
-}
-
-void SceneBase::hidePopUpMask() {
-    removeChild(m_popUpMaskLayer);
+    host.addChild(m_popUpMaskLayer);
 }
 
 void SceneBase::showNotEnoughCoin(int missing) {

@@ -1,6 +1,7 @@
 // The base of every scene. A scene prepares in two halves, data and UI, either of which may finish later; it slides
 // groups of nodes in and out over the screen's edges; and it has a tip, a touch blocker and a pop-up mask. The
-// SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the player.
+// SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the
+// player.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -48,8 +49,12 @@ public:
     void showNetworkRequestFailTip();
 
     void enableTouches(bool enabled);
-    void showPopUpMask();
-    void hidePopUpMask();
+
+    // The mask covers what its host already holds, so the host is the node that the pop-up is added to.
+    void showPopUpMask() { showPopUpMask(*this); }
+    void showPopUpMask(engine::Node& host);
+    void hidePopUpMask() { m_popUpMaskLayer->removeFromParent(); }
+    bool isPopUpMaskShown() const { return m_popUpMaskLayer->parent() != nullptr; }
 
     // Each offers the matching market.
     void showNotEnoughCoin(int missing);
