@@ -3,6 +3,9 @@
 #include "engine/layout/LayoutReader.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/boot/GameHelperScene.h"
+#include "screens/shop/CurrencyBars.h"
+#include "screens/shop/DiamondLayer.h"
+#include "screens/shop/DiamondTable.h"
 #include "ui/animation/Decorations.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/tables/Tables.h"
@@ -42,6 +45,12 @@ void registerLayoutClasses() {
     // Mini-games.
 
     // Shops.
+    reader.registerClass<CoinBarLayer>("CoinBarLayer");
+    reader.registerClass<DiamondBarLayer>("DiamondBarLayer");
+    reader.registerClass<DiamondLayer>("DiamondLayer");
+    reader.registerClass<DiamondTableCell>("DiamondTableCell");
+    reader.registerClass<DiamondTableLayer>("DiamondTableLayer");
+    reader.registerClass<SoapBarLayer>("SoapBarLayer");
 
     // Pets.
 

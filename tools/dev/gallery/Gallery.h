@@ -20,9 +20,11 @@ using Exhibits = std::vector<Exhibit>;
 
 // One for each file of this folder.
 Exhibits toolkitExhibits();
+Exhibits currencyExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
     toolkitExhibits,
+    currencyExhibits,
 };
 
 } // namespace dev

@@ -1,0 +1,48 @@
+#include "screens/shop/CostManager.h"
+
+#include "engine/core/Singleton.h"
+#include "korvlib/config/ConfigManager.h"
+#include "korvlib/errors/ErrorHook.h"
+
+#include <fmt/format.h>
+
+namespace Controller {
+
+using Data::_cost_type;
+
+namespace {
+
+constexpr const char* kCostFile = "conf/cost/cost.conf";
+
+} // namespace
+
+CostManager& CostManager::shareInstance() {
+    return engine::singleton<CostManager>();
+}
+
+CostManager::CostManager() {
+    auto& configs = Korvlib::ConfigManager::sharedConfigManager();
+    const Korvlib::Json file = configs.readConf(kCostFile);
+    kv::check(static_cast<bool>(file), "Cost config parse error");
+    for (const Korvlib::Json& entry : file["cost"].elements())
+        m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
+    configs.removeCache(kCostFile);
+}
+
+Data::Cost CostManager::parseCost(const Korvlib::Json& entry) {
+    if (const std::uint32_t coins = entry["coin"].asUint(); coins != 0)
+        return {_cost_type::Coin, coins};
+    return {_cost_type::Diamond, entry["diamond"].asUint()};
+}
+
+Data::Cost CostManager::getCost(std::string_view name) const {
+    const auto entry = m_costs.find(name);
+    return entry != m_costs.end() ? entry->second : Data::kFreeCost;
+}
+
+std::string CostManager::getCostUiString(std::string_view name) const {
+    const Data::Cost cost = getCost(name);
+    return fmt::format("::{}::{}", cost.type == _cost_type::Diamond ? "diamond" : "coin", cost.amount);
+}
+
+} // namespace Controller

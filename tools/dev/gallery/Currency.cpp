@@ -1,0 +1,49 @@
+#include "dev/gallery/Gallery.h"
+#include "engine/controls/TableView.h"
+#include "korvlib/screen/ScreenHelper.h"
+#include "player/GlobalData.h"
+#include "player/User.h"
+#include "screens/shop/DiamondLayer.h"
+#include "ui/resources/LayoutFileHelper.h"
+
+namespace dev {
+
+using namespace UI;
+
+namespace {
+
+void showBars(Game& game, ScriptedServer&) {
+    Data::GlobalData::sharedGlobalData().setCoin(128'450);
+    Data::GlobalData::sharedGlobalData().setSoap(3, 125);
+    Data::User::getInstance().setDiamond(86);
+
+    engine::Point place = Utils::ScreenHelper::getLeftTopPoint() + engine::Point{40, -48};
+    for (const char* layout : {"Bars/SoapBar", "Bars/CoinBar", "Bars/DiamondBar"}) {
+        engine::Node& bar = game.show(LayoutFileHelper::create(layout));
+        bar.setPosition(place + engine::Point{bar.anchorInPoints().x, 0});
+        place.x += bar.contentSize().width + 24;
+    }
+}
+
+void showShop(Game& game, ScriptedServer&) {
+    DiamondLayer::show();
+    game.settle();
+}
+
+void showEndOfShopAfterPurchase(Game& game, ScriptedServer& server) {
+    Data::User::getInstance().setPurchased(true);
+    showShop(game, server);
+    game.get<engine::TableView>().setContentOffset({});
+}
+
+} // namespace
+
+Exhibits currencyExhibits() {
+    return {
+        {"CurrencyBars", showBars},
+        {"DiamondLayer", showShop},
+        {"DiamondLayer-purchased", showEndOfShopAfterPurchase},
+    };
+}
+
+} // namespace dev
