@@ -42,6 +42,9 @@ protected:
     virtual bool onLongPress() { return false; }
     virtual bool onClicked() { return false; }
 
+    // The rest of the touch under way has no effect.
+    void resetGesture() { m_touchState = State::Idle; }
+
     virtual void registTouchDelegate();
     void registerAt(int priority, engine::Swallow swallow);
     void setPassThrough(bool passThrough) { m_passThrough = passThrough; }

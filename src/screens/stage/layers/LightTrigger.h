@@ -1,0 +1,66 @@
+// The light switch of a dark stage, with its gauge of the light that is left. The boss overlay loads the gauge's sheet
+// and the warning's armature.
+#pragma once
+
+#include "ui/animation/Decorations.h"
+#include "ui/touch/Clickables.h"
+#include "ui/widgets/MultiStatusSprite.h"
+
+#include <array>
+
+namespace UI {
+
+inline constexpr const char* kLightTriggerPicture = "img/GameScene/boss/light_trigger.png";
+
+enum class LightProgressCellStatus { Off = 0, On = 1 };
+
+class LightProgressCellSprite : public MultiStatusSprite<LightProgressCellStatus> {
+public:
+    LightProgressCellSprite() { m_initialStatus = LightProgressCellStatus::On; }
+
+private:
+    void initStatusFrame() override;
+};
+
+class LightProgressSprite : public engine::Sprite {
+public:
+    bool init();
+
+    // Each level of darkness puts out one more cell, from the right.
+    void setProgress(int level);
+
+private:
+    static constexpr int kCellCount = 5;
+
+    void initProgressCells();
+
+    std::array<LightProgressCellSprite*, kCellCount> m_cells{};
+};
+
+// The warning that comes before a level of darkness.
+class LightIncreaseArmatrue : public RemoveSelfArmatrue {
+public:
+    int level = 0;
+};
+
+class LightTrigger : public ClickedSprite, public Korvlib::EventTarget {
+public:
+    Korvlib::Event<int> darkLevelEvent; // the warning of that level has played
+
+    // Null when a picture is missing.
+    static LightTrigger* create() { return engine::create<LightTrigger>(); }
+    bool init();
+
+    void setProgress(int level) { m_gauge->setProgress(level); }
+    void doDarkIncreaseAction(int level);
+
+    // The levels of the warnings that it cuts short are never announced.
+    void stopDarkAnimation();
+
+private:
+    void onDarkIncreaseActionEndSlot(RemoveSelfArmatrue* armature);
+
+    LightProgressSprite* m_gauge = nullptr;
+};
+
+} // namespace UI

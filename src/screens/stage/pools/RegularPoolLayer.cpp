@@ -1,0 +1,65 @@
+#include "screens/stage/pools/RegularPoolLayer.h"
+
+#include "screens/stage/pools/PoolSprites.h"
+
+namespace UI {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kIceBlockTag = 291;
+constexpr Point kComboOffset{60, -60}; // x is towards the middle of the screen
+
+} // namespace
+
+Sprite* RegularPoolLayer::initPoolSprite(Utils::IPoolDelegate* delegate, const std::string& rootPath) {
+    if (!childByTag(kPictureTag)) {
+        if (m_gender == _game_gender::Man)
+            addChild(ManPoolSprite::create(delegate, rootPath + "pool_man.png"), 0, kPictureTag);
+        else
+            addChild(WomanPoolSprite::create(delegate, rootPath + "pool_woman.png"), 0, kPictureTag);
+    }
+    return childByTag<Sprite>(kPictureTag);
+}
+
+Point RegularPoolLayer::getComboPosition() const {
+    const float inwards = m_gender == _game_gender::Man ? 1 : -1;
+    return getPoolCenter() + Point{inwards * kComboOffset.x, kComboOffset.y};
+}
+
+IceboundSprite* RegularPoolLayer::addIceBlock(Tag tag) {
+    IceboundSprite* block = IceboundSprite::create();
+    if (!block)
+        return nullptr;
+    if (m_gender == _game_gender::Man)
+        block->setScaleX(-1);
+    block->setPosition(getPoolCenter());
+    addChild(block, static_cast<int>(2 * contentSize().height), tag);
+    return block;
+}
+
+void RegularPoolLayer::showIceBound() {
+    if (IceboundSprite* block = addIceBlock(kIceBlockTag))
+        block->brokenEvent.connect(this, &RegularPoolLayer::onIceBoundKickOut);
+    m_iceBound = true;
+    iceBoundStartEvent.fire(m_gender);
+}
+
+void RegularPoolLayer::removeIceBound() {
+    if (auto* block = childByTag<IceboundSprite>(kIceBlockTag))
+        block->removeSelf();
+    endIceBound();
+}
+
+void RegularPoolLayer::onIceBoundKickOut() {
+    iceBoundKickOutEvent.fire(m_gender);
+    endIceBound();
+}
+
+void RegularPoolLayer::endIceBound() {
+    m_iceBound = false;
+    iceBoundEndEvent.fire(m_gender);
+}
+
+} // namespace UI
