@@ -3,6 +3,18 @@
 #include "engine/layout/LayoutReader.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/boot/GameHelperScene.h"
+#include "screens/menu/rounds/RoundChooserLayer.h"
+#include "screens/menu/rounds/RoundThumbSprite.h"
+#include "screens/menu/rounds/StageChooserLayer.h"
+#include "screens/menu/settings/HelpScene.h"
+#include "screens/menu/settings/SettingScene.h"
+#include "screens/menu/settings/SwitchButtons.h"
+#include "screens/menu/title/ExitDialogs.h"
+#include "screens/menu/title/MainLayer.h"
+#include "screens/menu/title/MenuButtons.h"
+#include "screens/social/worldrank/NameLayer.h"
+#include "screens/social/worldrank/WorldRankLayer.h"
+#include "ui/widgets/BannerSprite.h"
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
@@ -21,6 +33,7 @@ void registerLayoutClasses() {
 
     // The toolkit.
     reader.registerClass<AlertLayer>("AlertLayer");
+    reader.registerClass<BannerSprite>("BannerSprite");
     reader.registerClass<ClickedSprite>("ClickedSprite");
     reader.registerClass<ConfirmLayer>("ConfirmLayer");
     reader.registerClass<FlashLightSprite>("FlashLightSprite");
@@ -36,7 +49,29 @@ void registerLayoutClasses() {
     reader.registerClass<TouchSprite>("TouchSprite");
 
     // Start-up and menus.
+    reader.registerClass<AboutLayer>("AboutLayer");
+    reader.registerClass<ExitGameLayer>("ExitGameLayer");
+    reader.registerClass<FriendsMenu>("FriendsMenu");
     reader.registerClass<GestureTipLayer>("GestureTipLayer");
+    reader.registerClass<HelpLayer>("HelpLayer");
+    reader.registerClass<HelpScrollBar>("HelpScrollBar");
+    reader.registerClass<HelpScrollLayer>("HelpScrollLayer");
+    reader.registerClass<LeagueMenu>("LeagueMenu");
+    reader.registerClass<MailsMenu>("MailsMenu");
+    reader.registerClass<MainLayer>("MainLayer");
+    reader.registerClass<MusicButton>("MusicButton");
+    reader.registerClass<NameLayer>("NameLayer");
+    reader.registerClass<QuitGameLayer>("QuitGameLayer");
+    reader.registerClass<RoundChooserLayer>("RoundChooserLayer");
+    reader.registerClass<RoundThumbSprite>("RoundThumbSprite");
+    reader.registerClass<SettingLayer>("SettingLayer");
+    reader.registerClass<SettingsMenu>("SettingsMenu");
+    reader.registerClass<SoundButton>("SoundButton");
+    reader.registerClass<StageChooserLayer>("StageChooserLayer");
+    reader.registerClass<VibrateButton>("VibrateButton");
+    reader.registerClass<WorldRankLayer>("WorldRank");
+    reader.registerClass<WorldRankCell>("WorldRankCell");
+    reader.registerClass<WorldRankTable>("WorldRankTable");
 
     // The stage map.
 

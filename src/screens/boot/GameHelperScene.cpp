@@ -1,5 +1,6 @@
 #include "screens/boot/GameHelperScene.h"
 
+#include "screens/menu/title/MainScene.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/scenes/SceneManager.h"
 
@@ -17,6 +18,8 @@ void GameHelperScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
-void GameHelperScene::startGame() {}
+void GameHelperScene::startGame() {
+    SceneManager::sharedSceneManager().replaceScene(MainScene::create());
+}
 
 } // namespace Controller

@@ -99,9 +99,22 @@ void CoverView::setContentOffsetByTag(int tag) {
     const auto card = std::ranges::find(m_cards, tag, [](const Ref<Node>& node) { return node->tag(); });
     if (card == m_cards.end())
         return;
-    const auto cardsAway = static_cast<float>(card - m_cards.begin() - getCurCardIndex());
+
+    // When a tap on a card asks for the glide, the end of that same touch must not snap the row back.
+    m_snapsOnRelease = false;
     m_scrollView->stopScrolling();
-    m_scrollView->animateContentOffset(m_scrollView->contentOffset() - Point{cardsAway * m_disDistance, 0}, kGlideSeconds);
+    m_scrollView->container().stopAllActions();
+    m_scrollView->animateContentOffset(m_scrollView->contentOffset() + Point{wayToCenter(**card), 0}, kGlideSeconds);
+}
+
+bool CoverView::onTouchBegan(Touch&) {
+    m_snapsOnRelease = true;
+    return true;
+}
+
+void CoverView::onTouchEnded(Touch&) {
+    if (m_snapsOnRelease)
+        adjustEndScrollView();
 }
 
 void CoverView::onTouchMoved(Touch& touch) {

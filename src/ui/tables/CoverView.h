@@ -38,9 +38,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    bool onTouchBegan(engine::Touch&) override { return true; }
+    bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
-    void onTouchEnded(engine::Touch&) override { adjustEndScrollView(); }
+    void onTouchEnded(engine::Touch& touch) override;
 
     Korvlib::Event<int> scrollEndEvent;
 
@@ -62,6 +62,7 @@ private:
     engine::Point m_offsetPosition;
     engine::ScrollView* m_scrollView;
     std::vector<engine::Ref<engine::Node>> m_cards;
+    bool m_snapsOnRelease = false;
 };
 
 } // namespace UI

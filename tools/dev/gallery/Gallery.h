@@ -20,10 +20,12 @@ using Exhibits = std::vector<Exhibit>;
 
 // One for each file of this folder.
 Exhibits toolkitExhibits();
+Exhibits menuExhibits();
 Exhibits currencyExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
     toolkitExhibits,
+    menuExhibits,
     currencyExhibits,
 };
 

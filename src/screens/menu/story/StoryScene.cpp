@@ -1,0 +1,95 @@
+#include "screens/menu/story/StoryScene.h"
+
+#include "engine/render/SpriteFrame.h"
+#include "korvlib/screen/ResourcesManager.h"
+#include "korvlib/screen/ScreenHelper.h"
+#include "platform/analytics/LogHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "ui/animation/CustomAnimation.h"
+#include "ui/scenes/SceneManager.h"
+#include "ui/touch/Clickables.h"
+
+namespace Controller {
+
+using namespace engine;
+using UI::ClickedSprite;
+
+namespace {
+
+constexpr Point kSkipPosition{20, 30};
+constexpr Point kCornerOffset{-30, 30};
+
+constexpr int kSkipZOrder = 1;
+constexpr int kStartZOrder = 0;
+constexpr int kNextZOrder = 10;
+
+} // namespace
+
+StoryScene::StoryScene(_StoryType type) : m_type(type) {
+    playVideo();
+    addSkipButton();
+}
+
+void StoryScene::playVideo() {
+    for (const char* sheet : {"img/StoryScene.plist", "img/Guide.plist"})
+        SpriteFrameCache::shared().addSheet(sheet);
+    UI::CustomAnimationLayer* animation = UI::CustomAnimation::parseAnim("conf/storyscene/anim.conf");
+    animation->setPosition({static_cast<float>(Korvlib::ResourcesManager::sharedResourceManager().getOffsetX()), 0});
+    animation->finishedEvent.connect(this, &StoryScene::onAnimationPageEndSlot);
+    removeChildByTag(ChildTag::Animation);
+    addChild(animation, 0, ChildTag::Animation);
+}
+
+void StoryScene::addSkipButton() {
+    ClickedSprite* skip = ClickedSprite::create("img/StoryScene/skip.png");
+    skip->setAnchor({0, 0});
+    skip->setPosition(kSkipPosition);
+    skip->clickedEvent.connect(this, &StoryScene::onSkipClickSlot);
+    addChild(skip, kSkipZOrder);
+}
+
+ClickedSprite* StoryScene::addCornerButton(const char* picture, int zOrder) {
+    ClickedSprite* button = ClickedSprite::create(picture);
+    button->setAnchor({1, 0});
+    button->setPosition(Utils::ScreenHelper::getRightBottomPoint() + kCornerOffset);
+    addChild(button, zOrder, ChildTag::Button);
+    return button;
+}
+
+void StoryScene::addNextButton() {
+    ClickedSprite* next = addCornerButton("img/StoryScene/next.png", kNextZOrder);
+    next->setEnable(false);
+    next->setVisible(false);
+    next->clickedEvent.connect(this, &StoryScene::onNextClickSlot);
+}
+
+void StoryScene::onAnimationPageEndSlot() {
+    addCornerButton("img/StoryScene/start.png", kStartZOrder)->clickedEvent.connect(this, &StoryScene::onPlayFinish);
+}
+
+void StoryScene::onPlayFinish() {
+    childByTag<ClickedSprite>(ChildTag::Button)->setEnable(false);
+    finishedEvent.fire(false);
+    startGameScene();
+}
+
+void StoryScene::onSkipClickSlot() {
+    if (m_type != _StoryType::Introduction)
+        return;
+    startGameScene();
+    Utils::LogHelper::onEvent("skip_story");
+}
+
+void StoryScene::onNextClickSlot() {
+    playButtonClickedSfx();
+    auto* next = childByTag<ClickedSprite>(ChildTag::Button);
+    next->setEnable(false);
+    next->setVisible(false);
+    playVideo();
+}
+
+void StoryScene::startGameScene() {
+    SceneManager::sharedSceneManager().replaceScene(RoundChooserScene::create());
+}
+
+} // namespace Controller

@@ -1,0 +1,147 @@
+#include "screens/menu/title/MainLayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Label.h"
+#include "korvlib/text/StringHelper.h"
+#include "data/replies/Status.h"
+#include "online/clients/LoginClients.h"
+#include "platform/java/DeviceHelper.h"
+#include "player/UserDataHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/settings/SettingScene.h"
+#include "screens/menu/story/StoryScene.h"
+#include "screens/social/worldrank/NameLayer.h"
+#include "screens/social/worldrank/WorldRankLayer.h"
+#include "ui/resources/LayoutFileHelper.h"
+#include "ui/scenes/SceneManager.h"
+
+namespace UI {
+
+using namespace engine;
+using Controller::SceneBase;
+using Controller::SceneManager;
+using Utils::UserDataHelper;
+
+namespace {
+
+constexpr int kExitDialogZOrder = 10;
+constexpr Tag kExitDialogTag = 100;
+
+SceneBase& currentScene() {
+    return *SceneManager::sharedSceneManager().currentScene();
+}
+
+// The pop-ups share one mask, so a second one, as from a rank button that was tapped twice, is dropped.
+void showPopUp(Node* popUp) {
+    if (!popUp || currentScene().isPopUpMaskShown())
+        return;
+    currentScene().showPopUpMask();
+    currentScene().addChild(popUp);
+}
+
+void showRequestFailed() {
+    SceneManager::sharedSceneManager().showTips(localized("tip_request_failed"));
+}
+
+} // namespace
+
+void MainLayer::bind(LayoutBinder& layout) {
+    layout.member("mLabelVersion", m_labelVersion);
+    layout.handler("buttonSelector", this, &MainLayer::buttonSelector);
+}
+
+// As the world rank's owner, the layer also hears of that layout's nodes.
+void MainLayer::onNodeLoaded(Node* node) {
+    if (node != this)
+        return;
+    m_exitDialog = LayoutFileHelper::create("ccb/ExitGame");
+    setVersion();
+    setBackKeyEnabled(true);
+}
+
+void MainLayer::setVersion() {
+    if (m_labelVersion)
+        m_labelVersion->setString(DeviceHelperJni::getGameVersionName());
+}
+
+// Under another pop-up, the dialog's buttons would be unseen and yet take touches.
+void MainLayer::onBackKey() {
+    log::debug("MainLayer::keyBackClicked");
+    if (!m_exitDialog || childByTag(kExitDialogTag) || currentScene().isPopUpMaskShown())
+        return;
+    currentScene().showPopUpMask(*this);
+    addChild(m_exitDialog, kExitDialogZOrder, kExitDialogTag);
+}
+
+void MainLayer::buttonSelector(Node* sender) {
+    SceneBase::playButtonClickedSfx();
+    switch (static_cast<ButtonTag>(sender->tag())) {
+    case ButtonTag::Settings: SceneManager::sharedSceneManager().pushScene(Controller::SettingScene::create()); break;
+    case ButtonTag::Start: startGame(); break;
+    case ButtonTag::WorldRank: onRankClicked(); break;
+    }
+}
+
+void MainLayer::startGame() {
+    UserDataHelper& saved = UserDataHelper::getInstance();
+    if (!saved.getFirstStartUp())
+        return chooseStage();
+    saved.setMaxStageUnlocked(0, 0);
+    playStory();
+    saved.setFirstStartUp(false);
+}
+
+void MainLayer::playStory() {
+    SceneManager::sharedSceneManager().replaceScene(Controller::StoryScene::create(Controller::_StoryType::Introduction));
+}
+
+void MainLayer::chooseStage() {
+    SceneManager::sharedSceneManager().replaceScene(Controller::RoundChooserScene::create());
+}
+
+void MainLayer::onRankClicked() {
+    if (UserDataHelper::getInstance().getUserId() != 0)
+        checkName();
+    else
+        postLogin();
+}
+
+void MainLayer::postLogin() {
+    auto* client = make<Model::UserStandAloneClient>();
+    client->loginEvent.connect(this, &MainLayer::loginPackageOnDone);
+    client->postLogin();
+}
+
+void MainLayer::checkName() {
+    if (!UserDataHelper::getInstance().getUserName().value_or("").empty()) {
+        postWorldRank();
+    } else if (auto* dialog = LayoutFileHelper::create<NameLayer>("ccb/NameLayer")) {
+        dialog->doneEvent.connect(this, &MainLayer::nameLayerOnDone);
+        showPopUp(dialog);
+    }
+}
+
+void MainLayer::nameLayerOnDone(bool ok) {
+    currentScene().hidePopUpMask();
+    if (ok)
+        postWorldRank();
+    else
+        showRequestFailed();
+}
+
+void MainLayer::postWorldRank() {
+    auto* client = make<Model::UserStandAloneClient>();
+    client->worldRankEvent.connect(this, &MainLayer::worldRankPackageOnDone);
+    client->postWorldRank();
+}
+
+void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
+    if (reply.status != Data::kStatusSuccess) {
+        showRequestFailed();
+    } else if (auto* rank = LayoutFileHelper::create<WorldRankLayer>("ccb/WorldRank", this)) {
+        rank->setData(reply);
+        showPopUp(rank);
+    }
+}
+
+} // namespace UI
