@@ -18,6 +18,12 @@
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
+#include "screens/stage/hud/GameUILayer.h"
+#include "screens/stage/hud/GamingTipLayer.h"
+#include "screens/stage/hud/ItemSlotSprite.h"
+#include "screens/stage/hud/ProgressBars.h"
+#include "screens/stage/overlays/PauseLayer.h"
+#include "screens/stage/result/GameResultLayer.h"
 #include "ui/animation/Decorations.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/tables/Tables.h"
@@ -76,6 +82,14 @@ void registerLayoutClasses() {
     // The stage map.
 
     // The stage.
+    reader.registerClass<CoinProgressBar>("CoinProgressBar");
+    reader.registerClass<GameProgressBar>("GameProgressBar");
+    reader.registerClass<GameResultLayer>("GameResultLayer");
+    reader.registerClass<GameUILayer>("GameUILayer");
+    reader.registerClass<GamingTipLayer>("GamingTipLayer");
+    reader.registerClass<ItemSlotSprite>("ItemSlotSprite");
+    reader.registerClass<PauseLayer>("PauseLayer");
+    reader.registerClass<ScoreProgressBar>("ScoreProgressBar");
 
     // Mini-games.
 
