@@ -4,6 +4,7 @@
 #include "player/UserDataHelper.h"
 #include "screens/boot/CompanyInfoScene.h"
 #include "screens/boot/GameHelperScene.h"
+#include "screens/menu/rounds/RoundChooserLayer.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/settings/HelpScene.h"
 #include "screens/menu/settings/SettingScene.h"
@@ -69,8 +70,9 @@ Exhibits menuExhibits() {
          [](Game& game, auto&) {
              saveProgress();
              showOverMenu<UI::WorldRankLayer>(game, "ccb/WorldRank")
-                 .setData({.ranks = {{"温泉大王", 1284500}, {"WWWWWWWWWWWW", 96300}, {"泡泡掌柜", 60860}, {"Ducky", 4200}},
-                           .selectedRank = 3});
+                 .setData(
+                     {.ranks = {{"温泉大王", 1284500}, {"WWWWWWWWWWWW", 96300}, {"泡泡掌柜", 60860}, {"Ducky", 4200}},
+                      .selectedRank = 3});
          }},
         {"SettingScene", [](Game& game, auto&) { game.open(SettingScene::create()); }},
         {"AboutScene", [](Game& game, auto&) { game.open(AboutScene::create()); }},
@@ -84,7 +86,12 @@ Exhibits menuExhibits() {
              saveProgress();
              game.open(RoundChooserScene::create());
          }},
-        {"RoundChooserScene-banner", [](Game& game, auto&) { game.open(RoundChooserScene::create()); }},
+        {"RoundChooserScene-banner",
+         [](Game& game, auto&) {
+             game.open(RoundChooserScene::create());
+             game.get<UI::RoundChooserLayer>().setContentOffsetByTag(UI::RoundChooserLayer::kFirstBannerTag);
+             game.settle();
+         }},
         {"StageChooserLayer",
          [](Game& game, auto&) {
              saveProgress();
