@@ -12,12 +12,12 @@
 #include "screens/menu/title/ExitDialogs.h"
 #include "screens/menu/title/MainLayer.h"
 #include "screens/menu/title/MenuButtons.h"
-#include "screens/social/worldrank/NameLayer.h"
-#include "screens/social/worldrank/WorldRankLayer.h"
-#include "ui/widgets/BannerSprite.h"
+#include "screens/minigames/flowers/FlowerValleyUILayer.h"
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
+#include "screens/social/worldrank/NameLayer.h"
+#include "screens/social/worldrank/WorldRankLayer.h"
 #include "screens/stage/hud/GameUILayer.h"
 #include "screens/stage/hud/GamingTipLayer.h"
 #include "screens/stage/hud/ItemSlotSprite.h"
@@ -30,6 +30,7 @@
 #include "ui/touch/Clickables.h"
 #include "ui/widgets/Avatars.h"
 #include "ui/widgets/Badges.h"
+#include "ui/widgets/BannerSprite.h"
 
 using namespace UI;
 
@@ -92,6 +93,8 @@ void registerLayoutClasses() {
     reader.registerClass<ScoreProgressBar>("ScoreProgressBar");
 
     // Mini-games.
+    reader.registerClass<FlowerValleyProgressBar>("FlowerValleyProgressBar");
+    reader.registerClass<FlowerValleyUILayer>("FlowerValleyUILayer");
 
     // Shops.
     reader.registerClass<CoinBarLayer>("CoinBarLayer");

@@ -21,11 +21,13 @@ using Exhibits = std::vector<Exhibit>;
 // One for each file of this folder.
 Exhibits toolkitExhibits();
 Exhibits menuExhibits();
+Exhibits miniGameExhibits();
 Exhibits currencyExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
     toolkitExhibits,
     menuExhibits,
+    miniGameExhibits,
     currencyExhibits,
 };
 

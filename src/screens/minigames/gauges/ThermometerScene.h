@@ -1,0 +1,58 @@
+// The thermometer: a needle swings over a cold and a hot zone, and a touch must stop it between them. A success brings
+// the next, faster wave; after a failure or a time-out the game waits for "retry".
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "korvlib/events/Event.h"
+#include "rules/minigames/GaugeGames.h"
+
+namespace UI {
+
+class ThermometerLayer : public engine::Layer {
+public:
+    explicit ThermometerLayer(const Model::ThermometerStageConfig& config);
+
+    // Starts a swing from the right, at a pace that would cross the dial in that time.
+    void updateThumb(float milliseconds);
+
+    void update(float seconds) override;
+    bool onTouchBegan(engine::Touch& touch) override;
+
+    Korvlib::Event<bool> resultEvent;
+
+private:
+    float getSpeed(float angle) const;
+    void calcResult(float angle);
+
+    float m_hotDegrees;
+    float m_coldDegrees;
+    engine::Node* m_thumb = nullptr;
+    bool m_swingsClockwise = false;
+    float m_baseSpeed = 0; // Degrees a frame.
+};
+
+} // namespace UI
+
+namespace Controller {
+
+class ThermometerScene : public engine::Layer, public Korvlib::EventTarget {
+public:
+    // A new scene around a new game.
+    static engine::Scene* scene();
+
+    ThermometerScene();
+
+    void update(float seconds) override { m_game.update(seconds); }
+
+private:
+    void initGame();
+    void retry();
+    void onTimeout();
+    void onSubmitResult(bool success);
+    void resumeGame();
+
+    Model::ThermometerGame m_game;
+    UI::ThermometerLayer* m_gauge = nullptr;
+};
+
+} // namespace Controller

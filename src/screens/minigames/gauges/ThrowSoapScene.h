@@ -1,0 +1,71 @@
+// Soap throwing: a held touch swings an energy bar up and down, and must let go within its green band. Each wave allows
+// one throw; the "next wave" item brings the next, faster one.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "korvlib/events/Event.h"
+#include "rules/minigames/GaugeGames.h"
+
+namespace UI {
+
+class EnergyBarLayer : public engine::Layer {
+public:
+    explicit EnergyBarLayer(const Model::EnergyBarStageConfig& config);
+
+    // Empties the bar for a new throw, which would fill it in that time.
+    void updateThumb(float milliseconds);
+
+    // From 0 to 1.
+    float getHealthPercent() const { return m_healthPercent; }
+
+    void pauseBar();
+
+    void update(float seconds) override;
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch&) override { calcResult(); }
+
+    Korvlib::Event<bool> pausedEvent;
+    Korvlib::Event<bool> resumedEvent;
+    Korvlib::Event<bool> nextWaveEvent;
+    Korvlib::Event<bool> resultEvent;
+
+private:
+    engine::Node* createBackground() const;
+    void menuNextWaveCallback();
+    void setHealthPercent(float percent);
+    void calcResult();
+
+    float m_lightArea;
+    float m_heavyArea;
+    engine::Node* m_cover;
+    float m_level = 0;
+    float m_healthPercent = 0;
+    float m_speed = 0; // Both a frame.
+    float m_velocity = 0;
+    bool m_swinging = false;
+    bool m_resultGiven = false;
+};
+
+} // namespace UI
+
+namespace Controller {
+
+class ThrowSoapScene : public engine::Scene, public Korvlib::EventTarget {
+public:
+    static ThrowSoapScene* create() { return engine::make<ThrowSoapScene>(); }
+
+    ThrowSoapScene();
+
+    void update(float seconds) override { m_game.update(seconds); }
+
+private:
+    void initGame();
+    void slotCreateEnergyBar(float actionTime);
+    void slotTimeout();
+    void slotSubmitResult(bool success);
+
+    Model::ThrowSoapGame m_game;
+    UI::EnergyBarLayer* m_gauge = nullptr;
+};
+
+} // namespace Controller

@@ -1,0 +1,175 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "screens/minigames/flowers/FlowerLayer.h"
+#include "screens/minigames/flowers/FlowerValley.h"
+#include "screens/minigames/flowers/FlowerValleyUILayer.h"
+#include "screens/minigames/gauges/ThermometerScene.h"
+#include "screens/minigames/gauges/ThrowSoapScene.h"
+#include "screens/testbed/DevTestLayer.h"
+#include "screens/testbed/TestPackages.h"
+#include "support/Ticks.h"
+#include "support_game/Scenario.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+constexpr Point kAnywhere{900, 500};
+
+struct MiniGames : test::Scenario, Korvlib::EventTarget {
+    void SetUp() override { launchEmpty(); }
+
+    template <class Gauge>
+    Gauge& watch() {
+        frames(2);
+        auto& gauge = get<Gauge>();
+        gauge.resultEvent.connect(this, [this](bool success) { results.push_back(success); });
+        return gauge;
+    }
+
+    bool isBackAtTheStart() const { return Director::shared().runningScene() == &scene(); }
+
+    std::vector<bool> results;
+};
+
+TEST_F(MiniGames, AFlowerCountsOnlyWhenItsRingIsCloseAndOnlyOnce) {
+    Director::shared().pushScene(Controller::FlowerValley::create());
+    const auto oldest = [this] { return findAll<UI::FlowerLayer>().front(); };
+    const auto progress = [this] { return get<UI::FlowerValleyProgressBar>().getProgress(); };
+    ASSERT_TRUE(waitUntil([&] { return find<UI::FlowerLayer>(); }));
+
+    tap(oldest()->center());
+    wait(1.5f);
+    EXPECT_EQ(progress(), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return oldest()->getDis() < 5; }));
+    tap(oldest()->center() + Point{51, 0});
+    EXPECT_EQ(progress(), 0);
+    tap(oldest()->center());
+    tap(oldest()->center());
+    EXPECT_EQ(progress(), 100 / 16);
+
+    wait(30);
+    EXPECT_EQ(find<UI::FlowerLayer>(), nullptr);
+    EXPECT_EQ(progress(), 100 / 16);
+}
+
+TEST_F(MiniGames, PausingTheValleyHoldsItsRings) {
+    Director::shared().pushScene(Controller::FlowerValley::create());
+    wait(2);
+    const auto& flower = get<UI::FlowerLayer>();
+    tap("onBtnPauseUpInside");
+    const float radius = flower.ringRadius();
+    wait(5);
+    EXPECT_EQ(flower.ringRadius(), radius);
+    EXPECT_EQ(findAll<UI::FlowerLayer>().size(), 1u);
+
+    tap("m_btnResume");
+    EXPECT_LT(flower.ringRadius(), radius);
+    tap("onBtnPauseUpInside");
+    wait(1);
+    tap("m_btnExit");
+    EXPECT_TRUE(isBackAtTheStart());
+}
+
+TEST_F(MiniGames, TheThermometersZonesAreSectorsAboveItsAxis) {
+    DevTestLayer::menuGameTwoCallback();
+    frames();
+    const Image shot = screenshot();
+    const auto strongestChannel = [&](float degrees, float radius = 100) {
+        const Color color =
+            shot.at(568 + int(radius * std::cos(toRadians(degrees))), 320 - int(radius * std::sin(toRadians(degrees))));
+        return color.r > std::max(color.g, color.b) ? 'r' : color.g > color.b ? 'g' : 'b';
+    };
+    for (const auto& [degrees, channel] :
+         {std::pair{15, 'b'}, {65, 'b'}, {72, 'g'}, {108, 'g'}, {115, 'r'}, {175, 'r'}})
+        EXPECT_EQ(strongestChannel(float(degrees)), channel) << degrees;
+    EXPECT_NE(strongestChannel(-45, 50), 'b');
+    EXPECT_NE(strongestChannel(45, 172), 'b');
+}
+
+TEST_F(MiniGames, TheThermometerGoesOnAfterAHitAndWaitsForRetryAfterAMiss) {
+    DevTestLayer::menuGameTwoCallback();
+    watch<UI::ThermometerLayer>();
+    const Node& needle = get("thumb");
+    const auto stopPast = [&](float degrees) {
+        ASSERT_TRUE(waitUntil([&] { return needle.rotation() < -degrees; }));
+        tap(kAnywhere);
+        EXPECT_NE(find<ParticleSystem>(), nullptr);
+    };
+
+    stopPast(90);
+    wait(3.1f);
+    EXPECT_GT(needle.rotation(), -20);
+    stopPast(115);
+    wait(5);
+    EXPECT_LT(needle.rotation(), -115);
+    EXPECT_EQ(find<ParticleSystem>(), nullptr);
+
+    tap("retry");
+    stopPast(30);
+    EXPECT_THAT(results, ElementsAre(true, false, false));
+
+    tap("retry");
+    wait(11);
+    const float timedOutAt = needle.rotation();
+    wait(0.3f);
+    EXPECT_EQ(needle.rotation(), timedOutAt);
+    tap("back");
+    EXPECT_TRUE(isBackAtTheStart());
+}
+
+TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
+    DevTestLayer::menuGameThreeCallback();
+    const auto& bar = watch<UI::EnergyBarLayer>();
+    const auto throwAt = [&](float level) {
+        down(kAnywhere);
+        waitUntil([&] { return bar.getHealthPercent() >= level; }, 2);
+        up(kAnywhere);
+    };
+
+    throwAt(0.65f);
+    throwAt(0.65f);
+    tap("next wave");
+    throwAt(0.85f);
+    tap("retry");
+    throwAt(0.3f);
+    EXPECT_THAT(results, ElementsAre(true, false, false));
+    tap("back");
+    EXPECT_TRUE(isBackAtTheStart());
+}
+
+TEST_F(MiniGames, TheTestBedSendsItsRequestsOneAtATimeAndThenNothing) {
+    test::GameServer server;
+    server.staySilent();
+    const auto client = makeRef<TestPackageClient>();
+    client->clientFinish();
+    for (std::size_t sent = 1; sent <= 71; ++sent) {
+        ASSERT_TRUE(test::tickUntil([&] { return server.requests().size() >= sent; }));
+        ASSERT_EQ(server.requests().size(), sent);
+        server.answer(server.requests().back(), test::wire(std::uint8_t{0}));
+    }
+    ASSERT_TRUE(server.settle());
+    client->clientFinish();
+    ASSERT_TRUE(server.settle());
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 71u);
+    EXPECT_EQ(requests[0].protocolId, test::ProtocolId::ActivityBanners);
+    EXPECT_EQ(requests[31].protocolId, test::ProtocolId::HeartTick);
+    EXPECT_EQ(requests[70].protocolId, test::ProtocolId::VerifyAddFriends);
+}
+
+TEST_F(MiniGames, TheTestBedsPanelTurnsFromLossToWinAndBack) {
+    Director::shared().pushScene(DevTestLayer::scene());
+    for (const bool won : {false, true, false}) {
+        wait(3);
+        EXPECT_EQ(find("m_nextButton") != nullptr, won);
+        tap("m_backButton");
+    }
+}
+
+} // namespace
