@@ -158,6 +158,17 @@ Armature* BaseCustomerSprite::playEffect(std::string_view name, Point anchor, in
     return effect;
 }
 
+void BaseCustomerSprite::enterThrough(std::string_view fog) {
+    hiddenCustomer();
+    if (Armature* cloud = playEffect(fog, kPuffAnchor))
+        cloud->animation().setFrameCallback([this](auto&&...) { showCustomer(); });
+}
+
+void BaseCustomerSprite::vanish() {
+    m_vanished = true;
+    hiddenCustomer();
+}
+
 void BaseCustomerSprite::doFreeze() {
     deactivateBody();
     m_armature->animation().pause();
@@ -184,7 +195,7 @@ void BaseCustomerSprite::doThaw() {
 void BaseCustomerSprite::doDuck() {
     deactivateBody();
     setTouchable(false);
-    hiddenCustomer();
+    vanish();
     playEffect(kDuck, kPuffAnchor);
 }
 

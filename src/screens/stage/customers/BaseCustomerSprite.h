@@ -45,7 +45,7 @@ public:
     bool safePlayMovement(int index);
 
     void hiddenCustomer() { m_armature->setVisible(false); }
-    void showCustomer() { m_armature->setVisible(true); }
+    void showCustomer() { m_armature->setVisible(!m_vanished); }
 
     // With and without its shadow.
     void moveToPool();
@@ -94,6 +94,12 @@ protected:
     // An armature at the customer's feet that plays the movement of its own name. Null when it is missing.
     engine::Armature* playEffect(std::string_view name, engine::Point anchor, int zOrder = 0);
 
+    // Hides the figure until the fog parts, at its one frame event.
+    void enterThrough(std::string_view fog);
+
+    // Hides the figure for good, since an effect is taking its place.
+    void vanish();
+
     void doFreeze();
     void doThaw();
     void doDuck();
@@ -125,6 +131,7 @@ private:
     engine::Armature* m_armature = nullptr;
     b2Body* m_body = nullptr;
     bool m_removedByModel = false;
+    bool m_vanished = false;
     std::set<_game_gender> m_closedPools;
     SprintData m_sprint;
     engine::Ref<engine::Touch> m_touch;

@@ -114,7 +114,7 @@ void NormalCustomerSprite::doAnimationWithStatus(Status old) {
     safePlayMovement(getAnimationName(m_status, m_mood));
 
     switch (m_status) {
-    case Status::Entrance: return doEntrance();
+    case Status::Entrance: return enterThrough(kFog);
     case Status::Walk: return doWalking(old);
     case Status::IntoRightPool: return doDiving();
     case Status::IntoWrongPool: return doErrorPool();
@@ -122,11 +122,6 @@ void NormalCustomerSprite::doAnimationWithStatus(Status old) {
     case Status::Duck: return doDuck();
     default: return;
     }
-}
-
-void NormalCustomerSprite::doEntrance() {
-    hiddenCustomer();
-    playEffect(kFog, kPuffAnchor);
 }
 
 void NormalCustomerSprite::doWalking(Status old) {
@@ -156,7 +151,7 @@ void NormalCustomerSprite::doExplode() {
         explosion->setPosition(kExplosionPosition);
 
         // Its one frame event is the bang.
-        explosion->animation().setFrameCallback([this](auto&&...) { hiddenCustomer(); });
+        explosion->animation().setFrameCallback([this](auto&&...) { vanish(); });
     }
     AudioManager::sharedAudioManager().playEffect(AUDIO_ID::AngryExplosion);
 }

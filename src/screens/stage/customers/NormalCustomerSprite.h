@@ -45,7 +45,6 @@ private:
     void onMoodChanged(Mood old);
     void onStatusChanged(Status old);
     void doAnimationWithStatus(Status old);
-    void doEntrance();
     void doWalking(Status old);
     void doDiving();
     void doErrorPool();

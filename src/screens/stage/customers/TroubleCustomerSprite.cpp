@@ -82,8 +82,7 @@ bool TroubleCustomerSprite::onClicked() {
 }
 
 void TroubleCustomerSprite::enterThroughFog() {
-    hiddenCustomer();
-    playEffect(kFog, kPuffAnchor);
+    enterThrough(kFog);
 }
 
 void TroubleCustomerSprite::doEntrance() {
@@ -101,7 +100,7 @@ void TroubleCustomerSprite::doKickout() {
     stopGotoPool();
     stopAllActions();
     playEffect(kBlast, {0.5f, 0}, kBlastZ);
-    hiddenCustomer();
+    vanish();
     AudioManager::sharedAudioManager().playEffect(AUDIO_ID::TroubleMakerDestroyed);
 }
 

@@ -4,6 +4,7 @@
 #include "korvlib/errors/ErrorHook.h"
 #include "platform/audio/AudioManager.h"
 #include "rules/items/ItemBase.h"
+#include "screens/stage/items/ItemSprite.h"
 #include "screens/stage/pools/PoolSprites.h"
 #include "ui/animation/BaseSceneAnimation.h"
 #include "ui/animation/Decorations.h"
@@ -142,7 +143,16 @@ void BasePoolLayer::playItemSpayAnimation(Model::ItemBase* item) {
     AudioManager::sharedAudioManager().playEffect(AUDIO_ID::PopItem);
     playSpray("spray");
 
-    item->missed(0);
+    ItemSprite* icon = ItemSprite::create(item->getId());
+    ItemBubbleSprite* bubble = icon ? icon->getBubble() : nullptr;
+    if (!bubble)
+        return;
+    bubble->setPosition(m_center);
+    bubble->setTag(kBubbleTag);
+    addChildAndSetZorderByPosition(bubble);
+    bubble->entrance();
+    bubble->usedEvent.connect(item, &Model::ItemBase::clicked);
+    bubble->missedEvent.connect(item, &Model::ItemBase::missed);
 }
 
 void BasePoolLayer::removeAllItem() {
