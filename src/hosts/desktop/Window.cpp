@@ -1,5 +1,6 @@
 #include "hosts/desktop/Window.h"
 
+#include "engine/io/Files.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/Letterbox.h"
@@ -44,6 +45,16 @@ SDL_Window* createWindow(engine::PixelSize size, bool fullscreen) {
     return SDL_CreateWindow("Brenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
 }
 
+void setIcon(SDL_Window* window) {
+    auto icon = engine::Image::decode(engine::files::read("icon.png").value_or(""));
+    if (!icon)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), 32,
+                                                              icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -63,6 +74,7 @@ Window::Window(engine::PixelSize frame, bool fullscreen)
       m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext), m_frame(frame) {
     if (!m_context)
         throw StartError(fmt::format("cannot open a window with OpenGL ES 2: {}", SDL_GetError()));
+    setIcon(m_window.get());
     engine::Director::shared().setFrameSize(frame);
     fitViewport();
 }
