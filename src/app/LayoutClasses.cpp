@@ -24,6 +24,8 @@
 #include "screens/stage/hud/ProgressBars.h"
 #include "screens/stage/overlays/PauseLayer.h"
 #include "screens/stage/result/GameResultLayer.h"
+#include "screens/stage/result/EndlessRankLayer.h"
+#include "screens/stage/result/StageBalanceLayer.h"
 #include "ui/animation/Decorations.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/tables/Tables.h"
@@ -91,6 +93,8 @@ void registerLayoutClasses() {
     reader.registerClass<ItemSlotSprite>("ItemSlotSprite");
     reader.registerClass<PauseLayer>("PauseLayer");
     reader.registerClass<ScoreProgressBar>("ScoreProgressBar");
+    reader.registerClass<EndlessRankLayer>("EndlessRankLayer");
+    reader.registerClass<StageBalanceLayer>("StageBalanceLayer");
 
     // Mini-games.
     reader.registerClass<FlowerValleyProgressBar>("FlowerValleyProgressBar");

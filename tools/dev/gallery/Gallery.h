@@ -22,12 +22,14 @@ using Exhibits = std::vector<Exhibit>;
 Exhibits toolkitExhibits();
 Exhibits menuExhibits();
 Exhibits miniGameExhibits();
+Exhibits boardExhibits();
 Exhibits currencyExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
     toolkitExhibits,
     menuExhibits,
     miniGameExhibits,
+    boardExhibits,
     currencyExhibits,
 };
 

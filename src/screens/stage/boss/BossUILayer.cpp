@@ -4,6 +4,7 @@
 #include "screens/stage/boss/BossAvatarSprite.h"
 #include "screens/stage/boss/BossShitsLayer.h"
 #include "screens/stage/boss/Missiles.h"
+#include "screens/stage/result/BossDisposalLayer.h"
 #include "ui/animation/Decorations.h"
 #include "ui/resources/ResourceManager.h"
 
@@ -109,6 +110,12 @@ void BossUILayer::onDarkIncreaseSlot(int /*level*/) {
         gloom->animation().playByIndex(0);
         addChild(gloom);
     }
+}
+
+BossDisposalLayer* BossUILayer::showDisposalLayer(const Data::_coin_numbers_& coins) {
+    BossDisposalLayer* layer = BossDisposalLayer::create(coins);
+    addChild(layer);
+    return layer;
 }
 
 } // namespace UI

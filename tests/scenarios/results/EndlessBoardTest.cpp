@@ -1,0 +1,57 @@
+#include "player/UserDataHelper.h"
+#include "screens/stage/result/EndlessRankLayer.h"
+#include "support_game/Scenario.h"
+#include "ui/resources/LayoutFileHelper.h"
+
+#include <fmt/format.h>
+
+using namespace UI;
+
+namespace {
+
+class EndlessBoard : public test::Scenario {
+protected:
+    EndlessBoard() { launchEmpty(); }
+
+    // "150 90* 0 0 0": a star marks what blinks.
+    std::string places() const {
+        std::string shown;
+        for (std::size_t place = 0; place < EndlessRankLayer::kPlaces; ++place) {
+            const std::string name = fmt::format("m_score{}", place);
+            shown += fmt::format("{}{}{}", place ? " " : "", textOf(name), get(name).runningActionCount() ? "*" : "");
+        }
+        return shown;
+    }
+
+    static Utils::UserDataHelper& store() { return Utils::UserDataHelper::getInstance(); }
+};
+
+TEST_F(EndlessBoard, EntersAScoreIntoWhateverIsStored) {
+    const struct {
+        const char* before;
+        int score;
+        const char* shown;
+        const char* after; // Null when it is as before.
+    } cases[] = {
+        {"", 70, "70* 0 0 0 0", R"({"3":[70,0,0,0,0]})"},
+        {"{}", 0, "0* 0 0 0 0", R"({"3":[0,0,0,0,0]})"},
+        {R"({"3":[50,40,30,20,10], "7":[9]})", 40, "50 40* 40 30 20", R"({"3":[50,40,40,30,20],"7":[9]})"},
+        {R"({"3":[50,40,30,20,10]})", 5, "50 40 30 20 10", nullptr},
+        {R"({"1":"x"})", 8, "8* 0 0 0 0", R"({"1":"x","3":[8,0,0,0,0]})"},
+        {R"({"3":["a",2.5,null,30,[],99]})", 8, "30 8* 0 0 0", R"({"3":[30,8,0,0,0,99]})"},
+        {R"({"3":12})", 8, "8* 0 0 0 0", nullptr},
+        {R"({"3":[50,)", 8, "8* 0 0 0 0", nullptr},
+        {"[1,2]", 8, "8* 0 0 0 0", nullptr},
+    };
+    for (const auto& game : cases) {
+        SCOPED_TRACE(game.before);
+        store().setEndlessScore(game.before);
+        auto& board = show(LayoutFileHelper::create<EndlessRankLayer>("ccb/EndlessRankLayer"));
+        board.changeToEnd(3, game.score);
+        EXPECT_EQ(places(), game.shown);
+        EXPECT_EQ(store().getEndlessScore(), game.after ? game.after : game.before);
+        board.removeFromParent();
+    }
+}
+
+} // namespace
