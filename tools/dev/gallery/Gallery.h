@@ -24,13 +24,10 @@ Exhibits menuExhibits();
 Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
+Exhibits playExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
-    toolkitExhibits,
-    menuExhibits,
-    miniGameExhibits,
-    boardExhibits,
-    currencyExhibits,
+    toolkitExhibits, menuExhibits, miniGameExhibits, boardExhibits, currencyExhibits, playExhibits,
 };
 
 } // namespace dev

@@ -126,6 +126,11 @@ BossUILayer* RegularStageLayer::getBossLayer() const {
     return childByTag<BossUILayer>(ChildTag::Boss);
 }
 
+BossDisposalLayer* RegularStageLayer::showDisposalLayer(const Data::_coin_numbers_& coins) {
+    BossUILayer* overlay = getBossLayer();
+    return overlay ? overlay->showDisposalLayer(coins) : nullptr;
+}
+
 void RegularStageLayer::bindBossStage(Model::BossStage* stage) {
     if (BossUILayer* boss = createBossLayer(stage->getStageInfo().getStageIndex())) {
         boss->coldBlastArrivedEvent.connect(this, &RegularStageLayer::onIceBoundStart);

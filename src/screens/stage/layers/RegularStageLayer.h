@@ -23,6 +23,7 @@ class RegularStage;
 namespace UI {
 
 class BaseCustomerSprite;
+class BossDisposalLayer;
 class BossUILayer;
 class CustomerLayer;
 class MaskLayer;
@@ -46,6 +47,7 @@ public:
 
     // Null until a boss stage has been bound.
     BossUILayer* getBossLayer() const;
+    BossDisposalLayer* showDisposalLayer(const Data::_coin_numbers_& coins);
 
     CustomerLayer* getCustomerLayer() const { return m_customerLayer; }
     MaskLayer* getMaskLayer() const { return m_maskLayer; }

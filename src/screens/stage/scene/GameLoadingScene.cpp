@@ -1,0 +1,54 @@
+#include "screens/stage/scene/GameLoadingScene.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/text/Label.h"
+#include "korvlib/screen/ScreenHelper.h"
+#include "korvlib/text/StringHelper.h"
+#include "screens/stage/scene/GameScene.h"
+#include "ui/resources/SharedAssets.h"
+#include "ui/scenes/SceneManager.h"
+
+namespace Controller {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShownSeconds = 1;
+constexpr float kFontSize = 25;
+constexpr Point kLowerRight{1, 0};
+constexpr Point kTextFromCorner{-50, 30};
+constexpr float kPipeAboveText = 20;
+
+} // namespace
+
+void GameLoadingScene::initUI() {
+    auto* layer = make<ColorLayer>();
+
+    Label* text = UI::textLabel(localized("game_loading_tips_0"), kFontSize);
+    text->setAnchor(kLowerRight);
+    text->setPosition(Utils::ScreenHelper::getRightBottomPoint() + kTextFromCorner);
+    layer->addChild(text);
+
+    if (Armature* pipe = Armature::create("water_pipe")) {
+        pipe->animation().playByIndex(0);
+        pipe->setAnchor(kLowerRight);
+        pipe->setPosition(text->position() + Point{0, text->contentSize().height + kPipeAboveText});
+        layer->addChild(pipe);
+    }
+
+    addChild(layer);
+    raiseInitUIDoneEvent();
+}
+
+void GameLoadingScene::onEnter() {
+    SceneBase::onEnter();
+    if (!std::exchange(m_started, true))
+        scheduleOnce(&GameLoadingScene::startGame, kShownSeconds);
+}
+
+void GameLoadingScene::startGame() {
+    SceneManager::sharedSceneManager().replaceScene(GameScene::create(m_startData));
+}
+
+} // namespace Controller

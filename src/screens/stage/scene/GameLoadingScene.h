@@ -1,0 +1,31 @@
+// The second between choosing a stage and playing it. It then gives its place on the stack to the game scene.
+#pragma once
+
+#include "data/GameStartData.h"
+#include "ui/resources/ResourceManager.h"
+#include "ui/scenes/SceneBase.h"
+
+#include <utility>
+
+namespace Controller {
+
+class GameLoadingScene : public SceneBase {
+public:
+    static GameLoadingScene* create(const Data::GameStartData& start) { return engine::make<GameLoadingScene>(start); }
+
+    explicit GameLoadingScene(Data::GameStartData start) : m_startData(std::move(start)) {}
+
+    std::string_view getName() const override { return "PN10Controller16GameLoadingSceneE"; }
+
+    void onEnter() override;
+
+private:
+    void initUI() override;
+    void startGame();
+
+    Data::GameStartData m_startData;
+    Utils::LoadedArmature m_waterPipe{"armature/GameLoadingScene/water_pipe"};
+    bool m_started = false;
+};
+
+} // namespace Controller

@@ -1,0 +1,266 @@
+#include "screens/stage/scene/GameScene.h"
+
+#include "engine/core/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "korvlib/errors/ErrorHook.h"
+#include "online/clients/TaskClients.h"
+#include "platform/analytics/LogHelper.h"
+#include "platform/audio/AudioManager.h"
+#include "player/User.h"
+#include "rules/RegularGame.h"
+#include "rules/stages/BossStage.h"
+#include "rules/stages/StageConfigManager.h"
+#include "screens/stage/hud/GameUILayer.h"
+#include "screens/stage/items/ItemAnimationCenter.h"
+#include "screens/stage/items/ItemBuffTimerSprite.h"
+#include "screens/stage/layers/RegularStageLayer.h"
+#include "screens/stage/overlays/MessageLayer.h"
+#include "ui/resources/ResourceManager.h"
+#include "ui/scenes/GlobalEventAdapter.h"
+#include "ui/scenes/Notifications.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Controller {
+
+using namespace engine;
+using Utils::AnimationConfigUtils;
+using Utils::AudioManager;
+using Utils::ResourceManager;
+
+namespace {
+
+constexpr int kStageZOrder = 0;
+constexpr int kHudZOrder = 1000;
+constexpr int kMessageZOrder = 1001;
+
+constexpr const char* kCommonResources = "conf/Stage/resource/common.conf";
+
+constexpr int kItemSlots = 2; // One more opens with each round.
+constexpr int kHappyCandyPrice = 5;
+constexpr int kItemPrice = 8;
+
+constexpr std::array kPreloadedEffects{
+    AUDIO_ID::SwitchStage,
+    AUDIO_ID::BonusStageEnterExit,
+    AUDIO_ID::PopCoin,
+    AUDIO_ID::PopItem,
+    AUDIO_ID::ItemDoubleScore,
+    AUDIO_ID::ItemHappyCandy,
+    AUDIO_ID::ItemDoorPlate,
+    AUDIO_ID::ItemTransformDoor,
+    AUDIO_ID::ItemFrozenIce,
+    AUDIO_ID::ItemDuckTransform,
+    AUDIO_ID::ItemRestoreHp,
+    AUDIO_ID::OperationError,
+    AUDIO_ID::AngryWarning,
+    AUDIO_ID::AngryExplosion,
+    AUDIO_ID::TroubleMakerEntrance,
+    AUDIO_ID::TroubleMakerDestroyed,
+    AUDIO_ID::Robot,
+    AUDIO_ID::Gold,
+};
+
+} // namespace
+
+GameScene::GameScene(const Data::GameStartData& start) : m_game(std::make_unique<Model::RegularGame>(start)) {
+    NotificationCenter& notifications = NotificationCenter::shared();
+    notifications.addObserver(this, kEnterBackgroundNotification, [this](auto&) { onApplicationDidEnterBackground(); });
+    notifications.addObserver(this, kEnterForegroundNotification,
+                              [this](auto&) { onApplicationWillEnterForeground(); });
+    initGame();
+}
+
+// The views go before the game that they show.
+GameScene::~GameScene() {
+    NotificationCenter::shared().removeObserver(this);
+    removeFromAllConnectedEvents();
+    removeAllChildren();
+    TextureCache::shared().removeUnused();
+    if (m_pendingStage)
+        return;
+    ResourceManager::unloadResource(kCommonResources);
+    unloadStageResources();
+    for (const AUDIO_ID effect : kPreloadedEffects)
+        AudioManager::sharedAudioManager().unloadEffect(effect);
+}
+
+void GameScene::initGame() {
+    m_game->loadConfigs();
+    m_stageResources =
+        Model::StageConfigManager::sharedStageConfigManager().getRegularResourceConfig(m_game->getStageIndex());
+
+    m_game->regularStageStartEvent.connect(this, &GameScene::onRegularStageStart);
+    m_game->regularStageEndEvent.connect(this, &GameScene::onRegularStageEnd);
+    m_game->bossStageStartEvent.connect(this, &GameScene::onBossStageStart);
+    m_game->bossStageEndEvent.connect(this, &GameScene::onBossStageEnd);
+    m_game->gameFinishEvent.connect(this, &GameScene::onGameFinish);
+    m_game->gameOverEvent.connect(this, &GameScene::onGameFaild);
+    m_game->getGameData().fullPoolEvent.connect(this, &GameScene::onFullPool);
+
+    GlobalEventAdapter& events = GlobalEventAdapter::getInstance();
+    events.diamondLayerShownEvent.connect(this, &GameScene::onDiamondLayerShow);
+    events.diamondLayerHiddenEvent.connect(this, &GameScene::onDiamondLayerHide);
+}
+
+void GameScene::initData() {
+    AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
+    ResourceManager::loadResource(kCommonResources);
+    m_itemAnimationCenter = std::make_unique<UI::ItemAnimationCenter>(*this);
+    for (const AUDIO_ID effect : kPreloadedEffects)
+        AudioManager::sharedAudioManager().preloadEffect(effect);
+    raiseInitDataDoneEvent();
+}
+
+void GameScene::initUI() {
+    initHud();
+
+    m_messageLayer = make<UI::MessageLayer>();
+    m_messageLayer->counterAnimationEndEvent.connect(this, &GameScene::onCounterAnimationEndEvent);
+    m_messageLayer->maffickEndEvent.connect(this, [this] { resumeGame(PauseReason::FullPool); });
+    addChild(m_messageLayer, kMessageZOrder, Child::MessageLayer);
+
+    m_itemAnimationCenter->setBuffStartPoint(m_hud->getBuffStartPosition());
+    scheduleUpdate();
+    m_game->start();
+    raiseInitUIDoneEvent();
+}
+
+void GameScene::initHud() {
+    m_hud = UI::GameUILayer::createWithOwner(this);
+    kv::check(m_hud != nullptr, "The HUD's layout is missing");
+    addChild(m_hud, kHudZOrder, Child::Hud);
+    m_hud->setScore(score());
+    m_hud->setItemSlotLimit(std::min(m_game->getStageIndex(), kItemSlots));
+    m_hud->itemEvent.connect(this, &GameScene::onItemClick);
+
+    Data::GameData& data = m_game->getGameData();
+    data.scoreEvent.connect(m_hud, &UI::GameUILayer::setScore);
+    data.skipScoreEvent.connect(m_hud, &UI::GameUILayer::onScoreChangeDistance);
+}
+
+void GameScene::bind(LayoutBinder& layout) {
+    layout.optionalMember("m_result_score", m_result_score);
+    layout.handler("onPauseBtnUpInside", this, &GameScene::onPauseBtnUpInside);
+    layout.handler("onBtnResumeUpInside", this, &GameScene::onBtnResumeUpInside);
+    layout.handler("onBtnExitUpInside", this, &GameScene::onBtnExitUpInside);
+    layout.handler("onBackBtnUpinside", this, &GameScene::onBackBtnUpinside);
+    layout.handler("onRestartBtnUpinside", this, &GameScene::onRestartBtnUpinside);
+    layout.handler("onNextBtnUpinside", this, &GameScene::onNextBtnUpinside);
+}
+
+void GameScene::update(float seconds) {
+    m_game->update(seconds);
+}
+
+Data::StageInfo GameScene::stageInfo() const {
+    return m_game->getCurrentStage().getStageInfo();
+}
+
+int GameScene::score() const {
+    return m_game->getGameData().getScore();
+}
+
+Model::ResourceConfig GameScene::loadStageResources() const {
+    return ResourceManager::loadResource(m_stageResources);
+}
+
+void GameScene::unloadStageResources() const {
+    ResourceManager::unloadResource(m_stageResources);
+}
+
+UI::StageLayer* GameScene::getCurrentStageLayer() const {
+    return childByTag<UI::StageLayer>(Child::StageLayer);
+}
+
+void GameScene::replaceRunStageLayer(UI::StageLayer* layer, bool cleanup) {
+    if (layer == getCurrentStageLayer())
+        return;
+    removeChildByTag(Child::StageLayer, cleanup);
+    addChild(layer, kStageZOrder, Child::StageLayer);
+    if (!m_stagePauses.empty())
+        layer->gamePause();
+}
+
+UI::BaseSceneAnimation* GameScene::addScenceAnimation(const Utils::AnimationAttr& attr) {
+    if (attr.hierarchy == Utils::Hierarchy::Top)
+        return m_hud->addScenceAnimation(attr);
+    return getCurrentStageLayer()->addScenceAnimation(attr);
+}
+
+void GameScene::addItemBuffSprite(UI::ItemBuffTimerSprite* icon) {
+    m_hud->addChild(icon);
+}
+
+void GameScene::onRegularStageStart() {
+    beginStage();
+    if (!doNormalGuide())
+        openFog();
+}
+
+void GameScene::onBossStageStart() {
+    beginStage();
+    openFog();
+}
+
+void GameScene::beginStage() {
+    AudioManager::sharedAudioManager().playEffect(AUDIO_ID::SwitchStage);
+    AudioManager::sharedAudioManager().playBackgroundMusic(AUDIO_ID::StageMusic, true);
+    changeRegularStage();
+}
+
+void GameScene::changeRegularStage() {
+    Model::RegularStage& stage = m_game->getCurrentStage();
+    m_stageLayer = UI::RegularStageLayer::create(stageInfo(), loadStageResources());
+    kv::check(m_stageLayer != nullptr, "The stage's resources are missing");
+    const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
+    for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
+        m_stageLayer->addScenceAnimation(attr);
+
+    m_stageLayer->bindRegularStage(&stage);
+    m_game->getGameData().comboEvent.connect(m_stageLayer.get(), &UI::RegularStageLayer::onCombo);
+    m_stageLayer->flushDoneEvent.connect(m_messageLayer, &UI::MessageLayer::showMaffickAnimation);
+    m_stageLayer->errorFlushDoneEvent.connect(this, &GameScene::dealFaild);
+    m_stageLayer->setPauseBtnPosition(m_hud->getBtnPauseLocation());
+    m_itemAnimationCenter->bindStage(&stage);
+
+    replaceRunStageLayer(m_stageLayer, true);
+    for (Node* node : m_hud->getNeedBodyNodes())
+        m_stageLayer->createExtendStaticBody(node, "image_item_slot");
+    startPlayStageEffect();
+}
+
+void GameScene::openFog() {
+    pauseModel(PauseReason::Fog);
+    m_messageLayer->openFog(stageInfo()).connect(this, &GameScene::onOpenFogDone);
+}
+
+void GameScene::onOpenFogDone() {
+    if (auto* boss = dynamic_cast<Model::BossStage*>(&m_game->getCurrentStage())) {
+        pauseModel(PauseReason::Announcement);
+        m_messageLayer->showBossTransLayer().connect(this, &GameScene::onBossTransEnd);
+        m_stageLayer->bindBossStage(boss);
+    } else if (!doTroubleGuide()) {
+        doGuideItem();
+    }
+    resumeModel(PauseReason::Fog);
+}
+
+void GameScene::onBossTransEnd() {
+    resumeModel(PauseReason::Announcement);
+    doBossGuide(m_game->getStageIndex());
+}
+
+void GameScene::onItemClick(_item_id id) {
+    if (!m_game->canUseItem(id))
+        return;
+    if (!Data::User::getInstance().useDiamond(id == _item_id::HappyCandy ? kHappyCandyPrice : kItemPrice))
+        return m_hud->showNotEnoughDiamond();
+    m_game->useItem(id);
+    Utils::LogHelper::useBarItem(id);
+    Model::MissionManager::sharedMissionManager().useBarItem(id);
+}
+
+} // namespace Controller
