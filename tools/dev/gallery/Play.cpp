@@ -14,7 +14,7 @@ using Data::StageInfo;
 namespace {
 
 constexpr StageInfo kPlainStage{0, 2};
-constexpr StageInfo kStageWithSlots{2, 0};
+constexpr StageInfo kStageWithSlots{2, StageInfo::kEverSection};
 
 void playAWhile(Game& game, StageInfo stage) {
     Data::User::getInstance().setDiamond(120);

@@ -8,6 +8,7 @@
 #include "screens/stage/items/ItemAnimationCenter.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/overlays/MessageLayer.h"
+#include "screens/stage/result/EndlessRankScene.h"
 #include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/scene/GameScene.h"
 #include "ui/scenes/SceneManager.h"
@@ -57,7 +58,13 @@ void GameScene::onErrorCustomerInPool(_game_gender pool) {
 void GameScene::dealFaild() {
     fallSilent();
     storeScore();
-    showGameOverLayer();
+    if (!stageInfo().isEverStage())
+        return showGameOverLayer();
+
+    AudioManager::sharedAudioManager().playEffect(AUDIO_ID::GameSuccess);
+    auto* board = make<EndlessRankScene>();
+    board->setEnd(startOf(stageInfo()), score());
+    SceneManager::sharedSceneManager().replaceScene(board);
 }
 
 void GameScene::showGameOverLayer() {
