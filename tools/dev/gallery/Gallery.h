@@ -21,13 +21,15 @@ using Exhibits = std::vector<Exhibit>;
 // One for each file of this folder.
 Exhibits toolkitExhibits();
 Exhibits menuExhibits();
+Exhibits floorExhibits();
 Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits playExhibits();
 
 inline constexpr Exhibits (*kGallery[])(){
-    toolkitExhibits, menuExhibits, miniGameExhibits, boardExhibits, currencyExhibits, playExhibits,
+    toolkitExhibits, menuExhibits, miniGameExhibits, boardExhibits,    currencyExhibits, playExhibits,
+    toolkitExhibits, menuExhibits, floorExhibits,    miniGameExhibits, boardExhibits,    currencyExhibits,
 };
 
 } // namespace dev
