@@ -7,6 +7,8 @@
 #include "screens/menu/rounds/RoundThumbSprite.h"
 #include "screens/menu/rounds/StageChooserLayer.h"
 #include "screens/menu/title/MainScene.h"
+#include "screens/stage/result/EndlessRankScene.h"
+#include "screens/stage/scene/GameLoadingScene.h"
 #include "support/Ticks.h"
 #include "support_game/Scenario.h"
 #include "ui/tables/CoverView.h"
@@ -100,6 +102,23 @@ TEST_F(Chooser, ProgressOpensRoundsAndStages) {
     tapCard(1);
     tapCard(1);
     EXPECT_THAT(openStages(), ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(Chooser, AStageIsPushedAndTheEndlessBoardReplacesTheChooser) {
+    saved().setMaxStageUnlocked(0, 4);
+    const SceneManager& scenes = SceneManager::sharedSceneManager();
+    open(RoundChooserScene::create());
+    const std::size_t depth = scenes.sceneCount();
+    tapCard(0);
+    tapStage(4);
+    ASSERT_TRUE(waitForScene<EndlessRankScene>());
+    EXPECT_EQ(scenes.sceneCount(), depth);
+
+    open(RoundChooserScene::create());
+    tapCard(0);
+    tapStage(1);
+    ASSERT_TRUE(waitUntil([this] { return isAt<GameLoadingScene>(); }));
+    EXPECT_EQ(scenes.sceneCount(), depth + 2);
 }
 
 TEST_F(Chooser, TheBackKeyLeadsFromAPresetRoundToTheCardsAndOnToTheMenu) {

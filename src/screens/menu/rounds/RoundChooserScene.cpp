@@ -5,6 +5,8 @@
 #include "platform/audio/AudioManager.h"
 #include "screens/menu/rounds/RoundChooserLayer.h"
 #include "screens/menu/rounds/StageChooserLayer.h"
+#include "screens/stage/result/EndlessRankScene.h"
+#include "screens/stage/scene/GameLoadingScene.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/scenes/SceneManager.h"
 
@@ -64,6 +66,13 @@ void RoundChooserScene::startGame() {
 
     Data::GameStartData start;
     start.stage = Data::StageInfo(m_chosenRound, m_chosenStage);
+    if (start.stage.isEverStage()) {
+        auto* board = EndlessRankScene::create();
+        board->setStart(start);
+        SceneManager::sharedSceneManager().replaceScene(board);
+    } else {
+        SceneManager::sharedSceneManager().pushScene(GameLoadingScene::create(start));
+    }
 }
 
 } // namespace Controller
