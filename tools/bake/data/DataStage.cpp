@@ -100,6 +100,10 @@ std::string planStrings(Plan& plan) {
     plan.attempt(folder, [&] {
         plan.add({folder, {kStringTable}, digest({plist}), [plist] { return std::vector{plist}; }, false});
     });
+
+    // The pets and the leagues have their names in their configuration.
+    for (const fs::path& source : filesBelow(plan.sourceFolder() / "conf"))
+        std::ranges::copy_if(readFile(source), std::back_inserter(table.texts), [](char byte) { return byte & 0x80; });
     return table.texts;
 }
 
