@@ -3,6 +3,9 @@
 #include "engine/layout/LayoutReader.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/boot/GameHelperScene.h"
+#include "screens/menu/map/ChestSprites.h"
+#include "screens/menu/map/StageSprites.h"
+#include "screens/menu/map/StartButton.h"
 #include "screens/menu/rounds/RoundChooserLayer.h"
 #include "screens/menu/rounds/RoundThumbSprite.h"
 #include "screens/menu/rounds/StageChooserLayer.h"
@@ -23,8 +26,8 @@
 #include "screens/stage/hud/ItemSlotSprite.h"
 #include "screens/stage/hud/ProgressBars.h"
 #include "screens/stage/overlays/PauseLayer.h"
-#include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/result/EndlessRankLayer.h"
+#include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/result/StageBalanceLayer.h"
 #include "ui/animation/Decorations.h"
 #include "ui/popups/PopUpLayers.h"
@@ -83,6 +86,24 @@ void registerLayoutClasses() {
     reader.registerClass<WorldRankTable>("WorldRankTable");
 
     // The stage map.
+    reader.registerClass<Chest1Sprite>("Chest1Sprite");
+    reader.registerClass<Chest2Sprite>("Chest2Sprite");
+    reader.registerClass<Chest3Sprite>("Chest3Sprite");
+    reader.registerClass<Chest4Sprite>("Chest4Sprite");
+    reader.registerClass<Stage01Sprite>("Stage01Sprite");
+    reader.registerClass<Stage02Sprite>("Stage02Sprite");
+    reader.registerClass<Stage03Sprite>("Stage03Sprite");
+    reader.registerClass<Stage04Sprite>("Stage04Sprite");
+    reader.registerClass<Stage05Sprite>("Stage05Sprite");
+    reader.registerClass<Stage06Sprite>("Stage06Sprite");
+    reader.registerClass<Stage07Sprite>("Stage07Sprite");
+    reader.registerClass<Stage08Sprite>("Stage08Sprite");
+    reader.registerClass<Stage09Sprite>("Stage09Sprite");
+    reader.registerClass<Stage10Sprite>("Stage10Sprite");
+    reader.registerClass<Stage11Sprite>("Stage11Sprite");
+    reader.registerClass<Stage12Sprite>("Stage12Sprite");
+    reader.registerClass<StarSprite>("StarSprite");
+    reader.registerClass<StartButton>("StartButton");
 
     // The stage.
     reader.registerClass<CoinProgressBar>("CoinProgressBar");

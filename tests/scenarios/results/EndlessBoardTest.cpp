@@ -1,11 +1,15 @@
 #include "player/UserDataHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/stage/result/EndlessRankLayer.h"
+#include "screens/stage/result/EndlessRankScene.h"
+#include "screens/stage/scene/GameLoadingScene.h"
 #include "support_game/Scenario.h"
 #include "ui/resources/LayoutFileHelper.h"
 
 #include <fmt/format.h>
 
 using namespace UI;
+using namespace Controller;
 
 namespace {
 
@@ -52,6 +56,24 @@ TEST_F(EndlessBoard, EntersAScoreIntoWhateverIsStored) {
         EXPECT_EQ(store().getEndlessScore(), game.after ? game.after : game.before);
         board.removeFromParent();
     }
+}
+
+TEST_F(EndlessBoard, KeepsAScoreOverARestartAndLeadsToTheGameOrBack) {
+    const Data::GameStartData endless{{1, Data::StageInfo::kEverSection}, {}};
+    open(EndlessRankScene::create()).setEnd(endless, 4200);
+    EXPECT_EQ(textOf("m_score"), "4200");
+    EXPECT_FALSE(find("m_startButton"));
+    tap("onBtnBackUpInside");
+    EXPECT_TRUE(waitForScene<RoundChooserScene>());
+
+    quit();
+    launchEmpty();
+    open(EndlessRankScene::create()).setStart(endless);
+    EXPECT_EQ(places(), "4200 0 0 0 0");
+    EXPECT_FALSE(find("m_score"));
+    EXPECT_FALSE(find("m_restartButton"));
+    tap("m_startButton");
+    EXPECT_TRUE(waitUntil([this] { return isAt<GameLoadingScene>(); }));
 }
 
 } // namespace

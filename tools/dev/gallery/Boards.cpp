@@ -1,10 +1,9 @@
 #include "dev/gallery/Gallery.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "player/UserDataHelper.h"
-#include "screens/stage/result/EndlessRankLayer.h"
+#include "screens/stage/result/EndlessRankScene.h"
 #include "screens/stage/result/StageBalanceChestLayer.h"
 #include "screens/stage/result/StageBalanceLayer.h"
-#include "ui/resources/LayoutFileHelper.h"
 
 namespace dev {
 
@@ -12,9 +11,11 @@ using namespace UI;
 
 namespace {
 
-EndlessRankLayer& board(Game& game) {
+const Data::GameStartData kEndlessGame{{0, Data::StageInfo::kEverSection}, {}};
+
+Controller::EndlessRankScene& openBoard(Game& game) {
     Utils::UserDataHelper::getInstance().setEndlessScore(R"({"0":[128450,96200,40310,8800,0]})");
-    return game.show(LayoutFileHelper::create<EndlessRankLayer>("ccb/EndlessRankLayer"));
+    return game.open(Controller::EndlessRankScene::create());
 }
 
 void showChest(Game& game, float seconds) {
@@ -39,10 +40,10 @@ void showBalance(Game& game, ScriptedServer&) {
 
 Exhibits boardExhibits() {
     return {
-        {"EndlessRankScene", [](Game& game, auto&) { board(game).changeToStart(0); }},
+        {"EndlessRankScene", [](Game& game, auto&) { openBoard(game).setStart(kEndlessGame); }},
         {"EndlessRankScene-end",
          [](Game& game, auto&) {
-             board(game).changeToEnd(0, 57'900);
+             openBoard(game).setEnd(kEndlessGame, 57'900);
              game.wait(0.5f);
          }},
         {"StageBalanceChestLayer", [](Game& game, auto&) { showChest(game, 1.5f); }},

@@ -4,6 +4,7 @@
 #include "player/GlobalData.h"
 #include "player/User.h"
 #include "screens/shop/DiamondLayer.h"
+#include "screens/shop/Gifts.h"
 #include "ui/resources/LayoutFileHelper.h"
 
 namespace dev {
@@ -36,6 +37,11 @@ void showEndOfShopAfterPurchase(Game& game, ScriptedServer& server) {
     game.get<engine::TableView>().setContentOffset({});
 }
 
+void showGifts(Game& game, ScriptedServer&) {
+    using enum Data::GiftType;
+    game.show(GiftAlertLayer::create({{Coin, 0, 1200}, {Diamond, 0, 30}, {Soap, 0, 2}, {Item, 1, 3}}));
+}
+
 } // namespace
 
 Exhibits currencyExhibits() {
@@ -43,6 +49,7 @@ Exhibits currencyExhibits() {
         {"CurrencyBars", showBars},
         {"DiamondLayer", showShop},
         {"DiamondLayer-purchased", showEndOfShopAfterPurchase},
+        {"GiftAlertLayer", showGifts},
     };
 }
 

@@ -26,10 +26,19 @@ Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits playExhibits();
+Exhibits stageMapExhibits();
 
+// clang-format off
 inline constexpr Exhibits (*kGallery[])(){
-    toolkitExhibits, menuExhibits, miniGameExhibits, boardExhibits,    currencyExhibits, playExhibits,
-    toolkitExhibits, menuExhibits, floorExhibits,    miniGameExhibits, boardExhibits,    currencyExhibits,
+    toolkitExhibits,
+    menuExhibits,
+    floorExhibits,
+    miniGameExhibits,
+    boardExhibits,
+    currencyExhibits,
+    playExhibits,
+    stageMapExhibits,
 };
+// clang-format on
 
 } // namespace dev

@@ -1,0 +1,68 @@
+#include "screens/shop/Gifts.h"
+
+#include "korvlib/errors/ErrorHook.h"
+#include "korvlib/text/StringHelper.h"
+#include "screens/shop/CostManager.h"
+#include "support_game/Scenario.h"
+#include "ui/popups/PopUpLayers.h"
+
+using namespace UI;
+using Controller::CostManager;
+using Data::_cost_type;
+using Data::Cost;
+using Data::GiftType;
+
+namespace {
+
+TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
+    test::useScratchAssets();
+    test::writeFile("conf/cost/cost.conf", R"({"cost": [
+        {"name": "both", "coin": 30, "diamond": 2}, {"name": "gems", "coin": 0, "diamond": 4},
+        {"name": "gems", "coin": 9, "diamond": 0}, {"name": "zero", "coin": 0, "diamond": 0}]})");
+    const CostManager& costs = CostManager::shareInstance();
+
+    EXPECT_EQ(costs.getCost("both"), (Cost{_cost_type::Coin, 30}));
+    EXPECT_EQ(costs.getCost("gems"), (Cost{_cost_type::Diamond, 4}));
+    EXPECT_EQ(costs.getCost("Both"), Data::kFreeCost);
+    EXPECT_EQ(costs.getCostUiString("zero"), "::diamond::0");
+    EXPECT_EQ(costs.getCostUiString("unknown"), "::coin::0");
+}
+
+TEST(Costs, AMalformedFileIsFatal) {
+    test::useScratchAssets();
+    test::writeFile("conf/cost/cost.conf", "{");
+    EXPECT_THROW(CostManager{}, std::exception);
+    EXPECT_THAT(kv::current_exception()->what(), testing::HasSubstr("Cost config parse error"));
+}
+
+using Gifts = test::Scenario;
+
+TEST_F(Gifts, OnlyKnownOnesHaveAnIconAndAName) {
+    for (const GiftType type :
+         {GiftType::Item, GiftType::Coin, GiftType::Diamond, GiftType::Soap, GiftType::FriendLimit}) {
+        EXPECT_TRUE(GiftHelper::getSpriteFrame({type, 1, 1}));
+        EXPECT_TRUE(GiftHelper::getName({type, 1, 1}));
+    }
+    EXPECT_FALSE(GiftHelper::getSpriteFrame({GiftType::Item, 99, 1}));
+    EXPECT_FALSE(GiftHelper::getSpriteFrame({GiftType{7}, 1, 1}));
+    EXPECT_FALSE(GiftHelper::getName({GiftType{7}, 1, 1}));
+}
+
+TEST_F(Gifts, TheAlertListsThemInOrderUntilItIsDismissed) {
+    EXPECT_EQ(GiftAlertLayer::getGiftsText({{GiftType::Coin, 0, 12},
+                                            {GiftType::FriendLimit, 0, 5},
+                                            {GiftType::Diamond, 0, 3},
+                                            {GiftType::PetFood, 31, 2},
+                                            {GiftType::Item, 6, 4},
+                                            {GiftType::Soap, 0, 1}}),
+              "::coin::12::diamond::3::food_31::2::item_6::4::soap::1");
+
+    launchEmpty();
+    show(GiftAlertLayer::create({{GiftType::Coin, 0, 1200}}));
+    EXPECT_TRUE(shows(localized("tip_get_reward_title")));
+    EXPECT_TRUE(shows("1200"));
+    tap("m_btnYes");
+    EXPECT_FALSE(find<AlertLayer>());
+}
+
+} // namespace
