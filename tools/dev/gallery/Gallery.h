@@ -26,6 +26,7 @@ Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits playExhibits();
+Exhibits roundExhibits();
 Exhibits stageMapExhibits();
 
 // clang-format off
@@ -37,6 +38,7 @@ inline constexpr Exhibits (*kGallery[])(){
     boardExhibits,
     currencyExhibits,
     playExhibits,
+    roundExhibits,
     stageMapExhibits,
 };
 // clang-format on
