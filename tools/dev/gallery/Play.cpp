@@ -2,9 +2,11 @@
 #include "dev/game/Stages.h"
 #include "player/User.h"
 #include "rules/RegularGame.h"
+#include "screens/stage/hud/GamingTipLayer.h"
 #include "screens/stage/items/ItemSprite.h"
 #include "screens/stage/overlays/MessageLayer.h"
 #include "screens/stage/scene/GameLoadingScene.h"
+#include "ui/resources/LayoutFileHelper.h"
 
 namespace dev {
 
@@ -72,6 +74,13 @@ Exhibits playExhibits() {
          }},
         overlay("GameResultLayer-won", 2.2f, [](auto& host) { host.createResultLayer(host.parent(), true, 28640); }),
         overlay("GameResultLayer-lost", 2.2f, [](auto& host) { host.createResultLayer(host.parent(), false, 3150); }),
+        overlay("GamingTipLayer", 0.8f,
+                [](MessageLayer& host) {
+                    auto* tip = LayoutFileHelper::create<GamingTipLayer>("ccb/GamingTipLayer");
+                    host.addGuideTips(tip);
+                    tip->setPetId(_pet_id::Lion);
+                    tip->doMove();
+                }),
         overlay("CounterLayer", 0.3f, [](auto& host) { host.showCounter(true); }),
         overlay("GameOverLayer", 1.5f, [](auto& host) { host.showGameOverLayer(); }),
         overlay("MessageLayer-resurgence", 0,

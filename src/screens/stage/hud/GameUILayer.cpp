@@ -53,13 +53,21 @@ void GameUILayer::onNodeLoaded(Node*) {
     m_duckitem->itemEvent.connect(this, itemEvent);
 }
 
+void GameUILayer::showLatestScore() {
+    m_score->setString(std::to_string(m_latestScore));
+}
+
 void GameUILayer::setScore(int score) {
-    m_score->setString(std::to_string(score));
+    m_latestScore = score;
+    showLatestScore();
     m_score->runAction(act::sineIn(make<DigitalEnlargeAndFadeOutAction>(kScorePulseSeconds)));
 }
 
+// Points may be scored while the count runs: those of the customer who filled the pool always are.
 void GameUILayer::onScoreChangeDistance(Data::PairsIntValue& scores) {
-    m_score->runAction(make<DigitalBeatingAction>(kScoreCountSeconds, scores.before, scores.after));
+    m_latestScore = scores.after;
+    m_score->runAction(act::sequence({make<DigitalBeatingAction>(kScoreCountSeconds, scores.before, scores.after),
+                                      act::call(this, &GameUILayer::showLatestScore)}));
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::Score);
 }
 

@@ -56,6 +56,7 @@ public:
     Korvlib::Event<_item_id> itemEvent;
 
 private:
+    void showLatestScore();
     engine::Point getDimondArrowPosition() const;
     ArrowTipsSprite& addArrow(engine::Point position, engine::Tag tag);
 
@@ -64,6 +65,7 @@ private:
     ItemSlotSprite* m_duckitem = nullptr;
     engine::Button* m_pause = nullptr;
     engine::Node* m_diamondLayer = nullptr;
+    int m_latestScore = 0;
 };
 
 } // namespace UI

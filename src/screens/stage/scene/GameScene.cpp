@@ -73,11 +73,12 @@ GameScene::GameScene(const Data::GameStartData& start) : m_game(std::make_unique
     initGame();
 }
 
-// The views go before the game that they show.
 GameScene::~GameScene() {
     NotificationCenter::shared().removeObserver(this);
     removeFromAllConnectedEvents();
     removeAllChildren();
+    if (m_stageLayer)
+        m_stageLayer->cleanup(); // It is no child while a tutorial runs.
     TextureCache::shared().removeUnused();
     if (m_pendingStage)
         return;

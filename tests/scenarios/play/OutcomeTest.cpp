@@ -1,0 +1,140 @@
+#include "engine/text/LabelBase.h"
+#include "player/UserDataHelper.h"
+#include "scenarios/play/Play.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/stage/overlays/FogLayer.h"
+#include "screens/stage/result/EndlessRankScene.h"
+#include "screens/stage/scene/GameLoadingScene.h"
+
+using namespace Controller;
+using Data::StageInfo;
+
+namespace {
+
+class Outcome : public test::Play {
+protected:
+    static Utils::UserDataHelper& saved() { return Utils::UserDataHelper::getInstance(); }
+    static StageInfo unlocked() { return {saved().getMaxRoundUnlocked(), saved().getMaxStageUnlocked()}; }
+
+    void expectLoss() {
+        ASSERT_TRUE(waitForResult());
+        EXPECT_TRUE(shows("闯关失败"));
+        EXPECT_FALSE(find("m_nextButton"));
+        EXPECT_FALSE(game().isRunning());
+        EXPECT_EQ(unlocked(), StageInfo());
+        EXPECT_EQ(saved().getStageScore(0, 2), game().getGameData().getScore());
+    }
+
+    void followButton(std::string_view button) {
+        const engine::Ref<SceneBase> finished = &scene();
+        const std::size_t depth = SceneManager::sharedSceneManager().sceneCount();
+        tap(button);
+        ASSERT_TRUE(waitUntil([&] { return &scene() != finished; }));
+        frames();
+        EXPECT_EQ(SceneManager::sharedSceneManager().sceneCount(), depth);
+    }
+};
+
+TEST_F(Outcome, TheLoadingSceneGivesItsPlaceToTheGameAfterASecond) {
+    SceneManager::sharedSceneManager().pushScene(GameLoadingScene::create({kPlainStage, {}}));
+    wait(0.9f);
+    EXPECT_TRUE(isAt<GameLoadingScene>());
+    wait(0.2f);
+    EXPECT_EQ(stage(), kPlainStage);
+    EXPECT_EQ(SceneManager::sharedSceneManager().sceneCount(), 2u);
+    EXPECT_TRUE(shows("1 - 3"));
+    EXPECT_FALSE(game().isRunning());
+
+    wait(1.3f);
+    EXPECT_FALSE(find<UI::FogLayer>());
+    EXPECT_TRUE(game().isRunning());
+}
+
+TEST_F(Outcome, AWinShowsItsScoreAndOutlastsTheProgram) {
+    start(kPlainStage, {kMan, kMan, kWoman, _customer_type::Trouble});
+    win();
+    const int score = game().getGameData().getScore();
+    EXPECT_GT(score, 0);
+    for (const auto* label : findAll<engine::TextHolder>("m_score"))
+        EXPECT_EQ(label->string(), std::to_string(score));
+
+    quit();
+    launchEmpty();
+    EXPECT_EQ(saved().getStageScore(0, 2), score);
+    EXPECT_EQ(unlocked(), StageInfo(0, 3));
+}
+
+TEST_F(Outcome, ACustomerWhoIsLeftToExplodeLosesTheGameButNotItsScore) {
+    start(kPlainStage, {kMan, kWoman});
+    serve(_game_gender::Man);
+    expectLoss();
+    EXPECT_GT(saved().getStageScore(0, 2), 0);
+}
+
+TEST_F(Outcome, ATroubleMakerWhoReachesAPoolLosesTheGame) {
+    start(kPlainStage, {_customer_type::Trouble});
+    expectLoss();
+    EXPECT_EQ(game().getGameData().getHeart(), 0);
+}
+
+TEST_F(Outcome, TheWrongPoolLosesTheGameOnceItsBathersHaveFled) {
+    start(kPlainStage, {kMan, kWoman, kWoman});
+    dev::dragToPool(*this, dev::waitForCustomer(*this), _game_gender::Woman);
+    ASSERT_TRUE(waitUntil([this] { return !game().isRunning(); }, 3));
+
+    // Leaving the menu lets the flight go on, but not the game.
+    tap("m_pause");
+    wait(8);
+    tap("m_btnResume");
+    EXPECT_FALSE(game().isRunning());
+    EXPECT_FALSE(find<UI::GameResultLayer>());
+    expectLoss();
+}
+
+TEST_F(Outcome, RestartNextAndBackEachReplaceTheScene) {
+    script({2, 1}, {kWoman});
+    start({2, 0}, {kMan});
+    win();
+    followButton("m_restartButton");
+    EXPECT_EQ(stage(), StageInfo(2, 0));
+    EXPECT_EQ(textOf("m_score"), "0");
+
+    dev::skipOpening(*this);
+    win();
+    followButton("m_nextButton");
+    EXPECT_EQ(stage(), StageInfo(2, 1));
+
+    dev::skipOpening(*this);
+    win();
+    followButton("m_backButton");
+    EXPECT_TRUE(isAt<RoundChooserScene>());
+    EXPECT_EQ(unlocked(), StageInfo(2, 2));
+}
+
+TEST_F(Outcome, ABeatenBossLeadsToTheNextRound) {
+    script({1, 0}, {kMan});
+    start({0, 3}, {kMan});
+    win();
+    EXPECT_EQ(unlocked(), StageInfo(1, 0));
+    followButton("m_nextButton");
+    EXPECT_EQ(stage(), StageInfo(1, 0));
+    dev::skipOpening(*this);
+    win();
+}
+
+TEST_F(Outcome, TheLastBossUnlocksItsEndlessStageAndOffersNoNext) {
+    start({11, 3}, {kMan});
+    win();
+    EXPECT_FALSE(find("m_nextButton"));
+    EXPECT_EQ(unlocked(), StageInfo(11, 4));
+}
+
+TEST_F(Outcome, ALostEndlessStageGoesToItsBoard) {
+    dev::startStage(*this, {0, 4});
+    dev::serveUntil(*this, [this] { return game().getGameData().getScore() > 0; });
+    ASSERT_TRUE(waitForScene<EndlessRankScene>(30));
+    EXPECT_GT(saved().getStageScore(0, 4), 0);
+    EXPECT_EQ(textOf("m_score0"), std::to_string(saved().getStageScore(0, 4)));
+}
+
+} // namespace
