@@ -1,9 +1,11 @@
+#include "dev/game/Stages.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/TableView.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "korvlib/text/StringHelper.h"
 #include "player/GlobalData.h"
 #include "player/User.h"
+#include "rules/RegularGame.h"
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
@@ -190,6 +192,20 @@ TEST_F(DiamondShop, StaysShutWithoutAnIdAndCanBeTriedAgain) {
     server.serveAsUsual(ProtocolId::Login);
     openShop();
     EXPECT_TRUE(find<DiamondLayer>());
+}
+
+TEST_F(DiamondShop, HoldsAStageOnlyWhileItIsOpen) {
+    auto& stage = dev::startStage(*this, {0, 2});
+    server.hangUpOn(ProtocolId::Login);
+    openShop();
+    EXPECT_THAT(announced, ElementsAre("shown", "hidden"));
+    EXPECT_TRUE(stage.getGame().isRunning());
+
+    server.serveAsUsual(ProtocolId::Login);
+    openShop();
+    EXPECT_FALSE(stage.getGame().isRunning());
+    tap("m_close");
+    EXPECT_TRUE(stage.getGame().isRunning());
 }
 
 TEST_F(DiamondShop, ClosesWhenItsSceneIsLeft) {
