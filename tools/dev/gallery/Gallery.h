@@ -26,6 +26,7 @@ Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits playExhibits();
+Exhibits tutorialExhibits();
 Exhibits roundExhibits();
 Exhibits stageMapExhibits();
 
@@ -38,6 +39,7 @@ inline constexpr Exhibits (*kGallery[])(){
     boardExhibits,
     currencyExhibits,
     playExhibits,
+    tutorialExhibits,
     roundExhibits,
     stageMapExhibits,
 };

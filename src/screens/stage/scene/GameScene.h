@@ -45,7 +45,7 @@ class GameScene : public SceneBase, public UI::ItemContainerDelegate, public eng
 public:
     enum class Child { StageLayer = 291, MessageLayer = 292, Hud = 294, RetryPopUp = 295 };
 
-    enum class PauseReason { Fog, Announcement, Tutorial, Menu, DiamondShop, FullPool, Failure };
+    enum class PauseReason { Fog, Announcement, Tutorial, Menu, DiamondShop, FullPool, Failure, StageChange };
 
     static GameScene* create(const Data::GameStartData& start) { return engine::make<GameScene>(start); }
 
@@ -63,6 +63,10 @@ public:
     // These stop and start the stage's picture and ambience as well as the game.
     void pauseGame(PauseReason reason);
     void resumeGame(PauseReason reason);
+
+    // These leave the picture moving.
+    void pauseModel(PauseReason reason);
+    void resumeModel(PauseReason reason);
 
     void exitGame();
 
@@ -111,8 +115,6 @@ private:
     void onStoryFinish();
 
     // GameScenePauses.cpp: what holds the game, and the ambience.
-    void pauseModel(PauseReason reason);
-    void resumeModel(PauseReason reason);
     void openPauseMenu();
     void onPauseBtnUpInside(engine::ControlEvent event);
     void onBtnResumeUpInside(engine::ControlEvent event);

@@ -1,0 +1,61 @@
+#include "dev/game/Stages.h"
+#include "engine/controls/DialGauge.h"
+#include "player/UserDataHelper.h"
+#include "rules/RegularGame.h"
+#include "screens/stage/boss/BossAvatarSprite.h"
+#include "screens/stage/layers/RegularStageLayer.h"
+#include "screens/stage/pools/PoolSprites.h"
+#include "screens/stage/result/GameResultLayer.h"
+#include "screens/stage/scene/StageChangeHelper.h"
+#include "support_game/Scenario.h"
+
+namespace {
+
+using namespace UI;
+using BossFightTest = test::Scenario;
+using StageChangeTest = test::Scenario;
+
+TEST_F(BossFightTest, TheFirstBossFallsToServedCustomers) {
+    launchEmpty();
+    startStage(*this, {0, 3});
+    const engine::DialGauge& strength = get<engine::DialGauge>();
+    int knocks = 0;
+    while (strength.value() > 0) {
+        serveUntil(*this, [&] { return strength.value() == 0 || find<IceboundSprite>(); });
+        if (const auto* ice = find<IceboundSprite>()) {
+            tap(*ice);
+            ++knocks;
+        }
+        ASSERT_FALSE(find<GameResultLayer>());
+    }
+    EXPECT_GE(knocks, 3);
+    wait(3);
+    EXPECT_TRUE(find<GameResultLayer>());
+    EXPECT_EQ(get<BossAvatarSprite>().opacity(), 0);
+    EXPECT_EQ(Utils::UserDataHelper::getInstance().getMaxRoundUnlocked(), 1);
+}
+
+TEST_F(StageChangeTest, IsWhiteHalfwayAndHandsOverAfterASecond) {
+    launchEmpty();
+    Controller::GameScene& game = startStage(*this, {0, 2});
+    const auto config = Utils::ResourceManager::parseFile("conf/Stage/resource/pirate.conf");
+    RegularStageLayer* incoming = RegularStageLayer::create({0, 0}, config);
+    incoming->addChild(engine::make<engine::ColorLayer>(test::kGreen), 2000);
+    game.replaceRunStageLayer(
+        engine::make<Controller::StageChangeHelper>(game, *incoming, *game.getCurrentStageLayer()), true);
+    const auto floorColour = [this] { return screenshot().at(300, 400); };
+
+    frames();
+    EXPECT_FALSE(game.getGame().isRunning());
+    EXPECT_GT(floorColour().r, 50);
+    wait(0.5f);
+    EXPECT_THAT(floorColour(), test::Near(engine::kWhite));
+    wait(0.45f);
+    EXPECT_LT(floorColour().r, 50);
+    EXPECT_NE(game.getCurrentStageLayer(), incoming);
+    wait(0.1f);
+    EXPECT_EQ(game.getCurrentStageLayer(), incoming);
+    EXPECT_TRUE(game.getGame().isRunning());
+}
+
+} // namespace
