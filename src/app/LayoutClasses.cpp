@@ -16,6 +16,16 @@
 #include "screens/menu/title/MainLayer.h"
 #include "screens/menu/title/MenuButtons.h"
 #include "screens/minigames/flowers/FlowerValleyUILayer.h"
+#include "screens/pets/PetProgressBars.h"
+#include "screens/pets/PetViews.h"
+#include "screens/pets/feeding/PetFeedLayer.h"
+#include "screens/pets/feeding/PetFoodSprite.h"
+#include "screens/pets/list/PetShopCell.h"
+#include "screens/pets/list/PetTableViewLayer.h"
+#include "screens/pets/lottery/CardLayer.h"
+#include "screens/pets/lottery/PetLotteryLayer.h"
+#include "screens/pets/lottery/PrizeLayers.h"
+#include "screens/pets/upgrade/PetUpgradeLayer.h"
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
@@ -130,6 +140,16 @@ void registerLayoutClasses() {
     reader.registerClass<SoapBarLayer>("SoapBarLayer");
 
     // Pets.
+    reader.registerClass<CardLayer>("CardLayer");
+    reader.registerClass<OpenCardLayer>("OpenCardLayer");
+    reader.registerClass<PetBodySprite>("PetBodySprite");
+    reader.registerClass<PetFeedLayer>("PetFeed");
+    reader.registerClass<PetFoodSprite>("PetFoodSprite");
+    reader.registerClass<PetLotteryLayer>("PetLotteryLayer");
+    reader.registerClass<PetLoveProgressBar>("PetLoveProgressBar");
+    reader.registerClass<PetShopCell>("PetShopCell");
+    reader.registerClass<PetTableViewLayer>("PetTableViewLayer");
+    reader.registerClass<PetUpgradeLayer>("PetUpgrade");
 
     // Friends, mail and rewards.
 

@@ -25,6 +25,7 @@ Exhibits floorExhibits();
 Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
+Exhibits petExhibits();
 Exhibits playExhibits();
 Exhibits tutorialExhibits();
 Exhibits roundExhibits();
@@ -38,6 +39,7 @@ inline constexpr Exhibits (*kGallery[])(){
     miniGameExhibits,
     boardExhibits,
     currencyExhibits,
+    petExhibits,
     playExhibits,
     tutorialExhibits,
     roundExhibits,

@@ -1,0 +1,46 @@
+#include "screens/pets/PetScene.h"
+
+#include "korvlib/text/StringHelper.h"
+#include "online/clients/PetClient.h"
+#include "player/GlobalData.h"
+#include "ui/scenes/SceneManager.h"
+
+namespace Controller {
+
+void PetScene::bind(engine::LayoutBinder& layout) {
+    layout.member("m_topBarLayer", m_topBarLayer);
+    layout.member("m_mainLayer", m_mainLayer);
+    layout.handler("onBackBtnUpInside", this, &PetScene::onBackBtnUpInside);
+}
+
+Model::PetClient& PetScene::makePreparingClient() {
+    auto* client = engine::make<Model::PetClient>();
+    client->errorEvent.connect(this, [this, client](const WebSocketNS::ErrorData& error) {
+        if (error.code != WebSocketNS::_ErrorCode::TimeOut)
+            return;
+        client->requestFinishedEvent.disconnect(this);
+        raisePrepareFailedEvent(error.message);
+    });
+    client->requestFinishedEvent.connect(this, [this] {
+        if (!isPrepared())
+            raisePrepareFailedEvent(localized("tip_request_failed"));
+    });
+    return *client;
+}
+
+bool PetScene::checkAffordable(int coins, int diamonds) {
+    const Data::GlobalData& player = Data::GlobalData::sharedGlobalData();
+    const int missingCoins = -player.coinEnough(coins);
+    const int missingDiamonds = -player.diamondEnough(diamonds);
+    if (missingCoins > 0)
+        showNotEnoughCoin(missingCoins);
+    else if (missingDiamonds > 0)
+        showNotEnoughDiamond(missingDiamonds);
+    return missingCoins == 0 && missingDiamonds == 0;
+}
+
+void PetScene::onBackBtnUpInside() {
+    SceneManager::sharedSceneManager().popScene();
+}
+
+} // namespace Controller
