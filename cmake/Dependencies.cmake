@@ -22,7 +22,6 @@ target_include_directories(SDL SYSTEM INTERFACE ${SDL_INCLUDE_DIRS})
 target_link_libraries(SDL INTERFACE ${SDL_LINK_LIBRARIES})
 
 if(BRENOVA_DEVELOPMENT)
-    find_package(benchmark REQUIRED)
     find_package(GTest REQUIRED)
 
     # CMake finds JNI only through JAVA_HOME.

@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
     drive->add_option("--data-dir", options.dataFolder, "The save's folder; a throw-away one by default");
     drive->add_option("--server", options.server, "HOST[:PORT] of the game server");
 
+    addCommand("bench", "Measure speed and memory", [&] { return dev::bench(options); });
+
+    std::string goal;
+    CLI::App* start = addCommand("start", "", [&] { return dev::start(options, goal == "game"); })->group("");
+    start->add_option("goal", goal)->check(CLI::IsMember({"game", "context"}));
+
     std::filesystem::path folder;
     std::vector<std::string> filters;
     CLI::App* gallery =

@@ -32,6 +32,12 @@ private:
 // Reads commands from standard input, and answers each with a line of JSON.
 int drive(const Options& options);
 
+// Prints the figures of speed and memory as one JSON object.
+int bench(const Options& options);
+
+// For the benchmark to time: gets as far as the game's first frame, or only as far as a GL context, and ends.
+int start(const Options& options, bool withGame);
+
 // Saves a picture of every screen, or of those whose names hold one of `filters`.
 int gallery(const Options& options, const std::filesystem::path& folder, const std::vector<std::string>& filters);
 

@@ -1,0 +1,130 @@
+#include "dev/commands/bench/Measures.h"
+#include "dev/game/Stages.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
+#include "screens/stage/scene/GameLoadingScene.h"
+
+#include <GLES2/gl2.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+
+namespace dev {
+
+using namespace engine;
+using Controller::SceneManager;
+
+namespace {
+
+constexpr int kRoundCount = 12;
+constexpr int kPlainSection = 2; // One that no tutorial opens.
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void draw() {
+    Director::shared().draw();
+    glFinish();
+}
+
+void runStartCommand(std::string what) {
+    std::string program = "/proc/self/exe";
+    std::string command = "start";
+    const std::array<char*, 4> arguments{program.data(), command.data(), what.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("cannot start the " + what);
+}
+
+Data::GameStartData startOf(int round) {
+    return {Data::StageInfo{round, kPlainSection}};
+}
+
+} // namespace
+
+int start(const Options& options, bool withGame) {
+    if (withGame) {
+        const Setup setup(options);
+        Game game(options.size);
+        game.launch();
+        draw();
+    } else {
+        const OffscreenSurface surface(options.size);
+    }
+    return EXIT_SUCCESS;
+}
+
+double measureStartRatio() {
+    constexpr int kRounds = 9;
+    return ratioOf([] { runStartCommand("game"); }, [] { runStartCommand("context"); }, kRounds);
+}
+
+CampaignCosts measureCampaign(const Options& options) {
+    constexpr int kLoadingFrames = 200;
+    constexpr int kPlayedSeconds = 20;
+
+    const Setup setup(options);
+    Game game(options.size);
+    game.launch();
+    for (int second = 0; second < 10; ++second) {
+        game.wait(1);
+        draw();
+    }
+
+    CampaignCosts costs;
+    for (int round = 0; round < kRoundCount; ++round) {
+        SceneManager::sharedSceneManager().replaceScene(Controller::GameLoadingScene::create(startOf(round)));
+        for (int frame = 0; frame < kLoadingFrames; ++frame) {
+            const double time = millisecondsOf([&] { game.frames(), draw(); });
+            costs.longestLoadMilliseconds = std::max(costs.longestLoadMilliseconds, time);
+        }
+        skipOpening(game);
+        const auto end = clock::seconds() + kPlayedSeconds;
+        serveUntil(game, [&, drawn = clock::seconds()]() mutable {
+            if (std::exchange(drawn, clock::seconds()) != clock::seconds())
+                draw();
+            return drawn >= end;
+        });
+    }
+    costs.peakMegabytes = peakMegabytes();
+    return costs;
+}
+
+double measureRestartGrowth(const Options& options) {
+    constexpr int kWarmUp = 10;
+    constexpr int kRestarts = 100;
+
+    const Setup setup(options);
+    Game game(options.size);
+    game.launchEmpty();
+    const auto restart = [&](int times) {
+        for (; times > 0; --times) {
+            SceneManager::sharedSceneManager().replaceScene(Controller::GameScene::create(startOf(0)));
+            game.settle();
+            skipOpening(game);
+            game.wait(3);
+            draw();
+        }
+        return residentMegabytes();
+    };
+    const double warm = restart(kWarmUp);
+    return restart(kRestarts) - warm;
+}
+
+} // namespace dev
