@@ -1,5 +1,6 @@
 #include "support/Sandbox.h"
 
+#include "dev/offscreen/AssetOverlay.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -107,16 +108,7 @@ fs::path writeFile(std::string_view name, std::string_view content) {
 }
 
 void useScratchAssets() {
-    if (const fs::path baked = engine::files::assetFolderOfProgram(); fs::exists(baked)) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
-            const fs::path link = scratchFolder() / entry.path().lexically_relative(baked);
-            if (entry.is_directory())
-                fs::create_directory(link);
-            else if (!fs::exists(link))
-                fs::create_symlink(entry.path(), link);
-        }
-    }
-    engine::files::setAssetFolder(scratchFolder());
+    dev::overlayAssets(scratchFolder());
 }
 
 void restart() {

@@ -14,8 +14,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kJpegQuality = 90;
 
-// SDL_image starts its codecs on first use, which is not safe on two threads at once.
+// SDL_image starts its codecs on first use, which is not safe on two threads at once. And SDL keeps an error text for
+// each thread, which it frees by itself only on threads of its own.
 void startCodecs() {
+    struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    };
+    static thread_local const ThreadCleanup cleanup;
+
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }

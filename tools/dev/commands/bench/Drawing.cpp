@@ -1,5 +1,6 @@
 #include "dev/commands/bench/Measures.h"
 #include "dev/game/Stages.h"
+#include "dev/offscreen/AssetOverlay.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
@@ -78,8 +79,7 @@ void wholeFrame() {
 // The baked assets, but with customers who never lose their temper and a third stage that lets in a crowd of them.
 void useCrowdedAssets() {
     const fs::path folder = files::dataFolder() / "assets";
-    fs::copy(files::assetFolderOfProgram(), folder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    files::setAssetFolder(folder);
+    overlayAssets(folder);
 
     std::vector<std::string> waves;
     for (std::size_t wave = 1; wave <= kCrowd / 4; ++wave)
