@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     CLI::App* start = addCommand("start", "", [&] { return dev::start(options, goal == "game"); })->group("");
     start->add_option("goal", goal)->check(CLI::IsMember({"game", "context"}));
 
+    long frames = 100'000;
+    addCommand("monkey", "Play at random, to find crashes", [&] {
+        return dev::monkey(options, frames);
+    })->add_option("--frames", frames, "How long to play");
+
     std::filesystem::path folder;
     std::vector<std::string> filters;
     CLI::App* gallery =

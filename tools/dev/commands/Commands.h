@@ -10,6 +10,8 @@
 
 namespace dev {
 
+class Game;
+
 struct Options {
     engine::PixelSize size{1136, 640};
     std::uint32_t seed = 1;
@@ -29,6 +31,9 @@ private:
     std::filesystem::path m_throwAwayFolder;
 };
 
+// The server lives in real time, so frames slow down a little while it owes an answer.
+void waitWithServer(Game& game, float seconds);
+
 // Reads commands from standard input, and answers each with a line of JSON.
 int drive(const Options& options);
 
@@ -37,6 +42,10 @@ int bench(const Options& options);
 
 // For the benchmark to time: gets as far as the game's first frame, or only as far as a GL context, and ends.
 int start(const Options& options, bool withGame);
+
+// Plays at random for at least that many frames, and fails if an error is logged. Each minute of play takes the next
+// seed, which is printed, so that it can be played again alone.
+int monkey(Options options, long frames);
 
 // Saves a picture of every screen, or of those whose names hold one of `filters`.
 int gallery(const Options& options, const std::filesystem::path& folder, const std::vector<std::string>& filters);

@@ -36,18 +36,6 @@ std::string readRest(std::istream& arguments) {
     return rest;
 }
 
-// The server lives in real time, so frames slow down a little while it owes an answer.
-void waitWithServer(Game& game, float seconds) {
-    using namespace std::chrono_literals;
-    if (seconds < 0)
-        throw std::runtime_error("the time is negative");
-    for (long left = std::lround(seconds / Game::kFrameSeconds); left > 0; --left) {
-        if (WebSocketNS::Brenova_WebSocket::getInstance().getPendingCount() > 0)
-            std::this_thread::sleep_for(2ms);
-        game.frames();
-    }
-}
-
 void describe(const Node& node, JsonWriter& json) {
     json.beginObject().member("class", className(typeid(node))).member("tag", node.tag());
     if (!node.name().empty())
@@ -116,6 +104,17 @@ std::string answer(Game& game, const std::string& line) {
 }
 
 } // namespace
+
+void waitWithServer(Game& game, float seconds) {
+    using namespace std::chrono_literals;
+    if (seconds < 0)
+        throw std::runtime_error("the time is negative");
+    for (long left = std::lround(seconds / Game::kFrameSeconds); left > 0; --left) {
+        if (WebSocketNS::Brenova_WebSocket::getInstance().getPendingCount() > 0)
+            std::this_thread::sleep_for(2ms);
+        game.frames();
+    }
+}
 
 int drive(const Options& options) {
     const Setup setup(options);
