@@ -1,4 +1,5 @@
 // libbrenova.so itself, driven as an app's renderer drives it. All that the test can see of it is what it draws.
+#include "engine/core/Geometry.h"
 #include "engine/io/Files.h"
 #include "engine/render/OffscreenSurface.h"
 #include "hosts/jni/JavaApp.h"
@@ -19,6 +20,10 @@ using Picture = std::vector<std::uint32_t>;
 
 constexpr const char* kRenderer = "BrenovaRenderer";
 constexpr engine::PixelSize kSurface{480, 320};
+
+// Of the exit dialog, in pixels from the top left.
+constexpr engine::Point kLeaveButton{180, 210};
+constexpr engine::Point kStayButton{300, 210};
 
 class LibraryTest : public testing::Test {
 protected:
@@ -46,11 +51,25 @@ protected:
         app.call(kRenderer, "nativeOnResume", "()V");
     }
 
+    void touch(const char* phase, engine::Point at) {
+        app.call(kRenderer, phase, "(IFF)V", 0, double{at.x}, double{at.y});
+    }
+
+    void tap(engine::Point at) {
+        for (const char* phase : {"nativeTouchBegan", "nativeTouchMoved", "nativeTouchEnded"})
+            touch(phase, at);
+    }
+
+    void pressBack() {
+        app.call(kRenderer, "nativeBackKey", "()V");
+        play(5);
+    }
+
     JavaApp& app = JavaApp::with(JavaApp::libraryFolder() / "libbrenova.so");
     std::optional<engine::OffscreenSurface> surface;
 };
 
-TEST_F(LibraryTest, RunsTheGameThroughRecreatedContexts) {
+TEST_F(LibraryTest, RunsTheGameThroughRecreatedContextsToTheMenuAndOut) {
     app.call(kRenderer, "nativeSetPaths", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
              JavaApp::text(engine::files::assetFolderOfProgram()), JavaApp::text(engine::files::dataFolder()),
              jstring{});
@@ -63,12 +82,20 @@ TEST_F(LibraryTest, RunsTheGameThroughRecreatedContexts) {
     expectToSurviveALostContext(menu);
     EXPECT_TRUE(std::filesystem::exists(engine::files::dataFolder() / "data.db"));
 
-    for (const char* phase : {"nativeTouchBegan", "nativeTouchMoved", "nativeTouchEnded"})
-        app.call(kRenderer, phase, "(IFF)V", 0, 240.0, 2.0);
+    // Only the main menu answers the back key with the exit dialog. play() fails once the game has ended.
+    pressBack();
+    touch("nativeTouchBegan", kLeaveButton);
     app.call(kRenderer, "nativeTouchCancelled", "(I)V", 0);
-    app.call(kRenderer, "nativeBackKey", "()V");
+    touch("nativeTouchEnded", kLeaveButton);
+    play(1);
 
-    app.call("Probe", "exit", "()V");
+    tap(kStayButton);
+    play(5);
+    tap(kLeaveButton);
+    play(5);
+
+    pressBack();
+    tap(kLeaveButton);
     EXPECT_FALSE(app.ask(kRenderer, "nativeRender", "(F)Z", 0.1));
     app.call(kRenderer, "nativeShutDown", "()V");
     EXPECT_EQ(JavaApp::takeWarnings(), "");
