@@ -148,8 +148,17 @@ void UserDataHelper::setEndlessScore(std::string_view boards) {
 }
 
 int UserDataHelper::getSecureValue(std::string_view name) const {
-    const int value = store().getInt(valueKey(name));
-    return isVerify(digestKey(name), value) ? value : 0;
+    int value = store().getInt(valueKey(name));
+    if (value == 0 || isVerify(digestKey(name), value))
+        return value;
+
+    // A second copy of the game may have saved between the two reads; a transaction keeps it out.
+    store().transaction([&] {
+        value = store().getInt(valueKey(name));
+        if (!isVerify(digestKey(name), value))
+            value = 0;
+    });
+    return value;
 }
 
 // A value that reached the disk without its digest would be lost.
