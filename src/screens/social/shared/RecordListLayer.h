@@ -1,0 +1,96 @@
+// Lists of records, one row each, between two thin gaps. A subclass makes the rows' cells.
+#pragma once
+
+#include "screens/social/shared/ListLayer.h"
+
+#include <vector>
+
+namespace UI {
+
+template <class Record>
+class RecordListLayer : public ListLayer {
+public:
+    const std::vector<Record>& records() const { return m_records; }
+
+protected:
+    static constexpr engine::Size kRowSize{890, 110};
+    static constexpr engine::Size kSpacerSize{890, 11};
+
+    virtual engine::TableCell* cellFor(const Record& record) = 0;
+
+    // A row to follow the last record.
+    virtual engine::TableCell* trailingCell() { return nullptr; }
+
+    // Null for a row that shows none.
+    const Record* recordAt(int row) const {
+        return row >= 1 && row <= std::ssize(m_records) ? &m_records[row - 1] : nullptr;
+    }
+
+    std::vector<Record> m_records;
+
+private:
+    int numberOfCells(engine::TableView&) override {
+        return static_cast<int>(m_records.size()) + (trailingCell() ? 3 : 2);
+    }
+
+    bool isSpacer(int row) { return row == 0 || row == numberOfCells(table()) - 1; }
+
+    engine::Size cellSize(engine::TableView&, int row) override { return isSpacer(row) ? kSpacerSize : kRowSize; }
+
+    engine::TableCell* tableCellAtIndex(engine::TableView&, int row) override {
+        if (const Record* record = recordAt(row))
+            return cellFor(*record);
+        return isSpacer(row) ? nullptr : trailingCell();
+    }
+};
+
+inline constexpr int kPageSize = 20;
+
+// One that is loaded page by page, and ends in a show-more row once more than a page's worth has come.
+template <class Record>
+class PagedListLayer : public RecordListLayer<Record>, public engine::TableDelegate {
+public:
+    void onNodeLoaded(engine::Node* node) override {
+        ListLayer::onNodeLoaded(node);
+        this->table().setDelegate(this);
+    }
+
+    // Pages count from 1. One that has come before is dropped.
+    void setData(int page, const std::vector<Record>& records) {
+        if (page >= m_nextPage) {
+            m_nextPage = page + 1;
+            m_loadedCount += std::ssize(records);
+            this->m_records.insert(this->m_records.end(), records.begin(), records.end());
+        }
+        TableView& view = this->table();
+        const float formerTop = view.minOffset().y;
+        view.reloadData();
+        if (page != 1)
+            view.setContentOffset({0, formerTop});
+    }
+
+    template <class Predicate>
+    void removeIf(Predicate isGone) {
+        if (std::erase_if(this->m_records, isGone) > 0)
+            this->table().reloadData();
+    }
+
+    Korvlib::Event<Record> touchedEvent;
+    Korvlib::Event<int> loadMoreEvent; // With the page to ask for.
+
+private:
+    engine::TableCell* trailingCell() override { return m_loadedCount > kPageSize ? m_showMoreCell.get() : nullptr; }
+
+    void tableCellTouched(engine::TableView&, engine::TableCell& cell) override {
+        if (&cell == m_showMoreCell.get())
+            loadMoreEvent.fire(m_nextPage);
+        else if (const Record* record = this->recordAt(cell.index()))
+            touchedEvent.fire(*record);
+    }
+
+    engine::Ref<ShowMoreCell> m_showMoreCell = engine::makeRef<ShowMoreCell>(RecordListLayer<Record>::kRowSize);
+    int m_nextPage = 1;
+    std::ptrdiff_t m_loadedCount = 0; // Counts the removed too.
+};
+
+} // namespace UI

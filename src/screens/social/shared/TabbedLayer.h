@@ -1,0 +1,55 @@
+// A layer with a menu of tabs, tagged from 1, of whose pages one at a time is on stage.
+#pragma once
+
+#include "engine/controls/Menu.h"
+#include "engine/layout/LayoutBinder.h"
+#include "engine/scene/Layer.h"
+#include "korvlib/events/Event.h"
+#include "ui/widgets/Badges.h"
+
+#include <map>
+
+namespace UI {
+
+class TabbedLayer : public engine::Layer,
+                    public engine::LayoutBindable,
+                    public engine::LayoutListener,
+                    public Korvlib::EventTarget {
+public:
+    void bind(engine::LayoutBinder& layout) override {
+        layout.member("m_tabLayers", m_tabLayers);
+        layout.member("m_tabsMenu", m_tabsMenu);
+    }
+
+    void onNodeLoaded(engine::Node*) override { m_tabsMenu->setTouchPriority(kTabsPriority); }
+
+    virtual void switchToTab(int tab) {
+        m_currentTab = tab;
+        m_tabLayers->removeAllChildren();
+        for (const auto& [number, page] : m_pages) {
+            tabItem(number).setSelected(number == tab);
+            if (number == tab)
+                m_tabLayers->addChild(page.get());
+        }
+    }
+
+protected:
+    // Where bind() puts a tab's page.
+    engine::Ref<engine::Layer>& page(int tab) { return m_pages[tab]; }
+
+    int currentTab() const { return m_currentTab; }
+
+    void setRedDot(int tab, bool shown) { shown ? tabItem(tab).showRedDot() : tabItem(tab).hideRedDot(); }
+
+private:
+    static constexpr int kTabsPriority = -1;
+
+    TabItem& tabItem(int tab) const { return dynamic_cast<TabItem&>(*m_tabsMenu->childByTag(tab)); }
+
+    engine::Layer* m_tabLayers = nullptr;
+    engine::Menu* m_tabsMenu = nullptr;
+    std::map<int, engine::Ref<engine::Layer>> m_pages;
+    int m_currentTab = 1;
+};
+
+} // namespace UI
