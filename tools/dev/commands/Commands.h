@@ -43,7 +43,7 @@ int bench(const Options& options);
 // For the benchmark to time: gets as far as the game's first frame, or only as far as a GL context, and ends.
 int start(const Options& options, bool withGame);
 
-// Plays at random for at least that many frames, and fails if an error is logged. Each minute of play takes the next
+// Plays at random for at least that many frames, and fails if an error is logged. Each sitting takes the next
 // seed, which is printed, so that it can be played again alone.
 int monkey(Options options, long frames);
 

@@ -1,4 +1,4 @@
-// Random input, in sittings of a minute that each start from a new save. Every other sitting plays the game from its
+// Random input, in sittings of two minutes that each start from a new save. Every other sitting plays the game from its
 // launch, and must find its way back to the main menu afterwards. The rest start at a picture of the gallery, which
 // also holds the screens that the menu does not lead to.
 #include "dev/commands/Commands.h"
@@ -9,7 +9,10 @@
 #include "engine/input/Touch.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "player/User.h"
 #include "player/UserDataHelper.h"
+#include "rules/RegularGame.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/title/MainScene.h"
 #include "screens/stage/customers/BaseCustomerSprite.h"
 
@@ -26,9 +29,11 @@ using namespace engine;
 
 namespace {
 
-constexpr long kSittingFrames = 3600;
+constexpr long kSittingFrames = 7200;
 constexpr long kLongestWayBackFrames = 60'000;
 constexpr int kLongestPauseFrames = 90;
+constexpr int kLongestGoodPlayFrames = 3000;
+constexpr int kMostDiamonds = 200;
 constexpr int kFingers = 2;
 constexpr std::array kTexts{
     "a", "泡泡掌柜", " ", "%s{}::coin::", "\xE6\xB3", "\n", "abcdefghijklmnopqrstuvwxyz0123456789"};
@@ -67,10 +72,9 @@ private:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[]{
-            {35, &Monkey::tap},          {25, &Monkey::useFinger},  {15, &Monkey::pause},
-            {12, &Monkey::dragCustomer}, {4, &Monkey::pressBack},   {2, &Monkey::type},
-            {2, &Monkey::leaveAWhile},   {2, &Monkey::upsetServer}, {2, &Monkey::cancelFinger},
-            {1, &Monkey::look},
+            {33, &Monkey::tap},        {25, &Monkey::useFinger},   {15, &Monkey::pause}, {10, &Monkey::dragCustomer},
+            {4, &Monkey::playWell},    {4, &Monkey::pressBack},    {2, &Monkey::type},   {2, &Monkey::leaveAWhile},
+            {2, &Monkey::upsetServer}, {2, &Monkey::cancelFinger}, {1, &Monkey::look},
         };
         int draw = below(100);
         const auto habit = std::ranges::find_if(kHabits, [&](const Habit& each) { return (draw -= each.weight) < 0; });
@@ -96,7 +100,15 @@ private:
         }
     }
 
-    // Mostly to the right pool, so that stages are also won.
+    // So that stages are also won.
+    void playWell() {
+        const long until = m_frames + below(kLongestGoodPlayFrames);
+        serveUntil(m_game, [&] {
+            auto* stage = dynamic_cast<Controller::GameScene*>(&m_game.scene());
+            return !stage || !stage->getGame().isRunning() || ++m_frames > until;
+        });
+    }
+
     void dragCustomer() {
         const UI::BaseCustomerSprite* customer = findCustomer(m_game);
         if (!customer)
@@ -174,6 +186,18 @@ Exhibits allExhibits() {
     return all;
 }
 
+// With the save and the scene stack of a player who has come that far.
+void skipToAStage(Game& game, Monkey& monkey) {
+    const Data::StageInfo stage{monkey.below(Data::StageInfo::kRoundCount),
+                                monkey.below(Data::StageInfo::kSectionCount)};
+    if (!game.waitForScene<Controller::MainScene>())
+        throw std::runtime_error("the main menu did not come");
+    Utils::UserDataHelper::getInstance().setMaxStageUnlocked(stage.getStageIndex(), stage.getSection());
+    Data::User::getInstance().setDiamond(monkey.below(kMostDiamonds));
+    game.open(Controller::RoundChooserScene::create());
+    openStage(game, stage);
+}
+
 // Gives the number of frames played.
 long sit(const Options& options, std::set<std::string>& scenesSeen) {
     const Setup setup(options);
@@ -191,11 +215,8 @@ long sit(const Options& options, std::set<std::string>& scenesSeen) {
     } else {
         fmt::print(stderr, "--seed {}: from the launch\n", options.seed);
         game.launch();
-        if (monkey.below(4) != 0) {
-            const int round = monkey.below(Data::StageInfo::kRoundCount);
-            Utils::UserDataHelper::getInstance().setMaxStageUnlocked(round,
-                                                                     monkey.below(Data::StageInfo::kEverSection));
-        }
+        if (monkey.below(4) != 0)
+            skipToAStage(game, monkey);
         monkey.play(kSittingFrames, scenesSeen);
         if (!monkey.findMainMenu())
             log::error("no way leads from {} to the main menu", className(typeid(game.scene())));
