@@ -29,6 +29,11 @@
 #include "screens/shop/CurrencyBars.h"
 #include "screens/shop/DiamondLayer.h"
 #include "screens/shop/DiamondTable.h"
+#include "screens/shop/items/ItemShopCell.h"
+#include "screens/shop/items/ItemShopTableView.h"
+#include "screens/shop/markets/MarketCells.h"
+#include "screens/shop/markets/MarketLayer.h"
+#include "screens/social/gifts/AskForGiftLayer.h"
 #include "screens/social/worldrank/NameLayer.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "screens/stage/hud/GameUILayer.h"
@@ -137,7 +142,20 @@ void registerLayoutClasses() {
     reader.registerClass<DiamondLayer>("DiamondLayer");
     reader.registerClass<DiamondTableCell>("DiamondTableCell");
     reader.registerClass<DiamondTableLayer>("DiamondTableLayer");
+    reader.registerClass<ItemBuyButton>("ItemBuyButton");
+    reader.registerClass<ItemShopCell>("ItemShopCell");
+    reader.registerClass<ItemShopTableView>("ItemShopTableViewLayer");
+    reader.registerClass<MarketDoubleCell>("MarketDoubleCell");
+    reader.registerClass<MarketItem>("MarketItem");
+    reader.registerClass<MarketLayer>("MarketLayer");
+    reader.registerClass<MarketTableLayer>("MarketTableLayer");
     reader.registerClass<SoapBarLayer>("SoapBarLayer");
+
+    // Asking for gifts.
+    reader.registerClass<AskForGiftLayer>("AskForGiftLayer");
+    reader.registerClass<FriendGridViewLayer>("FriendGridViewLayer");
+    reader.registerClass<FriendInfoCell>("FriendInfoCell");
+    reader.registerClass<SimpleFriendInfoCell>("SimpleFriendInfoCell");
 
     // Pets.
     reader.registerClass<CardLayer>("CardLayer");

@@ -18,6 +18,7 @@
 #include "player/StageStatistics.h"
 #include "rules/GameServices.h"
 #include "rules/scoring/GameData.h"
+#include "screens/shop/markets/MarketScenes.h"
 #include "ui/resources/PetResourceHelper.h"
 #include "ui/scenes/GlobalEventAdapter.h"
 #include "ui/scenes/GlobalEventHandler.h"
@@ -133,6 +134,7 @@ void connectServices() {
     // This also makes the adapter, before any of the Java side's threads can ask for it.
     Controller::GlobalEventHandler::getInstance().init();
     MobileMMWrapper::setResultHandler(queuePaymentResult);
+    SceneManager::sharedSceneManager().setMarketFactory(Controller::MarketScene::create);
 
     LogHelper::setPetTable(
         [](_pet_id pet) { return PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet); });

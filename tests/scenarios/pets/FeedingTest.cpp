@@ -102,6 +102,12 @@ TEST_F(PetFeeding, TheFirstTileAsksFriendsOnlyForTheOwner) {
     EXPECT_EQ(findAll("m_costLabel").size(), 5u);
     feed(1);
     EXPECT_TRUE(shows(localized("login_first")));
+    player().setSocialId(1, 70);
+    server.reply(ProtocolId::AskForGiftList, wire(1_u8, 0_u8, 10_u8, 0_u8));
+    feed(1);
+    EXPECT_THAT(server.payloads(ProtocolId::AskForGiftList), ElementsAre(wire(7_u32, 1_u8, 1_u8, 30_u8)));
+    EXPECT_TRUE(shows(localized("askforlayer_tip1_1")));
+    tap("m_btnClose");
     tapAndSettle(get("onBackBtnUpInside"));
 
     openPet(8, 10);

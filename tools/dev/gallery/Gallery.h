@@ -25,6 +25,7 @@ Exhibits floorExhibits();
 Exhibits miniGameExhibits();
 Exhibits boardExhibits();
 Exhibits currencyExhibits();
+Exhibits shopExhibits();
 Exhibits petExhibits();
 Exhibits playExhibits();
 Exhibits tutorialExhibits();
@@ -39,6 +40,7 @@ inline constexpr Exhibits (*kGallery[])(){
     miniGameExhibits,
     boardExhibits,
     currencyExhibits,
+    shopExhibits,
     petExhibits,
     playExhibits,
     tutorialExhibits,

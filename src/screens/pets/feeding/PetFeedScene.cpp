@@ -7,6 +7,7 @@
 #include "player/GlobalData.h"
 #include "screens/pets/feeding/PetFeedLayer.h"
 #include "screens/pets/lottery/PetLotteryScene.h"
+#include "screens/social/gifts/AskForGiftLayer.h"
 #include "ui/resources/PetResourceHelper.h"
 #include "ui/scenes/SceneManager.h"
 
@@ -108,6 +109,7 @@ void PetFeedScene::feedAdvanceFoodSlot(const PetFood& food) {
 void PetFeedScene::askFriendsForFood() {
     if (!player().isUserLogin())
         return showTips(localized("login_first"));
+    addChild(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::PetFood));
 }
 
 bool PetFeedScene::checkAppetite(const PetFood& food) {

@@ -1,0 +1,56 @@
+// The modal pop-up in which the player picks friends and asks them for soap or pet food. The caller adds it to a scene,
+// and it removes itself. A request that fails changes nothing on screen.
+#pragma once
+
+#include "data/replies/Friends.h"
+#include "screens/social/gifts/FriendGridViewLayer.h"
+
+namespace engine {
+class Button;
+}
+
+namespace UI {
+
+class AskForGiftLayer : public engine::Layer,
+                        public engine::LayoutBindable,
+                        public engine::LayoutListener,
+                        public Korvlib::EventTarget {
+public:
+    enum class Kind { Soap = 0, PetFood = 1 };
+
+    // Null when the layout is missing.
+    static AskForGiftLayer* createFromLayout(Kind kind);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded(engine::Node* node) override;
+    bool onTouchBegan(engine::Touch&) override { return true; }
+
+private:
+    void initData(Kind kind);
+    void initLabelsData();
+    void updateLabelsData(int count, int limit);
+    void updateGivenSlot(int count) { updateLabelsData(count, m_limit); }
+
+    void getAskForGiftList(int page);
+    void getAskForGiftListSlot(const Data::StructAskForGiftList& list);
+    void getAskForGift(const std::vector<std::uint32_t>& uids);
+    void getAskForGiftSlot(const Data::StructAskForGift& result);
+
+    void onShowMoreTouchedSlot() { getAskForGiftList(m_nextPage); }
+    void onBtnSendUnInside(engine::ControlEvent event);
+    void onBtnCloseUpInside(engine::ControlEvent event);
+
+    Kind m_kind = Kind::Soap;
+    int m_limit = FriendGridViewLayer::kDefaultLimit;
+    int m_nextPage = FriendGridViewLayer::kFirstPage;
+
+    engine::Label* m_giftLabel = nullptr;
+    engine::Label* m_tip1Label = nullptr;
+    engine::Label* m_tip2Label = nullptr;
+    engine::Label* m_noResult = nullptr;
+    FriendGridViewLayer* m_friendGridViewLayer = nullptr;
+    engine::Button* m_btnSend = nullptr;
+    engine::Button* m_btnClose = nullptr;
+};
+
+} // namespace UI
