@@ -34,6 +34,12 @@
 #include "screens/shop/markets/MarketCells.h"
 #include "screens/shop/markets/MarketLayer.h"
 #include "screens/social/gifts/AskForGiftLayer.h"
+#include "screens/social/friends/FriendCells.h"
+#include "screens/social/friends/FriendInviteLayer.h"
+#include "screens/social/friends/FriendTables.h"
+#include "screens/social/rewards/AnnouncementLayer.h"
+#include "screens/social/rewards/DailySignInLayer.h"
+#include "screens/social/rewards/GiftExchangeLayer.h"
 #include "screens/social/worldrank/NameLayer.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "screens/stage/hud/GameUILayer.h"
@@ -170,6 +176,17 @@ void registerLayoutClasses() {
     reader.registerClass<PetUpgradeLayer>("PetUpgrade");
 
     // Friends, mail and rewards.
+    reader.registerClass<AnnouncementLayer>("AnnoucementLayer");
+    reader.registerClass<AnnouncementTextLayer>("AnnouncementTextLayer");
+    reader.registerClass<DailySignInGiftCell>("DailySignInGiftCell");
+    reader.registerClass<DailySignInLayer>("DailySignInLayer");
+    reader.registerClass<FriendInviteLayer>("FriendInviteUI");
+    reader.registerClass<FriendSearchCell>("FriendSearchCell");
+    reader.registerClass<FriendsTabViewLayer>("FriendsTabViewLayer");
+    reader.registerClass<GiftExchangeLayer>("GiftExchangeLayer");
+    reader.registerClass<InviteFriendCell>("InviteFriendCell");
+    reader.registerClass<NewFriendCell>("NewFriendCell");
+    reader.registerClass<NewFriendsTabViewLayer>("NewFriendsTabViewLayer");
 
     // Ranks, leagues and tasks.
 }

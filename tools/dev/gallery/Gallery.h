@@ -27,6 +27,7 @@ Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits shopExhibits();
 Exhibits petExhibits();
+Exhibits friendExhibits();
 Exhibits playExhibits();
 Exhibits tutorialExhibits();
 Exhibits roundExhibits();
@@ -42,6 +43,7 @@ inline constexpr Exhibits (*kGallery[])(){
     currencyExhibits,
     shopExhibits,
     petExhibits,
+    friendExhibits,
     playExhibits,
     tutorialExhibits,
     roundExhibits,

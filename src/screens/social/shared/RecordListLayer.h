@@ -13,24 +13,30 @@ public:
     const std::vector<Record>& records() const { return m_records; }
 
 protected:
+    using ListLayer::ListLayer;
+
     static constexpr engine::Size kRowSize{890, 110};
     static constexpr engine::Size kSpacerSize{890, 11};
 
     virtual engine::TableCell* cellFor(const Record& record) = 0;
 
-    // A row to follow the last record.
+    // Rows to precede the first record, and to follow the last.
+    virtual engine::TableCell* leadingCell() const { return nullptr; }
     virtual engine::TableCell* trailingCell() { return nullptr; }
+
+    int firstRecordRow() const { return leadingCell() ? 2 : 1; }
 
     // Null for a row that shows none.
     const Record* recordAt(int row) const {
-        return row >= 1 && row <= std::ssize(m_records) ? &m_records[row - 1] : nullptr;
+        const int index = row - firstRecordRow();
+        return index >= 0 && index < std::ssize(m_records) ? &m_records[index] : nullptr;
     }
 
     std::vector<Record> m_records;
 
 private:
     int numberOfCells(engine::TableView&) override {
-        return static_cast<int>(m_records.size()) + (trailingCell() ? 3 : 2);
+        return firstRecordRow() + static_cast<int>(m_records.size()) + (trailingCell() ? 2 : 1);
     }
 
     bool isSpacer(int row) { return row == 0 || row == numberOfCells(table()) - 1; }
@@ -40,7 +46,9 @@ private:
     engine::TableCell* tableCellAtIndex(engine::TableView&, int row) override {
         if (const Record* record = recordAt(row))
             return cellFor(*record);
-        return isSpacer(row) ? nullptr : trailingCell();
+        if (isSpacer(row))
+            return nullptr;
+        return row < firstRecordRow() ? leadingCell() : trailingCell();
     }
 };
 
