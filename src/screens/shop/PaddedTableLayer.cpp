@@ -14,26 +14,22 @@ constexpr int kFirstRowIndex = 1;
 } // namespace
 
 PaddedTableLayer::PaddedTableLayer(Size rowSize, float spacerHeight)
-    : m_rowSize(rowSize), m_spacerHeight(spacerHeight), m_topSpacer(make<TableCell>()),
-      m_bottomSpacer(make<TableCell>()) {}
+    : m_rowSize(rowSize), m_spacerHeight(spacerHeight) {}
 
 int PaddedTableLayer::numberOfCells(engine::TableView&) {
     return rowCount() + kSpacerCount;
 }
 
 Size PaddedTableLayer::cellSize(engine::TableView&, int index) {
-    return spacerAt(index) ? Size{m_rowSize.width, m_spacerHeight} : m_rowSize;
+    return isSpacer(index) ? Size{m_rowSize.width, m_spacerHeight} : m_rowSize;
 }
 
 TableCell* PaddedTableLayer::tableCellAtIndex(engine::TableView& table, int index) {
-    TableCell* spacer = spacerAt(index);
-    return spacer ? spacer : rowAt(table, index - kFirstRowIndex);
+    return isSpacer(index) ? nullptr : rowAt(table, index - kFirstRowIndex);
 }
 
-TableCell* PaddedTableLayer::spacerAt(int index) const {
-    if (index < kFirstRowIndex)
-        return m_topSpacer;
-    return index - kFirstRowIndex < rowCount() ? nullptr : m_bottomSpacer.get();
+bool PaddedTableLayer::isSpacer(int index) const {
+    return index < kFirstRowIndex || index - kFirstRowIndex >= rowCount();
 }
 
 void PaddedTableLayer::reload() {

@@ -25,12 +25,10 @@ protected:
     void refreshRow(int row);
 
 private:
-    engine::TableCell* spacerAt(int index) const;
+    bool isSpacer(int index) const;
 
     engine::Size m_rowSize;
     float m_spacerHeight;
-    engine::Ref<engine::TableCell> m_topSpacer;
-    engine::Ref<engine::TableCell> m_bottomSpacer;
     engine::TableView* m_table = nullptr;
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
+#include "screens/social/shared/ClickSound.h"
 #include "screens/stage/items/ItemImgPathHelper.h"
 #include "ui/resources/LayoutFileHelper.h"
-#include "ui/scenes/SceneBase.h"
 
 namespace UI {
 
@@ -37,7 +37,7 @@ void ItemShopCell::bind(LayoutBinder& layout) {
     layout.member("m_original_cost", m_original_cost);
     layout.member("m_original_cost_icon", m_original_cost_icon);
     layout.member("m_original_line", m_original_line);
-    layout.handler("onBtnBuyUpInside", this, &ItemShopCell::onBtnBuyUpInside);
+    layout.handler("onBtnBuyUpInside", withClickSound(this, &ItemShopCell::onBtnBuyUpInside));
 }
 
 void ItemShopCell::setData(const Data::ItemShopItem& item) {
@@ -65,13 +65,6 @@ void ItemShopCell::showPrice() {
     m_original_cost_icon->setFrame(inDiamonds ? "img/ItemShop/original_diamond.png" : "img/ItemShop/original_coin.png");
     m_original_cost->setString(std::to_string(listed));
     m_original_line->setScaleX(m_original_cost->contentSize().width / m_original_line->contentSize().width);
-}
-
-void ItemShopCell::onBtnBuyUpInside(ControlEvent event) {
-    if (event == ControlEvent::TouchDown)
-        Controller::SceneBase::playButtonClickedSfx();
-    else
-        buyEvent.fire(getItemid());
 }
 
 } // namespace UI

@@ -36,7 +36,7 @@ public:
 private:
     void reloadData();
     void showPrice();
-    void onBtnBuyUpInside(engine::ControlEvent event);
+    void onBtnBuyUpInside() { buyEvent.fire(getItemid()); }
 
     const Data::ItemShopItem* m_item = nullptr;
     engine::Sprite* m_icon = nullptr;

@@ -1,17 +1,17 @@
 #include "screens/social/gifts/AskForGiftLayer.h"
 
-#include "engine/controls/Button.h"
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/EconomyClient.h"
 #include "screens/social/gifts/GiftPriorities.h"
+#include "screens/social/shared/ClickSound.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/scenes/SceneManager.h"
+#include "ui/touch/TouchPriority.h"
 
 namespace UI {
 
 using namespace engine;
-using Controller::SceneBase;
 
 AskForGiftLayer* AskForGiftLayer::createFromLayout(Kind kind) {
     auto* layer = LayoutFileHelper::create<AskForGiftLayer>("AskForGiftUI");
@@ -28,13 +28,12 @@ void AskForGiftLayer::bind(LayoutBinder& layout) {
     layout.member("m_friendGridViewLayer", m_friendGridViewLayer);
     layout.member("m_btnSend", m_btnSend);
     layout.member("m_btnClose", m_btnClose);
-    layout.handler("onBtnSendUnInside", this, &AskForGiftLayer::onBtnSendUnInside);
-    layout.handler("onBtnCloseUpInside", this, &AskForGiftLayer::onBtnCloseUpInside);
+    layout.handler("onBtnSendUnInside", withClickSound(this, &AskForGiftLayer::onBtnSendUnInside));
+    layout.handler("onBtnCloseUpInside", withClickSound(this, &AskForGiftLayer::onBtnCloseUpInside));
 }
 
 void AskForGiftLayer::onNodeLoaded(Node*) {
-    m_btnSend->setTouchPriority(kGiftButtonPriority);
-    m_btnClose->setTouchPriority(kGiftButtonPriority);
+    makeModal(kDefaultPriority, kGiftButtonPriority, {m_btnSend, m_btnClose});
     m_friendGridViewLayer->createGridView();
     m_friendGridViewLayer->countChangedEvent.connect(this, &AskForGiftLayer::updateGivenSlot);
     m_friendGridViewLayer->showMoreEvent.connect(this, &AskForGiftLayer::onShowMoreTouchedSlot);
@@ -42,7 +41,6 @@ void AskForGiftLayer::onNodeLoaded(Node*) {
 
 void AskForGiftLayer::initData(Kind kind) {
     m_kind = kind;
-    setTouchEnabled(true);
     getAskForGiftList(m_nextPage);
     initLabelsData();
 }
@@ -98,18 +96,9 @@ void AskForGiftLayer::getAskForGiftSlot(const Data::StructAskForGift& result) {
     getAskForGiftList(m_nextPage);
 }
 
-void AskForGiftLayer::onBtnSendUnInside(ControlEvent event) {
-    if (event == ControlEvent::TouchDown)
-        SceneBase::playButtonClickedSfx();
-    else if (const auto uids = m_friendGridViewLayer->getAskForList(); !uids.empty())
+void AskForGiftLayer::onBtnSendUnInside() {
+    if (const auto uids = m_friendGridViewLayer->getAskForList(); !uids.empty())
         getAskForGift(uids);
-}
-
-void AskForGiftLayer::onBtnCloseUpInside(ControlEvent event) {
-    if (event == ControlEvent::TouchDown)
-        SceneBase::playButtonClickedSfx();
-    else
-        removeFromParent();
 }
 
 } // namespace UI

@@ -4,17 +4,11 @@
 
 #include "data/replies/Friends.h"
 #include "screens/social/gifts/FriendGridViewLayer.h"
-
-namespace engine {
-class Button;
-}
+#include "screens/social/shared/ModalLayer.h"
 
 namespace UI {
 
-class AskForGiftLayer : public engine::Layer,
-                        public engine::LayoutBindable,
-                        public engine::LayoutListener,
-                        public Korvlib::EventTarget {
+class AskForGiftLayer : public ModalLayer {
 public:
     enum class Kind { Soap = 0, PetFood = 1 };
 
@@ -23,7 +17,6 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
-    bool onTouchBegan(engine::Touch&) override { return true; }
 
 private:
     void initData(Kind kind);
@@ -37,8 +30,8 @@ private:
     void getAskForGiftSlot(const Data::StructAskForGift& result);
 
     void onShowMoreTouchedSlot() { getAskForGiftList(m_nextPage); }
-    void onBtnSendUnInside(engine::ControlEvent event);
-    void onBtnCloseUpInside(engine::ControlEvent event);
+    void onBtnSendUnInside();
+    void onBtnCloseUpInside() { close(); }
 
     Kind m_kind = Kind::Soap;
     int m_limit = FriendGridViewLayer::kDefaultLimit;
