@@ -33,10 +33,11 @@
 #include "screens/shop/items/ItemShopTableView.h"
 #include "screens/shop/markets/MarketCells.h"
 #include "screens/shop/markets/MarketLayer.h"
-#include "screens/social/gifts/AskForGiftLayer.h"
 #include "screens/social/friends/FriendCells.h"
 #include "screens/social/friends/FriendInviteLayer.h"
 #include "screens/social/friends/FriendTables.h"
+#include "screens/social/gifts/AskForGiftLayer.h"
+#include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/rewards/AnnouncementLayer.h"
 #include "screens/social/rewards/DailySignInLayer.h"
 #include "screens/social/rewards/GiftExchangeLayer.h"
@@ -187,6 +188,7 @@ void registerLayoutClasses() {
     reader.registerClass<InviteFriendCell>("InviteFriendCell");
     reader.registerClass<NewFriendCell>("NewFriendCell");
     reader.registerClass<NewFriendsTabViewLayer>("NewFriendsTabViewLayer");
+    reader.registerClass<PlayerInfoLayer>("PlayerInfoLayer");
 
     // Ranks, leagues and tasks.
 }

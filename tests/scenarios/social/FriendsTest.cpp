@@ -7,6 +7,7 @@
 #include "screens/shop/Gifts.h"
 #include "screens/social/friends/FriendCells.h"
 #include "screens/social/friends/FriendInviteScene.h"
+#include "screens/social/player/PlayerInfoLayer.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/widgets/Badges.h"
@@ -157,6 +158,43 @@ TEST_F(Friends, InvitationCodesAreRedeemedAndShared) {
     press("onBtnGetRewardUpInside");
     EXPECT_THAT(server.payloads(ProtocolId::InviteReward), ElementsAre(wire(7_u32, 314_u32)));
     EXPECT_NE(find<GiftAlertLayer>(), nullptr);
+}
+
+TEST_F(Friends, AnAvatarOpensTheProfileFromWhichAFriendIsDeleted) {
+    openTab(1, 2);
+    dev::scriptProfile(server, false);
+    press("m_avatarSprite");
+    wait(1);
+    EXPECT_THAT(server.payloads(ProtocolId::PlayerDetailInfo), ElementsAre(wire(7_u32, 102_u32)));
+    EXPECT_EQ(textOf("m_highestScore"), "321600");
+    EXPECT_EQ(textOf("m_bronzeCount"), "x0");
+    EXPECT_EQ(textOf("m_coinPercent"), "35%");
+    EXPECT_EQ(find("m_btnDelete"), nullptr);
+    press("m_btnBack");
+
+    dev::scriptProfile(server, true);
+    press("m_avatarSprite");
+    wait(1);
+    press("m_btnDelete");
+    press("m_btnNo");
+    EXPECT_THAT(server.payloads(ProtocolId::DeleteFriend), IsEmpty());
+
+    server.reply(ProtocolId::DeleteFriend, wire(1_u8));
+    server.reply(ProtocolId::SyncEconomy, wire(1_u8, 100_u32, 5_u32));
+    press("m_btnDelete");
+    press("m_btnYes");
+    EXPECT_THAT(server.payloads(ProtocolId::DeleteFriend), ElementsAre(wire(7_u32, 102_u32)));
+    EXPECT_TRUE(shows(localized("tip_delete_friend_success")));
+    EXPECT_EQ(find<PlayerInfoLayer>(), nullptr);
+}
+
+TEST_F(Friends, ARefusedProfileLeavesTheSceneUsable) {
+    openTab(1, 2);
+    server.reply(ProtocolId::PlayerDetailInfo, wire(0_u8));
+    press("m_avatarSprite");
+    EXPECT_TRUE(shows(localized("tip_request_failed")));
+    press("onBtnChangeUpInside");
+    EXPECT_EQ(server.requests(ProtocolId::FriendRecommendList).size(), 2u);
 }
 
 TEST_F(Friends, LeavingRefreshesTheUnreadMessages) {

@@ -2,6 +2,7 @@
 
 #include "dev/gallery/Gallery.h"
 #include "screens/social/friends/FriendInviteScene.h"
+#include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/rewards/AnnouncementLayer.h"
 #include "screens/social/rewards/DailySignInLayer.h"
 #include "ui/resources/LayoutFileHelper.h"
@@ -19,6 +20,18 @@ void showTab(Game& game, ScriptedServer& server, int tab, std::uint8_t requests 
 void showLimit(Game& game, ScriptedServer& server) {
     showTab(game, server, 3, 3, 20);
     game.tap("m_btnAgree");
+}
+
+void showProfile(Game& game, ScriptedServer& server) {
+    scriptProfile(server, true);
+    game.show(UI::PlayerInfoLayer::createFromLayout(102));
+    game.settle();
+    game.wait(1);
+}
+
+void showDeletion(Game& game, ScriptedServer& server) {
+    showProfile(game, server);
+    game.tap("m_btnDelete");
 }
 
 void showGiftExchange(Game& game, ScriptedServer& server) {
@@ -48,6 +61,8 @@ Exhibits friendExhibits() {
         {"FriendInviteScene-requests", [](Game& game, auto& server) { showTab(game, server, 3); }},
         {"FriendInviteScene-empty", [](Game& game, auto& server) { showTab(game, server, 3, 0); }},
         {"FriendInviteScene-limit", showLimit},
+        {"PlayerInfoLayer", showProfile},
+        {"PlayerInfoLayer-delete", showDeletion},
         {"GiftExchangeLayer", showGiftExchange},
         {"AnnouncementLayer", showAnnouncement},
         {"DailySignInLayer", [](Game& game, auto&) { showSignIn(game); }},

@@ -37,6 +37,14 @@ void scriptFriends(ScriptedServer& server, std::uint8_t recommended, std::uint8_
     server.reply(ProtocolId::FriendMessageStatistical, wire(1_u8, 0_u16));
 }
 
+void scriptProfile(ScriptedServer& server, bool isFriend) {
+    Model::loadLocalConfigs();
+    const Bytes pet = wire(1_u16, 12_u8, 35_u16, 60_u16);
+    const Bytes medals = wire(3_u16, 12_u16, 0_u16);
+    server.reply(ProtocolId::PlayerDetailInfo, wire(1_u8, 102_u32, 20'120'965_u32, 321'600_u32, pet, 4_u8, medals,
+                                                    static_cast<std::uint8_t>(isFriend), kNames[1], ""));
+}
+
 UI::DailySignInLayer& showSignIn(Game& game) {
     using enum _gift_status_;
     Model::loadLocalConfigs();

@@ -16,6 +16,9 @@ namespace dev {
 // to eight of each. The limit is 20 friends, and 5 more cost 10 diamonds.
 void scriptFriends(ScriptedServer& server, std::uint8_t recommended, std::uint8_t requests, std::uint16_t friendCount);
 
+// Of a player with a long name, 3 gold medals and the lion, in the fourth league.
+void scriptProfile(ScriptedServer& server, bool isFriend);
+
 // On the fifth day of the week, the third having been missed.
 UI::DailySignInLayer& showSignIn(Game& game);
 

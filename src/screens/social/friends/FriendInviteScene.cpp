@@ -7,6 +7,7 @@
 #include "player/GlobalData.h"
 #include "screens/shop/Gifts.h"
 #include "screens/social/friends/FriendInviteLayer.h"
+#include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/shared/ClickSound.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/scenes/SceneManager.h"
@@ -105,7 +106,10 @@ void FriendInviteScene::onBtnBackUpInside() {
     SceneManager::sharedSceneManager().popScene();
 }
 
-void FriendInviteScene::onAvatarTouchededSlot(unsigned) {}
+void FriendInviteScene::onAvatarTouchededSlot(unsigned uid) {
+    if (auto* popUp = UI::PlayerInfoLayer::createFromLayout(uid))
+        addChild(popUp);
+}
 
 void FriendInviteScene::getFriendRecommendList() {
     auto* client = make<FriendClient>();
