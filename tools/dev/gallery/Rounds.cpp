@@ -1,8 +1,6 @@
 #include "dev/gallery/Gallery.h"
 #include "dev/game/Stages.h"
-#include "engine/io/Files.h"
 #include "rules/RegularGame.h"
-#include "rules/stages/StageConfigManager.h"
 #include "screens/stage/customers/BaseCustomerSprite.h"
 
 #include <fmt/format.h>
@@ -28,16 +26,10 @@ void playRound(Game& game, int round) {
 } // namespace
 
 Exhibits roundExhibits() {
-    engine::files::setAssetFolder(engine::files::assetFolderOfProgram()); // The list is made before any game is set up.
-    Model::StageConfigManager rounds;
-    rounds.init();
-
     Exhibits exhibits;
-    for (int round = 0; round < StageInfo::kRoundCount; ++round) {
-        if (engine::files::exists(rounds.getRegularResourceConfig(round)))
-            exhibits.push_back(
-                {fmt::format("Round{:02}", round + 1), [round](Game& game, auto&) { playRound(game, round); }});
-    }
+    for (int round = 0; round < StageInfo::kRoundCount; ++round)
+        exhibits.push_back(
+            {fmt::format("Round{:02}", round + 1), [round](Game& game, auto&) { playRound(game, round); }});
     return exhibits;
 }
 
