@@ -5,10 +5,10 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace engine {
 
@@ -322,26 +322,29 @@ void Renderer::removeTexture(Texture& texture) {
     std::erase(m_textures, &texture);
 }
 
-// Files loaded since the last frame are decoded now, a few side by side, so that their first use in play is no hitch.
+// Files are decoded in the background, a few at a time, and one that is ready is uploaded each frame. So loading stalls
+// no frame, and the first use of a picture in play is no hitch. Only what a frame draws has to be waited for.
 void Renderer::uploadPendingTextures() {
-    constexpr std::size_t kAtOnce = 4;
+    constexpr int kAtOnce = 3;
     if (!std::exchange(m_hasPendingTextures, false))
         return;
 
-    std::vector<std::pair<Texture*, std::future<Image>>> decoding;
-    const auto uploadOldest = [&] {
-        decoding.front().first->upload(decoding.front().second.get());
-        decoding.erase(decoding.begin());
-    };
+    int decoding = 0;
+    bool uploaded = false;
     for (Texture* texture : m_textures) {
         if (texture->m_name || texture->m_path.empty())
             continue;
-        decoding.emplace_back(texture, std::async(std::launch::async, &Texture::decodeFile, texture));
-        if (decoding.size() == kAtOnce)
-            uploadOldest();
+        m_hasPendingTextures = true;
+        if (!uploaded && texture->isDecoded()) {
+            texture->bind();
+            uploaded = true;
+        } else if (decoding++ < kAtOnce) {
+            texture->startDecoding();
+        }
     }
-    while (!decoding.empty())
-        uploadOldest();
+    // The C library would keep the decoders' buffers, tens of megabytes, for threads that have ended.
+    if (!m_hasPendingTextures)
+        malloc_trim(0);
 }
 
 } // namespace engine

@@ -7,7 +7,14 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
 namespace engine {
+
+// Its end waits for the thread, which reads the texture's path.
+struct Texture::Decoding {
+    std::future<Image> image;
+};
 
 Texture* Texture::fromFile(std::string_view path, float density) {
     const auto bytes = files::readRequired(path);
@@ -64,6 +71,15 @@ void Texture::update(int x, int y, Image part) {
     }
 }
 
+void Texture::startDecoding() {
+    if (!m_decoding)
+        m_decoding = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, &Texture::decodeFile, this)});
+}
+
+bool Texture::isDecoded() const {
+    return m_decoding && m_decoding->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Image Texture::decodeFile() const {
     auto image = Image::decode(files::read(m_path).value_or(""));
     if (!image) {
@@ -87,7 +103,7 @@ void Texture::bind() {
     if (m_name) {
         glBindTexture(GL_TEXTURE_2D, m_name);
     } else if (!m_path.empty()) {
-        upload(decodeFile());
+        upload(m_decoding ? std::exchange(m_decoding, nullptr)->image.get() : decodeFile());
     } else if (m_isTarget) {
         upload(m_pixels.empty() ? Image(m_pixelSize.width, m_pixelSize.height) : std::exchange(m_pixels, {}));
     } else {

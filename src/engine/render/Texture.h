@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -46,6 +47,10 @@ public:
 private:
     friend class Renderer;
 
+    struct Decoding;
+
+    void startDecoding();
+    bool isDecoded() const;
     Image decodeFile() const;
     void upload(const Image& premultiplied);
     void bind();
@@ -59,6 +64,7 @@ private:
     unsigned m_name = 0;
     bool m_opaque = false;
     bool m_isTarget = false;
+    std::unique_ptr<Decoding> m_decoding;
 };
 
 } // namespace engine
