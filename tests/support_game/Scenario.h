@@ -6,8 +6,8 @@
 #include "dev/game/Game.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
-#include "support/ScriptedJava.h"
 #include "support_online/GameServer.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

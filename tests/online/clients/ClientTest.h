@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "korvlib/events/Event.h"
 #include "player/GlobalData.h"
-#include "support/ScriptedJava.h"
 #include "support_online/GameServer.h"
 #include "support_online/Wire.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

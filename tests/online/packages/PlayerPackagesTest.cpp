@@ -10,7 +10,7 @@
 #include "player/ErrorList.h"
 #include "player/GlobalData.h"
 #include "player/StageStatistics.h"
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

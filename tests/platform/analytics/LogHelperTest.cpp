@@ -3,7 +3,7 @@
 #include "data/PetRecords.h"
 #include "player/GlobalData.h"
 #include "rules/items/ItemFactory.h"
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

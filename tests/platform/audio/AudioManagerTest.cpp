@@ -3,7 +3,7 @@
 #include "player/SqliteHelper.h"
 #include "support/MixerTap.h"
 #include "support/Sandbox.h"
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

@@ -6,8 +6,8 @@
 #include "platform/web/AppWebView.h"
 #include "player/UserDataHelper.h"
 #include "support/ScreenTest.h"
-#include "support/ScriptedJava.h"
 #include "support/Ticks.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <thread>
 

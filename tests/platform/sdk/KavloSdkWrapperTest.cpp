@@ -4,7 +4,7 @@
 #include "korvlib/text/StringHelper.h"
 #include "player/GlobalData.h"
 #include "player/PlayerServices.h"
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <gmock/gmock.h>
 

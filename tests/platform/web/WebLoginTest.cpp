@@ -5,7 +5,7 @@
 #include "player/GlobalData.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include <cstdint>
 #include <thread>

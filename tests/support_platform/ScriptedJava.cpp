@@ -1,4 +1,4 @@
-#include "support/ScriptedJava.h"
+#include "support_platform/ScriptedJava.h"
 
 #include "platform/analytics/TextKit.h"
 
