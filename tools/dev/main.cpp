@@ -25,6 +25,15 @@ int main(int argc, char** argv) {
     drive->add_option("--data-dir", options.dataFolder, "The save's folder; a throw-away one by default");
     drive->add_option("--server", options.server, "HOST[:PORT] of the game server");
 
+    dev::AutoplayOptions how;
+    CLI::App* autoplay =
+        addCommand("autoplay", "Play stages as a person would", [&] { return dev::autoplay(options, how); });
+    CLI::Option* stage = autoplay->add_option("--stage", how.stage, "ROUND-SECTION, from 1-1; section 5 is endless");
+    autoplay->add_flag("--all")->description("The 48 stages of the campaign, as by default")->excludes(stage);
+    autoplay->add_option("--pace", how.pace, "The seconds that a drag takes")->check(CLI::Range(0.05, 10.0));
+    autoplay->add_flag("--idle", how.idle, "Do nothing once the stage has begun");
+    autoplay->add_flag("--draw", how.draw, "Draw every frame");
+
     addCommand("bench", "Measure speed and memory", [&] { return dev::bench(options); });
 
     std::string goal;

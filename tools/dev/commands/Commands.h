@@ -19,6 +19,13 @@ struct Options {
     std::string server;
 };
 
+struct AutoplayOptions {
+    std::string stage; // "3-2"; empty for the whole campaign.
+    float pace = 0.5f;
+    bool idle = false;
+    bool draw = false;
+};
+
 // What a host does before the game starts: folders, a stopped clock, the seed, the desktop's services with no links
 // opened and no sound. A throw-away data folder goes with this object, which must outlive the Game.
 class Setup {
@@ -36,6 +43,9 @@ void waitWithServer(Game& game, float seconds);
 
 // Reads commands from standard input, and answers each with a line of JSON.
 int drive(const Options& options);
+
+// Plays each stage from a new save, and prints a line of JSON for it. Fails if one stalls or an error is logged.
+int autoplay(const Options& options, const AutoplayOptions& how);
 
 // Prints the figures of speed and memory as one JSON object.
 int bench(const Options& options);

@@ -27,12 +27,6 @@ void waitOrThrow(Game& game, const std::function<bool()>& done, float seconds, c
         throw std::runtime_error(complaint);
 }
 
-bool isAbout(const BaseCustomerSprite& customer) {
-    if (const auto* bather = dynamic_cast<const UI::NormalCustomerSprite*>(&customer))
-        return bather->isTouchable() && bather->getStatus() == _normal_customer_status::Walk;
-    return dynamic_cast<const UI::TroubleCustomerSprite&>(customer).getStatus() == _trouble_customer_status::Walk;
-}
-
 } // namespace
 
 GameScene& openStage(Game& game, Data::StageInfo stage) {
@@ -59,6 +53,12 @@ GameScene& startStage(Game& game, Data::StageInfo stage) {
     GameScene& scene = openStage(game, stage);
     skipOpening(game);
     return scene;
+}
+
+bool isAbout(const BaseCustomerSprite& customer) {
+    if (const auto* bather = dynamic_cast<const UI::NormalCustomerSprite*>(&customer))
+        return bather->isTouchable() && bather->getStatus() == _normal_customer_status::Walk;
+    return dynamic_cast<const UI::TroubleCustomerSprite&>(customer).getStatus() == _trouble_customer_status::Walk;
 }
 
 BaseCustomerSprite* findCustomer(Game& game, _game_gender gender) {

@@ -22,8 +22,11 @@ void skipOpening(Game& game);
 // Both of the above.
 Controller::GameScene& startStage(Game& game, Data::StageInfo stage);
 
-// The frontmost customer who is in, and is neither held nor leaving; null when there is none. Trouble-makers have the
-// gender Neither, and None stands for anyone.
+// Whether the customer is in, and is neither held nor leaving.
+bool isAbout(const UI::BaseCustomerSprite& customer);
+
+// The frontmost customer who is about; null when there is none. Trouble-makers have the gender Neither, and None stands
+// for anyone.
 UI::BaseCustomerSprite* findCustomer(Game& game, _game_gender gender = _game_gender::None);
 UI::BaseCustomerSprite& waitForCustomer(Game& game, _game_gender gender = _game_gender::None);
 

@@ -1,0 +1,38 @@
+#include "dev/game/AutoPlayer.h"
+
+#include "dev/game/Stages.h"
+#include "screens/stage/layers/MaskLayer.h"
+#include "support_game/Scenario.h"
+
+namespace {
+
+using AutoPlayerTest = test::Scenario;
+
+TEST_F(AutoPlayerTest, ADarkBossIsFoughtToItsEnd) {
+    launchEmpty();
+    dev::startStage(*this, {1, 3});
+    const engine::Ref<UI::MaskLayer> darkness = &get<UI::MaskLayer>();
+    bool wasDark = false;
+    bool wasLitAgain = false;
+
+    dev::AutoPlayer player(*this, {});
+    player.afterFrame = [&] {
+        wasDark |= darkness->opacity() > 0;
+        wasLitAgain |= wasDark && darkness->opacity() == 0;
+    };
+    EXPECT_TRUE(player.play().won);
+    EXPECT_TRUE(wasLitAgain);
+}
+
+TEST_F(AutoPlayerTest, WhoeverDoesNothingLoses) {
+    for (const Data::StageInfo stage : {Data::StageInfo{0, 0}, {0, 3}, {0, 4}}) {
+        launchEmpty();
+        dev::openStage(*this, stage);
+        const auto result = dev::AutoPlayer(*this, {.idle = true}).play();
+        EXPECT_FALSE(result.won) << stage.getName();
+        EXPECT_EQ(result.score, 0);
+        quit();
+    }
+}
+
+} // namespace
