@@ -95,6 +95,10 @@ float Typeface::lineHeight() const {
     return static_cast<float>(m_face->ascender - m_face->descender) / m_face->units_per_EM;
 }
 
+bool Typeface::hasGlyph(char32_t character) const {
+    return FT_Get_Char_Index(faceWith(character), character) != 0;
+}
+
 float Typeface::advance(char32_t character) const {
     FT_Face face = faceWith(character);
     FT_Fixed units = 0;

@@ -32,6 +32,7 @@ public:
 
     float ascent() const;
     float lineHeight() const;
+    bool hasGlyph(char32_t character) const;
     float advance(char32_t character) const;
 
     // `spread` thickens every stroke by that many pixels on each side, with round corners.

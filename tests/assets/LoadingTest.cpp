@@ -1,0 +1,118 @@
+// Every asset goes through the game's own loader, which logs an error for whatever it names in vain. Sounds have
+// SoundFilesTest, and the movements of armatures RigTest.
+#include "assets/Catalogue.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/io/Files.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/Typeface.h"
+#include "engine/text/Utf8.h"
+#include "korvlib/config/Json.h"
+#include "rules/stages/RegularStage.h"
+#include "rules/stages/StageFactory.h"
+#include "support_game/Scenario.h"
+#include "ui/resources/ResourceManager.h"
+
+#include <pugixml.hpp>
+
+using namespace engine;
+using namespace test;
+using Data::StageInfo;
+using Korvlib::Json;
+using Utils::ResourceManager;
+
+namespace {
+
+Json readJson(std::string_view file) {
+    return Json::parse(files::readRequired(file).value_or(""));
+}
+
+void collectValues(const Json& json, std::string_view key, std::vector<Json>& found) {
+    for (const auto& [name, value] : json.members())
+        name == key ? found.push_back(value) : collectValues(value, key, found);
+    for (const Json& element : json.elements())
+        collectValues(element, key, found);
+}
+
+class Assets : public Scenario {
+protected:
+    Assets() { launchEmpty(); }
+
+    const Catalogue all;
+};
+
+TEST_F(Assets, PicturesSheetsFontsAndParticlesLoad) {
+    for (const char* extension : {".png", ".jpg"}) {
+        for (const std::string& file : all.filesLike("", extension)) {
+            EXPECT_TRUE(Image::decode(files::read(file).value())) << file;
+        }
+    }
+    for (const std::string& sheet : all.sheets)
+        EXPECT_TRUE(SpriteFrameCache::shared().addSheet(sheet)) << sheet;
+    for (const std::string& font : all.filesLike("", ".fnt"))
+        EXPECT_TRUE(BitmapFont::load(font)) << font;
+    for (const std::string& font : all.filesLike("", ".ttf"))
+        EXPECT_TRUE(Typeface::find(font)) << font;
+    for (const std::string& file : all.particles)
+        EXPECT_TRUE(ParticleSystem::fromFile(file)) << file;
+}
+
+// A layout that others include may need their values, and is loaded through them.
+TEST_F(Assets, LayoutsLoad) {
+    Names outermost = all.layouts;
+    for (const std::string& layout : all.layouts) {
+        pugi::xml_document document;
+        document.load_file(files::resolve(layout + ".xml").c_str());
+        for (const pugi::xpath_node& include : document.select_nodes("//include"))
+            outermost.erase(include.node().attribute("file").value());
+    }
+    ASSERT_FALSE(outermost.empty());
+    for (const std::string& layout : outermost)
+        EXPECT_TRUE(LayoutReader::shared().load(layout)) << layout;
+}
+
+TEST_F(Assets, EachRoundsGroupHoldsWhatItsPlacementsName) {
+    const std::vector<Json> rounds = readJson("conf/Stage/stages.conf").elements();
+    ASSERT_EQ(std::ssize(rounds), StageInfo::kRoundCount);
+    for (const Json& round : rounds) {
+        const std::string groups[]{"conf/Stage/resource/common.conf", round["resource"].asString()};
+        SCOPED_TRACE(groups[1]);
+        for (const std::string& file : groups) {
+            const Model::ResourceConfig group = ResourceManager::loadResource(file);
+            EXPECT_TRUE(file == groups[0] || all.files.contains(group.audioSfx)) << "the ambience";
+
+            std::vector<Json> names;
+            for (const std::string& placements : group.armatureConfigs.elements)
+                collectValues(readJson(group.armatureConfigs.root + placements), "armname", names);
+            for (const Json& name : names)
+                EXPECT_TRUE(ArmatureCache::shared().find(name.asString())) << name.asString();
+        }
+        quit();
+        launchEmpty();
+    }
+}
+
+TEST_F(Assets, EveryStageHasItsWaves) {
+    for (int round = 0; round < StageInfo::kRoundCount; ++round) {
+        for (int section = 0; section < StageInfo::kSectionCount; ++section)
+            EXPECT_TRUE(Model::StageFactory::createStage({round, section}));
+    }
+}
+
+TEST_F(Assets, EveryCharacterOfTheTextsHasAGlyph) {
+    std::map<std::string, std::string> texts = all.texts;
+    for (const std::string& file : all.filesLike("conf/", ""))
+        texts[file] = files::read(file).value();
+    for (const std::string& layout : all.layouts)
+        texts[layout] = files::read(layout + ".xml").value();
+
+    const Typeface& font = *Typeface::find(kTextFont);
+    for (const auto& [place, text] : texts) {
+        for (const char32_t character : utf8::decode(text))
+            EXPECT_TRUE(character < U' ' || font.hasGlyph(character)) << place << ": " << utf8::encode({&character, 1});
+    }
+}
+
+} // namespace
