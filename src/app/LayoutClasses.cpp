@@ -37,10 +37,14 @@
 #include "screens/social/friends/FriendInviteLayer.h"
 #include "screens/social/friends/FriendTables.h"
 #include "screens/social/gifts/AskForGiftLayer.h"
+#include "screens/social/mail/MailCells.h"
+#include "screens/social/mail/MailLayer.h"
+#include "screens/social/mail/SystemNotifyLayer.h"
 #include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/rewards/AnnouncementLayer.h"
 #include "screens/social/rewards/DailySignInLayer.h"
 #include "screens/social/rewards/GiftExchangeLayer.h"
+#include "screens/social/tasks/TasksLayer.h"
 #include "screens/social/worldrank/NameLayer.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "screens/stage/hud/GameUILayer.h"
@@ -163,6 +167,20 @@ void registerLayoutClasses() {
     reader.registerClass<FriendGridViewLayer>("FriendGridViewLayer");
     reader.registerClass<FriendInfoCell>("FriendInfoCell");
     reader.registerClass<SimpleFriendInfoCell>("SimpleFriendInfoCell");
+
+    // Mail and tasks.
+    reader.registerClass<DailyTaskTableView>("DailyTaskTableView");
+    reader.registerClass<MailFriendCell>("MailFriendCell");
+    reader.registerClass<MailFriendTableLayer>("MailFriendTableLayer");
+    reader.registerClass<MailGiftTableLayer>("MailGiftTableLayer");
+    reader.registerClass<MailLayer>("MailLayer");
+    reader.registerClass<MailSystemCell>("MailSystemCell");
+    reader.registerClass<MailSystemTableLayer>("MailSystemTableLayer");
+    reader.registerClass<MainTaskTableView>("MainTaskTableView");
+    reader.registerClass<SystemNotifyLayer>("SystemNotifyLayer");
+    reader.registerClass<TaskCell>("TaskCell");
+    reader.registerClass<TaskProgressBar>("TaskProgressBar");
+    reader.registerClass<TasksLayer>("TasksLayer");
 
     // Pets.
     reader.registerClass<CardLayer>("CardLayer");

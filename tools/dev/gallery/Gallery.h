@@ -27,6 +27,7 @@ Exhibits boardExhibits();
 Exhibits currencyExhibits();
 Exhibits shopExhibits();
 Exhibits petExhibits();
+Exhibits mailExhibits();
 Exhibits friendExhibits();
 Exhibits playExhibits();
 Exhibits tutorialExhibits();
@@ -43,6 +44,7 @@ inline constexpr Exhibits (*kGallery[])(){
     currencyExhibits,
     shopExhibits,
     petExhibits,
+    mailExhibits,
     friendExhibits,
     playExhibits,
     tutorialExhibits,

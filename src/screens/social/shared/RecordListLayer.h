@@ -77,6 +77,8 @@ public:
             view.setContentOffset({0, formerTop});
     }
 
+    bool hasShowMoreRow() const { return m_loadedCount > kPageSize; }
+
     template <class Predicate>
     void removeIf(Predicate isGone) {
         if (std::erase_if(this->m_records, isGone) > 0)
@@ -87,7 +89,7 @@ public:
     Korvlib::Event<int> loadMoreEvent; // With the page to ask for.
 
 private:
-    engine::TableCell* trailingCell() override { return m_loadedCount > kPageSize ? m_showMoreCell.get() : nullptr; }
+    engine::TableCell* trailingCell() override { return hasShowMoreRow() ? m_showMoreCell.get() : nullptr; }
 
     void tableCellTouched(engine::TableView&, engine::TableCell& cell) override {
         if (&cell == m_showMoreCell.get())

@@ -1,0 +1,43 @@
+// The mailbox's three tabs. The scene fills and empties the tables, and then has the layer refresh what follows from
+// them: the red dots, the friend tab's buttons and the picture of an empty box.
+#pragma once
+
+#include "screens/social/mail/MailTables.h"
+#include "screens/social/shared/TabbedLayer.h"
+
+namespace engine {
+class Button;
+class Sprite;
+} // namespace engine
+
+namespace UI {
+
+class MailLayer : public TabbedLayer {
+public:
+    static constexpr int kFriendTab = 1;
+    static constexpr int kSystemTab = 2;
+    static constexpr int kGiftTab = 3;
+
+    static MailLayer* createFromLayoutWithOwner(engine::Object* owner);
+
+    MailFriendTableLayer& friendTable() const { return *m_mailFriendTableLayer; }
+    MailSystemTableLayer& systemTable() const { return *m_mailSystemTableLayer; }
+    MailGiftTableLayer& giftTable() const { return *m_mailGiftTableLayer; }
+
+    void refresh();
+    void switchToTab(int tab) override;
+
+    void bind(engine::LayoutBinder& layout) override;
+
+private:
+    bool hasMail(int tab) const;
+
+    engine::Sprite* m_noResult = nullptr;
+    engine::Button* m_btnFriendGetAll = nullptr;
+    engine::Button* m_btnFriendSendAll = nullptr;
+    MailFriendTableLayer* m_mailFriendTableLayer = nullptr;
+    MailSystemTableLayer* m_mailSystemTableLayer = nullptr;
+    MailGiftTableLayer* m_mailGiftTableLayer = nullptr;
+};
+
+} // namespace UI

@@ -1,0 +1,155 @@
+#include "dev/game/Mailbox.h"
+#include "engine/controls/Button.h"
+#include "engine/text/Label.h"
+#include "korvlib/text/StringHelper.h"
+#include "screens/social/mail/MailLayer.h"
+#include "screens/social/mail/MailScene.h"
+#include "screens/social/mail/SystemNotifyLayer.h"
+#include "screens/social/tasks/TasksScene.h"
+#include "support_game/Scenario.h"
+
+namespace {
+
+using namespace dev;
+using testing::ElementsAre;
+
+class TabbedScreen : public test::Scenario {
+protected:
+    TabbedScreen() { launchEmpty(); }
+
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+
+    void tapText(std::string_view text) {
+        for (engine::Label* label : findAll<engine::Label>()) {
+            if (label->string().find(text) != std::string::npos) {
+                tap(*label);
+                return settle();
+            }
+        }
+        FAIL() << text;
+    }
+
+    bool hasRedDot(int tab) { return dynamic_cast<UI::TabItem&>(*get("m_tabsMenu").childByTag(tab)).isRedDotShown(); }
+    bool isEnabled(std::string_view button) { return get<engine::Button>(button).isEnabled(); }
+
+    test::GameServer server;
+};
+
+class Mailbox : public TabbedScreen {
+protected:
+    Mailbox() { scriptMailbox(server); }
+
+    UI::MailLayer& openTab(int tab) {
+        open(engine::make<Controller::MailScene>());
+        tapTab(*this, tab);
+        return get<UI::MailLayer>();
+    }
+};
+
+TEST_F(Mailbox, FriendsAreAnsweredOneByOneOrAllAtOnce) {
+    server.reply(ProtocolId::RecvFriendGift, wire(1_u8, 0_u8));
+    server.reply(ProtocolId::SendFriendGift, wire(1_u8));
+    const auto& list = openTab(1).friendTable();
+
+    tapText("搓澡大师");
+    EXPECT_EQ(list.getSendMsgCount(), 1);
+    press("m_btnFriendGetAll");
+    EXPECT_EQ(list.records().size(), 1u);
+    EXPECT_FALSE(isEnabled("m_btnFriendGetAll"));
+    EXPECT_TRUE(hasRedDot(1));
+
+    press("m_btnFriendSendAll");
+    EXPECT_THAT(server.payloads(ProtocolId::SendFriendGift), ElementsAre(wire(7_u32, 2_u32), wire(7_u32, 0_u32)));
+    EXPECT_FALSE(hasRedDot(1));
+    EXPECT_TRUE(find("m_noResult"));
+}
+
+TEST_F(Mailbox, AnOpenedMailGivesItsRewardsOrIsDeleted) {
+    const auto& mail = openTab(2);
+    server.reply(ProtocolId::MailDetail, wire(1_u8, 3_u8, 0_u16, kMailTime, "100%s", mailRewards()));
+    server.reply(ProtocolId::MailsRewards, wire(1_u8, mailRewards()));
+    tapText("开业大礼包");
+    EXPECT_EQ(get<UI::SystemNotifyLayer>().getGiftsText(), "::coin::x500::soap::x5");
+    EXPECT_FALSE(find("m_btnDelete"));
+    press("m_btnReceive");
+    EXPECT_FALSE(find<UI::SystemNotifyLayer>());
+    EXPECT_EQ(mail.giftTable().getSystemMailCount(), 2);
+
+    server.reply(ProtocolId::MailDetail, wire(1_u8, 4_u8, 0_u16, kMailTime, "Hello", 0_u8));
+    server.reply(ProtocolId::MailsRewards, wire(1_u8, 0_u8));
+    tapText("锅炉检修通知");
+    press("m_btnDelete");
+    EXPECT_THAT(texts(), testing::Contains(localized("delete_mail_success")));
+    EXPECT_EQ(mail.systemTable().getSystemMailCount(), 1);
+}
+
+TEST_F(Mailbox, TakingAllRewardsLeavesTheLetters) {
+    server.reply(ProtocolId::OnekeyMailsRewards, wire(1_u8, mailRewards()));
+    openTab(2);
+    press("onBtnGetAllSysMsgUpInside");
+    EXPECT_FALSE(shows("开业大礼包"));
+    EXPECT_TRUE(shows("锅炉检修通知"));
+}
+
+TEST_F(Mailbox, ARefusalOrAnUnknownPetOpensNothing) {
+    openTab(2);
+    server.reply(ProtocolId::MailDetail, wire(0_u8));
+    tapText("宠物饿了");
+    EXPECT_FALSE(find<UI::SystemNotifyLayer>());
+
+    server.reply(ProtocolId::MailDetail, wire(1_u8, 2_u8, 8_u16, kMailTime, "", 0_u8));
+    tapText("宠物饿了");
+    EXPECT_TRUE(isAt<Controller::MailScene>());
+    EXPECT_FALSE(shows("宠物饿了"));
+}
+
+TEST_F(Mailbox, TheShowMoreRowAppendsTheNextPage) {
+    Bytes page = wire(1_u8, 21_u8);
+    for (std::uint32_t id = 1; id <= 21; ++id)
+        page = wire(page, id, 1_u8, 0_u8, kMailTime, id, "Ann", "");
+    server.reply(ProtocolId::UnreaderMessage, page);
+    const auto& list = openTab(1).friendTable();
+
+    get<engine::TableView>().setContentOffset({0, 0});
+    tap(get<UI::ShowMoreCell>());
+    settle();
+    EXPECT_EQ(server.payloads(ProtocolId::UnreaderMessage).back(), wire(7_u32, 2_u8, 20_u8));
+    EXPECT_EQ(list.records().size(), 42u);
+}
+
+class Tasks : public TabbedScreen {
+protected:
+    Tasks() {
+        scriptTasks(server);
+        open(engine::make<Controller::TasksScene>());
+    }
+};
+
+TEST_F(Tasks, AClaimPutsOutTheRedDot) {
+    EXPECT_TRUE(shows("3/5"));
+    EXPECT_TRUE(hasRedDot(1));
+    server.reply(ProtocolId::CompleteTasks, wire(1_u8));
+    press("m_btnGetReward");
+    EXPECT_THAT(server.payloads(ProtocolId::CompleteTasks), ElementsAre(wire(7_u32, 1_u8, 1_u16)));
+    EXPECT_FALSE(isEnabled("m_btnGetReward"));
+    EXPECT_FALSE(hasRedDot(1));
+
+    tapTab(*this, 2);
+    EXPECT_TRUE(find("m_mainTaskNoResult"));
+}
+
+TEST_F(Tasks, ALostClaimCanBeRepeatedButARefusedOneCannot) {
+    server.hangUpOn(ProtocolId::CompleteTasks);
+    press("m_btnGetReward");
+    EXPECT_TRUE(shows(WebSocketNS::ErrorData::timeOut().message));
+
+    server.reply(ProtocolId::CompleteTasks, wire(0_u8));
+    press("m_btnGetReward");
+    EXPECT_TRUE(shows(localized("get_rewards_fail")));
+    EXPECT_FALSE(isEnabled("m_btnGetReward"));
+}
+
+} // namespace
