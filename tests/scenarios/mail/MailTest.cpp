@@ -40,7 +40,10 @@ protected:
 
 class Mailbox : public TabbedScreen {
 protected:
-    Mailbox() { scriptMailbox(server); }
+    Mailbox() {
+        scriptMailbox(server);
+        server.reply(ProtocolId::SyncEconomySoap, wire(1_u8));
+    }
 
     UI::MailLayer& openTab(int tab) {
         open(engine::make<Controller::MailScene>());
