@@ -37,10 +37,16 @@
 #include "screens/social/friends/FriendInviteLayer.h"
 #include "screens/social/friends/FriendTables.h"
 #include "screens/social/gifts/AskForGiftLayer.h"
+#include "screens/social/league/LeagueCells.h"
+#include "screens/social/league/LeagueLayers.h"
+#include "screens/social/league/LeagueLevelChangeLayer.h"
 #include "screens/social/mail/MailCells.h"
 #include "screens/social/mail/MailLayer.h"
 #include "screens/social/mail/SystemNotifyLayer.h"
 #include "screens/social/player/PlayerInfoLayer.h"
+#include "screens/social/ranks/LastWeekRankLayer.h"
+#include "screens/social/ranks/RankChangeLayer.h"
+#include "screens/social/ranks/RankTables.h"
 #include "screens/social/rewards/AnnouncementLayer.h"
 #include "screens/social/rewards/DailySignInLayer.h"
 #include "screens/social/rewards/GiftExchangeLayer.h"
@@ -209,4 +215,20 @@ void registerLayoutClasses() {
     reader.registerClass<PlayerInfoLayer>("PlayerInfoLayer");
 
     // Ranks, leagues and tasks.
+    reader.registerClass<LastWeekRankCell>("LastWeekRankCell");
+    reader.registerClass<LastWeekRankLayer>("LastWeekRankLayer");
+    reader.registerClass<LastWeekRankTableLayer>("LastWeekRankTableLayer");
+    reader.registerClass<LeagueLevelCell>("LeagueLevelCell");
+    reader.registerClass<LeagueLevelChangeLayer>("LeagueLevelChangeLayer");
+    reader.registerClass<LeagueListLayer>("LeagueListLayer");
+    reader.registerClass<LeagueListLeftTable>("LeagueListLeftTable");
+    reader.registerClass<LeagueListRightTable>("LeagueListRightTable");
+    reader.registerClass<LeagueNotInvolvedLayer>("LeagueNotInvolvedLayer");
+    reader.registerClass<LeagueRankCell>("LeagueRankCell");
+    reader.registerClass<LeagueTitleCell>("LeagueTitleCell");
+    reader.registerClass<LeagueTopSelfCell>("LeagueTopSelfCell");
+    reader.registerClass<LoginCell>("LoginCell");
+    reader.registerClass<RankChangeLayer>("RankChangeLayer");
+    reader.registerClass<RankTableCell>("RankTableCell");
+    reader.registerClass<RankTableViewLayer>("RankTableViewLayer");
 }

@@ -93,7 +93,7 @@ TEST_F(AssetNames, EveryPathExists) {
             sources[file] = engine::files::read(file).value();
     }
 
-    Names paths;
+    Names paths{"save/screenshot_league_promotion.jpg"}; // The game writes this one.
     Names folders;
     for (const Names* kind : {&all.files, &all.frames, &all.layouts, &all.armatureSets})
         paths.insert(kind->begin(), kind->end());

@@ -101,16 +101,20 @@ Point SceneBase::positionBeyond(Edge edge, const Node& node) {
     return sideways ? Point{local.x, node.position().y} : Point{node.position().x, local.y};
 }
 
+Action* SceneBase::enterVertically(Point place) const {
+    return act::exponentialOut(act::moveTo(kEnterSeconds, place));
+}
+
 void SceneBase::playEnterAnimation() {
     if (m_sliders.empty())
         return raiseEnteredEvent();
 
     for (const Slider& slider : m_sliders) {
         const bool sideways = slider.edge == Edge::Left || slider.edge == Edge::Right;
-        Action* slide = act::moveTo(kEnterSeconds, slider.finalPosition);
-        slider.node->runAction(act::sequence({act::call([this] { ++m_enterAnimationCount; }),
-                                              sideways ? act::backOut(slide) : act::exponentialOut(slide),
-                                              act::call(this, &SceneBase::onEnterAnimationEnd)}));
+        Action* slide = sideways ? act::backOut(act::moveTo(kEnterSeconds, slider.finalPosition))
+                                 : enterVertically(slider.finalPosition);
+        slider.node->runAction(act::sequence(
+            {act::call([this] { ++m_enterAnimationCount; }), slide, act::call(this, &SceneBase::onEnterAnimationEnd)}));
     }
 }
 

@@ -86,6 +86,9 @@ protected:
     virtual void initTopNodes(Nodes&) {}
     virtual void initBottomNodes(Nodes&) {}
 
+    // How a top or bottom node comes to its place.
+    virtual engine::Action* enterVertically(engine::Point place) const;
+
     virtual void raiseEnteredEvent();
     virtual void raiseExitedEvent();
 

@@ -33,6 +33,7 @@ Exhibits playExhibits();
 Exhibits tutorialExhibits();
 Exhibits roundExhibits();
 Exhibits stageMapExhibits();
+Exhibits rankExhibits();
 
 // clang-format off
 inline constexpr Exhibits (*kGallery[])(){
@@ -50,6 +51,7 @@ inline constexpr Exhibits (*kGallery[])(){
     tutorialExhibits,
     roundExhibits,
     stageMapExhibits,
+    rankExhibits,
 };
 // clang-format on
 

@@ -1,0 +1,138 @@
+#include "dev/game/Ranks.h"
+
+#include "dev/game/Friends.h"
+#include "engine/io/Files.h"
+#include "korvlib/text/StringHelper.h"
+#include "online/config/ConfigLoaders.h"
+#include "screens/social/league/LeagueCells.h"
+#include "screens/social/league/LeagueLayers.h"
+#include "screens/social/league/LeagueLevelChangeLayer.h"
+#include "screens/social/league/LeagueResourceHelper.h"
+#include "screens/social/league/LeagueScene.h"
+#include "screens/social/ranks/LastWeekRankLayer.h"
+#include "screens/social/ranks/RankChangeLayer.h"
+#include "screens/social/ranks/RankTables.h"
+#include "support_game/Scenario.h"
+#include "ui/widgets/Avatars.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace engine;
+using namespace test::literals;
+using Controller::LeagueScene;
+using dev::LeagueMove;
+using test::ProtocolId;
+using testing::ElementsAre;
+
+struct Ranks : test::Scenario, Korvlib::EventTarget {
+    void SetUp() override { launchEmpty(); }
+
+    void openLeague() { open(make<LeagueScene>()); }
+
+    test::GameServer server;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Ranks, SoapIsGivenOnceAndTheOwnCommentIsTyped) {
+    auto& panel = dev::showRankPanel(*this, true, dev::rankedFriends(3));
+    panel.giveSoapEvent.connect(this, [this](int uid) { heard.push_back(std::to_string(uid)); });
+    panel.commentEvent.connect(this, [this](const char* text) { heard.emplace_back(text); });
+
+    for (int round = 0; round < 2; ++round) {
+        for (const Node* button : findAll("m_soapControl"))
+            tap(*button);
+    }
+    tap("m_commentControl");
+    type("！\n");
+    EXPECT_THAT(heard, ElementsAre("101", "今天也要洗得干干净净，香喷喷！"));
+
+    wait(5.1f);
+    EXPECT_EQ(textOf("m_countdownLabelTTF"), "49:55");
+}
+
+TEST_F(Ranks, ALoggedOutPlayerIsOfferedTheLogin) {
+    dev::showRankPanel(*this, false, {}).loginEvent.connect(this, [this] { heard.emplace_back("login"); });
+    tap("onBtnLoginUpInside");
+    EXPECT_THAT(heard, ElementsAre("login"));
+}
+
+TEST_F(Ranks, OvertakenFriendsAreShownFromLastToFirst) {
+    EXPECT_EQ(UI::RankChangeLayer::createFromLayout({}), nullptr);
+    show(UI::RankChangeLayer::createFromLayout(dev::overtaking())).doneEvent.connect(this, [this] {
+        heard.emplace_back("done");
+    });
+    for (int step = 0; step < 2; ++step) {
+        wait(1);
+        heard.push_back(textOf("m_downScore"));
+        tap("onBtnYesUpInside");
+    }
+    EXPECT_THAT(heard, ElementsAre("88450", "91200", "done"));
+}
+
+TEST_F(Ranks, AReusedRowOfLastWeekOpensItsOwnPlayer) {
+    Model::loadLocalConfigs();
+    dev::scriptProfile(server, true);
+    show(UI::LastWeekRankLayer::createFromLayout(dev::rankedFriends(8)));
+    for (int pull = 0; pull < 3; ++pull)
+        drag({600, 200}, {600, 500});
+    wait(2);
+
+    const auto avatars = findAll<UI::PlayerAvatarSprite>();
+    tap(*std::ranges::min(avatars, {}, [](const Node* node) { return node->worldBounds().minY(); }));
+    settle();
+    EXPECT_THAT(server.payloads(ProtocolId::PlayerDetailInfo), ElementsAre(test::wire(0_u32, 108_u32)));
+}
+
+TEST_F(Ranks, APromotionIsSharedWithItsScreenshotAndLeadsToTheStandings) {
+    Model::loadLocalConfigs();
+    dev::joinLeague(server, LeagueMove::Up);
+    openLeague();
+    wait(2);
+    EXPECT_TRUE(find("m_jin"));
+    EXPECT_EQ(textOf("m_leagueName"), UI::LeagueResourceHelper::nameById(_league_id{3}));
+
+    phone.takeCalls();
+    tap("m_btnShare");
+    EXPECT_THAT(phone.takeCalls(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("showShareLayer"), testing::HasSubstr("85%"))));
+    const auto shot =
+        Image::decode(files::read((files::dataFolder() / "screenshot_league_promotion.jpg").string()).value());
+    EXPECT_EQ(shot.value().size(), (PixelSize{1136, 640}));
+
+    tap("onLevelChangeBtnCloseUpInside");
+    wait(1);
+    EXPECT_FALSE(find<UI::LeagueLevelChangeLayer>());
+    EXPECT_TRUE(shows(localized("league_top_self_cell_title_back", 20)));
+    tap("onBtnBackUpInside");
+    settle();
+    EXPECT_FALSE(isAt<LeagueScene>());
+}
+
+TEST_F(Ranks, TheLeagueShowsRatesOfZeroWithoutItsConfiguration) {
+    openLeague();
+    EXPECT_TRUE(find<UI::LeagueNotInvolvedLayer>());
+    EXPECT_THAT(server.requests(), testing::IsEmpty());
+
+    dev::joinLeague(server, LeagueMove::Down);
+    openLeague();
+    wait(2);
+    EXPECT_FALSE(find("m_btnShare"));
+    EXPECT_EQ(textOf("m_addition"), "+0%");
+}
+
+TEST_F(Ranks, ARefusalOrALostConnectionOpensNoLeague) {
+    dev::joinLeague(server, LeagueMove::None);
+    server.reply(ProtocolId::LeagueList, test::wire(0_u8));
+    openLeague();
+    EXPECT_FALSE(isAt<LeagueScene>());
+    EXPECT_TRUE(shows(localized("tip_request_failed")));
+
+    server.hangUpOn(ProtocolId::LeagueLastWeek);
+    openLeague();
+    EXPECT_FALSE(isAt<LeagueScene>());
+    EXPECT_TRUE(shows(localized("connect_outtime")));
+}
+
+} // namespace

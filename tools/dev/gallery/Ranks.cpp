@@ -1,0 +1,46 @@
+#include "dev/game/Ranks.h"
+
+#include "dev/gallery/Gallery.h"
+#include "online/config/ConfigLoaders.h"
+#include "screens/social/league/LeagueScene.h"
+#include "screens/social/ranks/LastWeekRankLayer.h"
+#include "screens/social/ranks/RankChangeLayer.h"
+
+namespace dev {
+
+namespace {
+
+void openLeague(Game& game) {
+    Model::loadLocalConfigs();
+    game.open(engine::make<Controller::LeagueScene>());
+    game.wait(2);
+}
+
+auto leagueAfter(LeagueMove move) {
+    return [move](Game& game, ScriptedServer& server) {
+        joinLeague(server, move);
+        openLeague(game);
+    };
+}
+
+} // namespace
+
+Exhibits rankExhibits() {
+    return {
+        {"RankTableViewLayer", [](Game& game, auto&) { showRankPanel(game, true, rankedFriends(4)); }},
+        {"RankTableViewLayer-out", [](Game& game, auto&) { showRankPanel(game, false, {}); }},
+        {"LastWeekRankLayer",
+         [](Game& game, auto&) { game.show(UI::LastWeekRankLayer::createFromLayout(rankedFriends(6))); }},
+        {"RankChangeLayer",
+         [](Game& game, auto&) {
+             game.show(UI::RankChangeLayer::createFromLayout(overtaking()));
+             game.wait(1);
+         }},
+        {"LeagueNotInvolvedLayer", [](Game& game, auto&) { openLeague(game); }},
+        {"LeagueListLayer", leagueAfter(LeagueMove::None)},
+        {"LeagueLevelChangeLayer", leagueAfter(LeagueMove::Up)},
+        {"LeagueLevelChangeLayer-down", leagueAfter(LeagueMove::Down)},
+    };
+}
+
+} // namespace dev
