@@ -1,5 +1,5 @@
-// The Box2D world of one stage, in metres: no gravity, walls round the screen, and customers that keep walking, stay out
-// of keep-out areas and face the way they go. B2Helper owns it. A null body is passed over.
+// The Box2D world of one stage, in metres: no gravity, walls round the screen, and customers that keep walking, stay
+// out of keep-out areas and face the way they go. B2Helper owns it. A null body is passed over.
 #pragma once
 
 #include "data/CustomerTypes.h"

@@ -24,8 +24,8 @@ public:
     // with an error in the log, when a file is missing or malformed.
     bool add(std::string_view base);
 
-    // Removes the armatures and the sheet that add() gave the same name for. If one of them is asked for after all, as by
-    // a scene whose predecessor unloaded what both use, the file is added again.
+    // Removes the armatures and the sheet that add() gave the same name for. If one of them is asked for after all, as
+    // by a scene whose predecessor unloaded what both use, the file is added again.
     void remove(std::string_view base);
 
     // Null when there is none. Where two files hold one name, the one added last gives it.

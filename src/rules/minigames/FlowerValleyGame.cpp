@@ -45,8 +45,9 @@ void FlowerStage::updateMS(std::int32_t ms) {
 
 void FlowerValleyGame::loadConfig() {
     const Json document = Korvlib::ConfigManager::sharedConfigManager().readConf(kFlowerFile);
-    m_stage = std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document),
-                                            FlowerWaveParser::getThreshold(document), FlowerWaveParser::getAim(document));
+    m_stage =
+        std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document), FlowerWaveParser::getThreshold(document),
+                                      FlowerWaveParser::getAim(document));
 }
 
 void FlowerValleyGame::restart() {

@@ -21,8 +21,8 @@ constexpr int kPathCount = 3;
 
 RegularStage::RegularStage(Data::StageInfo info, std::vector<CustomerRegularWave> customerWaves,
                            std::vector<ItemWave> itemWaves, int bonusTarget)
-    : StageBase(info), m_customerWaves(std::move(customerWaves)), m_itemWaves(std::move(itemWaves)),
-      m_bonus{bonusTarget, 0} {}
+    : StageBase(info), m_customerWaves(std::move(customerWaves)),
+      m_itemWaves(std::move(itemWaves)), m_bonus{bonusTarget, 0} {}
 
 RegularStage::~RegularStage() = default;
 

@@ -47,9 +47,9 @@ std::int32_t CustomerEverWaveHelper::getDelay(int index) {
 
 ItemWave ItemEverWaveHelper::createItemWave(int index) {
     const std::map<_item_id, int> weights{
-        {_item_id::DoubleScore, 30},      {_item_id::HappyCandy, 40},       {_item_id::ManDoorPlate, 20},
-        {_item_id::WomanDoorPlate, 20},   {_item_id::ManTransformDoor, 40}, {_item_id::WomanTransformDoor, 40},
-        {_item_id::FrozenIce, 20},        {_item_id::DuckTransform, 40},
+        {_item_id::DoubleScore, 30},    {_item_id::HappyCandy, 40},       {_item_id::ManDoorPlate, 20},
+        {_item_id::WomanDoorPlate, 20}, {_item_id::ManTransformDoor, 40}, {_item_id::WomanTransformDoor, 40},
+        {_item_id::FrozenIce, 20},      {_item_id::DuckTransform, 40},
     };
     return {index, getAroundCustomers(index), weights, {_item_door_id::First, _item_door_id::Second}};
 }

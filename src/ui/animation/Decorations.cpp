@@ -27,7 +27,8 @@ Sprite& append(Node& row, SpriteFrame* frame, float gap) {
     sprite->setAnchor({});
     sprite->setPositionX(row.children().empty() ? 0 : std::trunc(row.contentSize().width + gap));
     row.addChild(sprite);
-    row.setContentSize({sprite->boundingBox().maxX(), std::max(row.contentSize().height, sprite->contentSize().height)});
+    row.setContentSize(
+        {sprite->boundingBox().maxX(), std::max(row.contentSize().height, sprite->contentSize().height)});
     return *sprite;
 }
 
@@ -78,7 +79,8 @@ LoadingPointAnimation::LoadingPointAnimation() {
     constexpr float kFrameSeconds = 0.25f;
 
     const std::vector frames{make<SpriteFrame>(), frameOf(kLoadingSheet, "loading_point_1.png"),
-                             frameOf(kLoadingSheet, "loading_point_2.png"), frameOf(kLoadingSheet, "loading_point_3.png")};
+                             frameOf(kLoadingSheet, "loading_point_2.png"),
+                             frameOf(kLoadingSheet, "loading_point_3.png")};
     append(*this, frameOf(kLoadingSheet, "loading_num.png"), 0);
     Sprite& dots = append(*this, frames[1], kGap.x);
     dots.setPositionY(kGap.y);

@@ -1,4 +1,5 @@
-// Actions for counters, and one for the pictures of a key-frame animation. Each leaves a target of the wrong kind alone.
+// Actions for counters, and one for the pictures of a key-frame animation. Each leaves a target of the wrong kind
+// alone.
 #pragma once
 
 #include "engine/actions/Action.h"

@@ -31,8 +31,8 @@ void ToolTipLayer::show(const std::string& text) {
 }
 
 ToolTipLayer::ToolTipLayer()
-    : m_background(commonSlice("img/Common/bg_tips_13_12_1_1.png", kStretchedPart)),
-      m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
+    : m_background(commonSlice("img/Common/bg_tips_13_12_1_1.png", kStretchedPart)), m_label(textLabel("", kFontSize)),
+      m_maskLayer(make<PopUpMaskLayer>()) {
     m_background->setPosition(anchorInPoints());
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);

@@ -20,9 +20,10 @@ namespace {
 constexpr float kDesignWidth = 960;
 
 // By item id.
-constexpr std::array<std::string_view, 7> kItemNames{
-    "ItemId_DoubleScore",      "ItemId_Happy", "ItemId_ManDoorPlate", "ItemId_WomanDoorPlate",
-    "ItemId_ManTransformDoor", "ItemId_WomanTransformDoor", "ItemId_FrozenIce"};
+constexpr std::array<std::string_view, 7> kItemNames{"ItemId_DoubleScore",      "ItemId_Happy",
+                                                     "ItemId_ManDoorPlate",     "ItemId_WomanDoorPlate",
+                                                     "ItemId_ManTransformDoor", "ItemId_WomanTransformDoor",
+                                                     "ItemId_FrozenIce"};
 
 Hierarchy parseHierarchy(std::string_view name) {
     if (name == "top")

@@ -15,7 +15,7 @@ struct SpriteFrame;
 namespace UI {
 
 inline constexpr const char* kTextFont = "fonts/FZHTJW--GB1-0.ttf";
-inline constexpr const char* kTextFontFamily = "方正黑体简体"; // The same face, by name.
+inline constexpr const char* kTextFontFamily = "方正黑体简体";           // The same face, by name.
 inline constexpr engine::Color kPaperInk = engine::Color::hex(0x5c3219); // For text on a panel.
 
 inline constexpr const char* kCommonSheet = "img/Common.plist";

@@ -5,7 +5,8 @@
 
 class TransitionGameScene : public engine::TransitionScene {
 public:
-    explicit TransitionGameScene(engine::Scene& incoming, float duration = 0.5f) : TransitionScene(duration, incoming) {}
+    explicit TransitionGameScene(engine::Scene& incoming, float duration = 0.5f)
+        : TransitionScene(duration, incoming) {}
 
     void onEnter() override;
 };

@@ -1,5 +1,5 @@
-// A carousel of cards. The one nearest the centre is largest and in front; a drag moves the row, and on release it snaps
-// to the nearest card, whose tag is then announced. While it runs it takes every touch that reaches it.
+// A carousel of cards. The one nearest the centre is largest and in front; a drag moves the row, and on release it
+// snaps to the nearest card, whose tag is then announced. While it runs it takes every touch that reaches it.
 #pragma once
 
 #include "engine/controls/ScrollView.h"

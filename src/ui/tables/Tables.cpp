@@ -41,7 +41,8 @@ ShowMoreCell::ShowMoreCell(Size size) {
 }
 
 PrevPageCell::PrevPageCell() {
-    fillWith(*this, kPrevPageSize, Sprite::fromFrame(frameOf("img/RankTable.plist", "img/RankTable/btn_prev_page.png")));
+    fillWith(*this, kPrevPageSize,
+             Sprite::fromFrame(frameOf("img/RankTable.plist", "img/RankTable/btn_prev_page.png")));
 }
 
 RichTextLabelCell::RichTextLabelCell() : m_label(make<RichTextLabel>()) {

@@ -8,8 +8,8 @@ namespace UI {
 
 using namespace engine;
 
-KORVScrollLabel::KORVScrollLabel(std::string_view text, std::string_view fontName, float fontSize, TextAlignment alignment,
-                                 Size viewSize)
+KORVScrollLabel::KORVScrollLabel(std::string_view text, std::string_view fontName, float fontSize,
+                                 TextAlignment alignment, Size viewSize)
     : m_label(make<Label>()) {
     m_label->setFont(fontName);
     m_label->setFontSize(fontSize);

@@ -164,7 +164,8 @@ void RichTextLabel::resolveAlign() {
     float top = (1 - anchor().y) * m_textSize.height - side(m_verticalTextAlignment) * spareHeight / 2;
     for (LineTextLabel* line : m_lines) {
         const Size size = line->contentSize();
-        line->setPosition({side(m_horizontalAlignment) * (contentSize().width - size.width) / 2, top - size.height / 2});
+        line->setPosition(
+            {side(m_horizontalAlignment) * (contentSize().width - size.width) / 2, top - size.height / 2});
         top -= size.height + kLineGap;
     }
 }

@@ -1,4 +1,5 @@
-// A picture from a web server, with a link. Until the picture has come, and if it never does, the sprite stays as it is.
+// A picture from a web server, with a link. Until the picture has come, and if it never does, the sprite stays as it
+// is.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"

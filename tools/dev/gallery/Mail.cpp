@@ -26,9 +26,8 @@ void showEmptyMailbox(Game& game, ScriptedServer& server) {
 
 void showNotice(Game& game, ScriptedServer& server) {
     showMails(game, server);
-    server.reply(ProtocolId::MailDetail,
-                 wire(1_u8, 3_u8, 0_u16, kMailTime, "澡堂开业一周年啦！感谢您的照顾，\n一点心意，请收下。",
-                      mailRewards()));
+    server.reply(ProtocolId::MailDetail, wire(1_u8, 3_u8, 0_u16, kMailTime,
+                                              "澡堂开业一周年啦！感谢您的照顾，\n一点心意，请收下。", mailRewards()));
     game.tap(game.get<UI::MailSystemCell>());
     game.settle();
 }

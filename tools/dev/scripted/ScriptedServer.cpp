@@ -1,9 +1,9 @@
 #include "dev/scripted/ScriptedServer.h"
 
+#include "dev/offscreen/Ticks.h"
 #include "korvlib/config/Settings.h"
 #include "online/protocol/Brenova_WebSocket.h"
 #include "server/service/Server.h"
-#include "dev/offscreen/Ticks.h"
 
 #include <fmt/format.h>
 
@@ -29,8 +29,7 @@ ScriptedServer::ScriptedServer(const std::filesystem::path& folder) {
     const auto onRequest = [this](server::ConnectionId connection, const WebSocketNS::Frame& frame) {
         return intercept({connection, frame.dataId, frame.protocolId, {frame.payload.begin(), frame.payload.end()}});
     };
-    m_server =
-        std::make_unique<server::Server>(server::Server::Options{0, folder, kFrameMask, onRequest});
+    m_server = std::make_unique<server::Server>(server::Server::Options{0, folder, kFrameMask, onRequest});
     configure();
 }
 

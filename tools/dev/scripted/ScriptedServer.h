@@ -10,8 +10,8 @@
 // Waiting runs frames that take no game time (see tickUntil), so a slow machine causes no time-outs.
 #pragma once
 
-#include "online/protocol/ProtocolId.h"
 #include "dev/scripted/Wire.h"
+#include "online/protocol/ProtocolId.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,4 +1,5 @@
-// Bytes for scripted replies, written without the game's own codec. Every number states its width; a text gets its 16-bit length.
+// Bytes for scripted replies, written without the game's own codec. Every number states its width; a text gets its
+// 16-bit length.
 //
 //     using namespace dev::literals;
 //     dev::wire(1_u8, 7_u32, "Ann") == Bytes{1, 0, 0, 0, 7, 0, 3, 'A', 'n', 'n'}

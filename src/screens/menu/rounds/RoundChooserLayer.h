@@ -1,5 +1,5 @@
-// The rounds as a row of cards, with a banner at either end. A tap brings a card to the centre, and a tap on the card in
-// the centre chooses it. Which rounds are unlocked is read once, when the layer is made.
+// The rounds as a row of cards, with a banner at either end. A tap brings a card to the centre, and a tap on the card
+// in the centre chooses it. Which rounds are unlocked is read once, when the layer is made.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"

@@ -55,7 +55,8 @@ const char* RoundResourceHelper::getRoundBackgroundFilePath(int round) const {
 }
 
 const char* RoundResourceHelper::getRoundName(int round) const {
-    const std::string* name = isRound(round) ? StringHelper::sharedStringHelper().findString(kRounds[round].nameKey) : nullptr;
+    const std::string* name =
+        isRound(round) ? StringHelper::sharedStringHelper().findString(kRounds[round].nameKey) : nullptr;
     return name ? name->c_str() : nullptr;
 }
 

@@ -1,5 +1,5 @@
-// The thumbnail, background and name of each round, by its index from 0 to 11. Any other index gives null. The first use
-// loads the sheet of thumbnails.
+// The thumbnail, background and name of each round, by its index from 0 to 11. Any other index gives null. The first
+// use loads the sheet of thumbnails.
 #pragma once
 
 namespace UI {

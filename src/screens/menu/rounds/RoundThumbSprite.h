@@ -1,5 +1,5 @@
-// A card of the round chooser: a round, or a banner in its place. It lets touches pass, so that a drag that starts on it
-// still moves the row.
+// A card of the round chooser: a round, or a banner in its place. It lets touches pass, so that a drag that starts on
+// it still moves the row.
 #pragma once
 
 #include "engine/input/Touch.h"

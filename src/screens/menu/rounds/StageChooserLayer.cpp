@@ -33,9 +33,10 @@ void StageChooserLayer::initStageEntries() {
 
     m_stageEntries.clear();
     for (int section = 0; section < StageInfo::kSectionCount; ++section) {
-        m_stageEntries.push_back({.id = section,
-                                  .unlocked = isRoundPassed || section <= maxSection,
-                                  .score = section == StageInfo::kEverSection ? 0 : saved.getStageScore(m_round.id, section)});
+        m_stageEntries.push_back(
+            {.id = section,
+             .unlocked = isRoundPassed || section <= maxSection,
+             .score = section == StageInfo::kEverSection ? 0 : saved.getStageScore(m_round.id, section)});
     }
     initStageButtons();
 }

@@ -1,9 +1,9 @@
 #include "screens/menu/title/MainLayer.h"
 
+#include "data/replies/Status.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
-#include "data/replies/Status.h"
 #include "online/clients/LoginClients.h"
 #include "platform/java/DeviceHelper.h"
 #include "player/UserDataHelper.h"
@@ -92,7 +92,8 @@ void MainLayer::startGame() {
 }
 
 void MainLayer::playStory() {
-    SceneManager::sharedSceneManager().replaceScene(Controller::StoryScene::create(Controller::_StoryType::Introduction));
+    SceneManager::sharedSceneManager().replaceScene(
+        Controller::StoryScene::create(Controller::_StoryType::Introduction));
 }
 
 void MainLayer::chooseStage() {

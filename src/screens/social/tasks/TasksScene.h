@@ -15,7 +15,7 @@ namespace Controller {
 
 class TasksScene : public SceneBase, public engine::LayoutBindable {
 public:
-    std::string_view getName() const override { return "TasksScene"; }
+    std::string_view getName() const override { return "PN10Controller10TasksSceneE"; }
     void bind(engine::LayoutBinder& layout) override;
 
 private:

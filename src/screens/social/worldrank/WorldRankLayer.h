@@ -49,7 +49,9 @@ private:
 
 class WorldRankLayer : public engine::Layer, public engine::LayoutBindable, public engine::LayoutListener {
 public:
-    void setData(const Data::StructWorldRankResponse& reply) { m_worldRankTable->setData(reply.ranks, reply.selectedRank); }
+    void setData(const Data::StructWorldRankResponse& reply) {
+        m_worldRankTable->setData(reply.ranks, reply.selectedRank);
+    }
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
