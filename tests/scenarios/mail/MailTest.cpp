@@ -52,6 +52,13 @@ protected:
     }
 };
 
+TEST_F(Mailbox, LeavingRefreshesTheMailStatistics) {
+    openTab(1);
+    EXPECT_THAT(server.requests(ProtocolId::MailsStatistical), testing::IsEmpty());
+    press("onBtnBackUpInside");
+    EXPECT_EQ(server.requests(ProtocolId::MailsStatistical).size(), 1u);
+}
+
 TEST_F(Mailbox, FriendsAreAnsweredOneByOneOrAllAtOnce) {
     server.reply(ProtocolId::RecvFriendGift, wire(1_u8, 0_u8));
     server.reply(ProtocolId::SendFriendGift, wire(1_u8));

@@ -29,6 +29,10 @@ std::vector<GiftData> toGiftData(const std::vector<StructGift>& gifts) {
 
 } // namespace
 
+MailScene::~MailScene() {
+    GlobalData::sharedGlobalData().postMailsStatistica();
+}
+
 void MailScene::bind(engine::LayoutBinder& layout) {
     layout.member("m_topBarLayer", m_topBarLayer);
     layout.member("m_mainLayer", m_mainLayer);

@@ -21,6 +21,8 @@ namespace Controller {
 
 class MailScene : public SceneBase, public engine::LayoutBindable {
 public:
+    ~MailScene() override;
+
     std::string_view getName() const override { return "MailScene"; }
     void bind(engine::LayoutBinder& layout) override;
 
