@@ -58,6 +58,46 @@ TEST_F(Ranks, ALoggedOutPlayerIsOfferedTheLogin) {
     EXPECT_THAT(heard, ElementsAre("login"));
 }
 
+// The rows of the inner table, top to bottom, by height.
+std::vector<float> rowHeights(UI::RankTableViewBase& list, TableView& table) {
+    auto& rows = static_cast<TableDataSource&>(list);
+    std::vector<float> heights;
+    for (int row = 0; row < rows.numberOfCells(table); ++row)
+        heights.push_back(rows.cellSize(table, row).height);
+    return heights;
+}
+
+TEST_F(Ranks, AFullPageAddsShowMoreAndAnUnlistedPlayerGetsARow) {
+    constexpr float kGap = 11;
+    constexpr float kRow = 107;
+    const auto withoutPlayer = [](int count) {
+        std::vector<Data::RankItem> rows = dev::rankedFriends(count);
+        for (Data::RankItem& row : rows)
+            row.isSelf = false;
+        return rows;
+    };
+    struct Case {
+        std::vector<Data::RankItem> rows;
+        std::size_t extraRows; // After the friends: show more, the player, add friends.
+    };
+    for (const auto& [rows, extraRows] :
+         {Case{dev::rankedFriends(29), 1}, Case{dev::rankedFriends(30), 2}, Case{withoutPlayer(30), 3}, Case{{}, 2}}) {
+        dev::showRankPanel(*this, true, rows);
+        const std::vector<float> heights = rowHeights(get<UI::RankLoginedTableViewLayer>(), get<TableView>());
+        ASSERT_EQ(heights.size(), rows.size() + extraRows + 2) << rows.size();
+        EXPECT_EQ(heights.front(), kGap);
+        EXPECT_EQ(heights.back(), kGap);
+        if (extraRows >= 2) {
+            EXPECT_EQ(heights[rows.size() + 1], kRow) << "show more, or the player";
+        }
+        get<UI::RankTableViewLayer>().removeFromParent();
+    }
+
+    dev::showRankPanel(*this, false, {});
+    EXPECT_THAT(rowHeights(get<UI::RankLoggoutedTableViewLayer>(), get<TableView>()),
+                ElementsAre(kGap, kRow, 262, kGap));
+}
+
 TEST_F(Ranks, OvertakenFriendsAreShownFromLastToFirst) {
     EXPECT_EQ(UI::RankChangeLayer::createFromLayout({}), nullptr);
     show(UI::RankChangeLayer::createFromLayout(dev::overtaking())).doneEvent.connect(this, [this] {

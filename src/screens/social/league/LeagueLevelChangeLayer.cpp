@@ -57,9 +57,18 @@ void LeagueLevelChangeLayer::setData(const Data::LeagueLevelChangeData& data) {
     if (data.type == Type::None && data.previous == _league_id::None)
         m_data.previous = data.current;
 
-    const bool isDemotion = data.type == Type::Demotion;
-    m_bg->setFile(isDemotion ? "img/BigImg/bg_league_down.png" : "img/BigImg/bg_league_up.png");
-    m_btnShare->setVisible(!isDemotion);
+    switch (data.type) {
+    case Type::None:
+    case Type::Promotion:
+        m_bg->setFile("img/BigImg/bg_league_up.png");
+        m_btnShare->setVisible(true);
+        break;
+    case Type::Demotion:
+        m_bg->setFile("img/BigImg/bg_league_down.png");
+        m_btnShare->setVisible(false);
+        break;
+    default: break; // A kind of change that is not known here keeps the layout's picture.
+    }
     initLeagueValues();
 }
 
