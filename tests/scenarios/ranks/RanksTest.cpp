@@ -58,9 +58,18 @@ TEST_F(Ranks, ALoggedOutPlayerIsOfferedTheLogin) {
     EXPECT_THAT(heard, ElementsAre("login"));
 }
 
+TableView& tableOf(const Node& list) {
+    for (const Ref<Node>& child : list.children()) {
+        if (auto* table = dynamic_cast<TableView*>(child.get()))
+            return *table;
+    }
+    throw std::logic_error("no table");
+}
+
 // The rows of the inner table, top to bottom, by height.
-std::vector<float> rowHeights(UI::RankTableViewBase& list, TableView& table) {
+std::vector<float> rowHeights(UI::RankTableViewBase& list) {
     auto& rows = static_cast<TableDataSource&>(list);
+    TableView& table = tableOf(list);
     std::vector<float> heights;
     for (int row = 0; row < rows.numberOfCells(table); ++row)
         heights.push_back(rows.cellSize(table, row).height);
@@ -83,7 +92,7 @@ TEST_F(Ranks, AFullPageAddsShowMoreAndAnUnlistedPlayerGetsARow) {
     for (const auto& [rows, extraRows] :
          {Case{dev::rankedFriends(29), 1}, Case{dev::rankedFriends(30), 2}, Case{withoutPlayer(30), 3}, Case{{}, 2}}) {
         dev::showRankPanel(*this, true, rows);
-        const std::vector<float> heights = rowHeights(get<UI::RankLoginedTableViewLayer>(), get<TableView>());
+        const std::vector<float> heights = rowHeights(get<UI::RankLoginedTableViewLayer>());
         ASSERT_EQ(heights.size(), rows.size() + extraRows + 2) << rows.size();
         EXPECT_EQ(heights.front(), kGap);
         EXPECT_EQ(heights.back(), kGap);
@@ -94,8 +103,7 @@ TEST_F(Ranks, AFullPageAddsShowMoreAndAnUnlistedPlayerGetsARow) {
     }
 
     dev::showRankPanel(*this, false, {});
-    EXPECT_THAT(rowHeights(get<UI::RankLoggoutedTableViewLayer>(), get<TableView>()),
-                ElementsAre(kGap, kRow, 262, kGap));
+    EXPECT_THAT(rowHeights(get<UI::RankLoggoutedTableViewLayer>()), ElementsAre(kGap, kRow, 262, kGap));
 }
 
 TEST_F(Ranks, OvertakenFriendsAreShownFromLastToFirst) {
@@ -148,6 +156,47 @@ TEST_F(Ranks, APromotionIsSharedWithItsScreenshotAndLeadsToTheStandings) {
     tap("onBtnBackUpInside");
     settle();
     EXPECT_FALSE(isAt<LeagueScene>());
+}
+
+TEST_F(Ranks, TheStandingsPutTheOwnEntryOnTopOnlyWhenItIsNotListed) {
+    using enum Data::LeagueListItemData::DisplayType;
+    dev::joinLeague(server, LeagueMove::None);
+    openLeague();
+    wait(1);
+    auto& standings = get<UI::LeagueListLeftTable>();
+    auto& rows = static_cast<TableDataSource&>(standings);
+    TableView& table = tableOf(standings);
+
+    struct Case {
+        Data::LeagueListItemData::DisplayType type;
+        std::uint8_t position;
+        unsigned secondsLeft;
+        int rowCount;
+        std::string title;
+        std::string countDown;
+    };
+    const std::vector<Data::LeagueListItemData> ranked(10, {.displayType = Place, .position = 4});
+    for (const Case& expected : {
+             Case{Place, 150, 59, 14, localized("league_top_self_cell_title_number", 150),
+                  localized("league_top_cell_count_down_less_than_1min")},
+             Case{Place, 80, 3600, 13, "", localized("league_top_cell_count_down_hour", 1)},
+             Case{Percentage, 70, 86400, 14, localized("league_top_self_cell_title_back", 30),
+                  localized("league_top_cell_count_down_day", 1)},
+             Case{Percentage, 50, 600, 14, localized("league_top_self_cell_title_front", 50),
+                  localized("league_top_cell_count_down_min", 10)},
+         }) {
+        standings.setData(
+            {.countDown = expected.secondsLeft,
+             .own = {.leagueId = _league_id{3}, .displayType = expected.type, .position = expected.position},
+             .rows = ranked});
+        frames();
+        EXPECT_EQ(rows.numberOfCells(table), expected.rowCount) << int{expected.position};
+        EXPECT_EQ(rows.cellSize(table, 2).height, expected.rowCount == 14 ? 109 : 96);
+        EXPECT_TRUE(shows(expected.countDown)) << expected.countDown;
+        if (!expected.title.empty()) {
+            EXPECT_TRUE(shows(expected.title)) << expected.title;
+        }
+    }
 }
 
 TEST_F(Ranks, TheLeagueShowsRatesOfZeroWithoutItsConfiguration) {
