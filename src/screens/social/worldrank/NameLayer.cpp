@@ -20,13 +20,17 @@ constexpr int kMaxWidth = 12;
 constexpr float kFontSize = 25;
 constexpr Tag kTextFieldTag = 1;
 
+constexpr unsigned char kLastAscii = 0x7F;
+constexpr std::size_t kChineseBytes = 3;
+constexpr int kChineseColumns = 2;
+
 // An ASCII character is one column. Anything else is taken for a Chinese character: three bytes, and two columns.
 int displayWidth(std::string_view name) {
     int width = 0;
     for (std::size_t at = 0; at < name.size();) {
-        const bool isAscii = static_cast<unsigned char>(name[at]) <= 0x7F;
-        width += isAscii ? 1 : 2;
-        at += isAscii ? 1 : 3;
+        const bool isAscii = static_cast<unsigned char>(name[at]) <= kLastAscii;
+        width += isAscii ? 1 : kChineseColumns;
+        at += isAscii ? 1 : kChineseBytes;
     }
     return width;
 }
