@@ -7,6 +7,7 @@
 #include "screens/social/mail/SystemNotifyLayer.h"
 #include "screens/social/tasks/TasksScene.h"
 #include "support_game/Scenario.h"
+#include "ui/popups/PopUpLayers.h"
 
 namespace {
 
@@ -94,6 +95,28 @@ TEST_F(Mailbox, AnOpenedMailGivesItsRewardsOrIsDeleted) {
     press("m_btnDelete");
     EXPECT_THAT(texts(), testing::Contains(localized("delete_mail_success")));
     EXPECT_EQ(mail.systemTable().getSystemMailCount(), 1);
+}
+
+TEST_F(Mailbox, AnOpenedMailListsOnlyTheRewardsItCanShow) {
+    using Data::GiftType;
+    Data::MailSystemItem letter;
+    letter.content = "Hello";
+    letter.gifts = {{GiftType::Item, 30, 1},      {GiftType::Item, 2, 0}, {GiftType::PetFood, 31, 0},
+                    {GiftType::Coin, 0, 0},       {GiftType::Item, 2, 4}, {GiftType::Diamond, 0, 3},
+                    {GiftType::FriendLimit, 0, 5}};
+    auto& withGifts = show(UI::SystemNotifyLayer::createFromLayout(letter));
+    EXPECT_EQ(withGifts.getGiftsText(), "::food_31::x0::item_2::x4::diamond::x3");
+    EXPECT_TRUE(find("m_btnReceive"));
+    EXPECT_FALSE(find("m_btnDelete"));
+    withGifts.removeFromParent();
+
+    letter.gifts.clear();
+    show(UI::SystemNotifyLayer::createFromLayout(letter));
+    const std::string shown = get<UI::PopUpLabel>("m_content").string();
+    EXPECT_THAT(shown, testing::StartsWith("Hello\n")) << "and then an empty line";
+    EXPECT_EQ(std::ranges::count(shown, '\n'), 2);
+    EXPECT_TRUE(find("m_btnDelete"));
+    EXPECT_FALSE(find("m_btnReceive"));
 }
 
 TEST_F(Mailbox, TakingAllRewardsLeavesTheLetters) {
