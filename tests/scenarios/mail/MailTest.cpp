@@ -144,13 +144,20 @@ TEST_F(Mailbox, TheShowMoreRowAppendsTheNextPage) {
     for (std::uint32_t id = 1; id <= 21; ++id)
         page = wire(page, id, 1_u8, 0_u8, kMailTime, id, "Ann", "");
     server.reply(ProtocolId::UnreaderMessage, page);
-    const auto& list = openTab(1).friendTable();
+    auto& list = openTab(1).friendTable();
+    auto& table = get<engine::TableView>();
+    const auto rowCount = [&list, &table] { return static_cast<engine::TableDataSource&>(list).numberOfCells(table); };
+    EXPECT_EQ(rowCount(), 24) << "two gaps, 21 messages and show more";
 
-    get<engine::TableView>().setContentOffset({0, 0});
+    table.setContentOffset({0, 0});
     tap(get<UI::ShowMoreCell>());
     settle();
     EXPECT_EQ(server.payloads(ProtocolId::UnreaderMessage).back(), wire(7_u32, 2_u8, 20_u8));
     EXPECT_EQ(list.records().size(), 42u);
+
+    list.setData(2, {Data::MailFriendItem{.messageId = 99, .direction = 1}});
+    EXPECT_EQ(list.records().size(), 42u) << "a page that has come before";
+    EXPECT_EQ(rowCount(), 45);
 }
 
 class Tasks : public TabbedScreen {
