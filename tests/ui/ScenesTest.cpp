@@ -132,6 +132,13 @@ TEST_F(Scenes, EachTimedTipStaysItsFullTimeAndThenFades) {
     EXPECT_EQ(tipOpacity(), kOpaque);
     wait(0.45f);
     EXPECT_THAT(texts(), testing::IsEmpty());
+
+    manager().showTips("three");
+    wait(1);
+    manager().showTipsForever("lasting");
+    wait(3);
+    EXPECT_THAT(texts(), testing::ElementsAre("lasting"));
+    EXPECT_EQ(tipOpacity(), kOpaque);
 }
 
 TEST_F(Scenes, AShortfallOffersAMarketThatWantsALogin) {

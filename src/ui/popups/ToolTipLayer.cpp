@@ -48,8 +48,9 @@ void ToolTipLayer::setMessage(const std::string& text) {
     setContentSize(m_background->contentSize());
 }
 
+// A new tip also cancels the timed hiding of the one it replaces, which would otherwise cut the new one short.
 void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMilliseconds, Modal modal) {
-    remove();
+    hideNow();
     setMessage(text);
 
     const float delay = static_cast<float>(delayMilliseconds) / 1000;
@@ -68,7 +69,6 @@ void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMil
 }
 
 void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {
-    hideNow();
     show(parent, text, modal);
     scheduleOnce(&ToolTipLayer::hide, static_cast<float>(milliseconds) / 1000 + kFadeSeconds);
 }
