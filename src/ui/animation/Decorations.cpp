@@ -51,12 +51,16 @@ bool RemoveSelfArmatrue::init(std::string_view name) {
 
 void RotatingSprite::onNodeLoaded(Node*) {
     constexpr float kHalfTurn = 180;
-    runAction(act::repeatForever(act::rotateBy(randomTenths(5, 10), kHalfTurn)));
+    constexpr int kFastestTenths = 5;
+    constexpr int kSlowestTenths = 10;
+    runAction(act::repeatForever(act::rotateBy(randomTenths(kFastestTenths, kSlowestTenths), kHalfTurn)));
 }
 
 void FlashLightSprite::onNodeLoaded(Node*) {
     constexpr float kLitSeconds = 0.5f;
-    const float fade = randomTenths(1, 8);
+    constexpr int kQuickestFadeTenths = 1;
+    constexpr int kSlowestFadeTenths = 8;
+    const float fade = randomTenths(kQuickestFadeTenths, kSlowestFadeTenths);
     setOpacity(0);
     runAction(act::repeatForever(act::sequence({act::fadeIn(fade), act::wait(kLitSeconds), act::fadeOut(fade)})));
 }

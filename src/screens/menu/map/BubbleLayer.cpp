@@ -22,11 +22,16 @@ constexpr float kBatchSeconds = 2.2f;
 constexpr float kShakeSeconds = 3;
 constexpr float kFadeSeconds = 0.3f;
 
+// Bubbles rise from a strip along the bottom edge to a band near the top, which reaches above the screen.
+constexpr float kStartStripHeight = 20;
+constexpr float kEndBandBelowTop = 200;
+constexpr float kEndBandHeight = 400;
+
 FlotageFactory::Settings bubbleSettings() {
     const float right = std::trunc(Utils::ScreenHelper::getRightX());
     const float top = std::trunc(Utils::ScreenHelper::getTopY());
-    return {.startArea = {{0, 0}, {right, 20}},
-            .endArea = {{0, top - 200}, {right, 400}},
+    return {.startArea = {{0, 0}, {right, kStartStripHeight}},
+            .endArea = {{0, top - kEndBandBelowTop}, {right, kEndBandHeight}},
             .minScaleTenths = 4,
             .maxScaleTenths = 12,
             .minSeconds = 10,

@@ -140,6 +140,9 @@ void RoundChooserLayer::onCardTouchedSlot(int tag) {
     log::debug("onCardTouchedSlot tag = {}", tag);
     Utils::AudioManager::sharedAudioManager().playChangeUISfx();
 
+    const bool isRound = tag >= 0 && tag < std::ssize(m_roundEntries);
+    if (!isRound && tag != kFirstBannerTag && tag != kLastBannerTag)
+        return;
     if (tag != m_coverView->getCardTag(m_coverView->getCurCardIndex()))
         setContentOffsetByTag(tag);
     else if (tag == kFirstBannerTag)

@@ -48,14 +48,14 @@ void QuitGameLayer::onNodeLoaded(Node*) {
 void QuitGameLayer::onBtnCancleUpInside(ControlEvent event) {
     if (event == ControlEvent::TouchDown)
         Controller::SceneBase::playButtonClickedSfx();
-    else
+    else if (event == ControlEvent::TouchUpInside)
         removeFromParent();
 }
 
 void QuitGameLayer::onBtnQuitUpInside(ControlEvent event) {
     if (event == ControlEvent::TouchDown)
         Controller::SceneBase::playButtonClickedSfx();
-    else
+    else if (event == ControlEvent::TouchUpInside)
         Director::shared().end();
 }
 
