@@ -6,6 +6,7 @@
 #include "ui/resources/AnimationConfigUtils.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/text/RichTextLabel.h"
+#include "ui/widgets/Badges.h"
 #include "ui/widgets/ProgressBarBase.h"
 
 namespace {
@@ -64,6 +65,40 @@ TEST_F(Widgets, AProgressBarFillsInSteps) {
     EXPECT_THAT(shot.at(5, 10), Near(test::kRed));
     EXPECT_THAT(shot.at(65, 10), Near(test::kGreen));
     EXPECT_THAT(shot.at(85, 10), Near(test::kRed));
+}
+
+struct Counted : Node, Countable {
+    Node* getNode() override { return this; }
+};
+
+TEST_F(Widgets, BadgesSitOnTheirCornersOnceAndCentreALeadingOne) {
+    auto& button = show(make<RedDotButton>());
+    button.setContentSize({80, 40});
+    button.hideRedDot();
+    ASSERT_EQ(button.children().size(), 1u);
+    EXPECT_FALSE(button.isRedDotShown());
+    button.showRedDot();
+    button.showRedDot();
+    ASSERT_EQ(button.children().size(), 1u);
+    EXPECT_TRUE(button.isRedDotShown());
+    EXPECT_EQ(button.children().front()->position(), (Point{80, 40}));
+
+    auto& counted = show(make<Counted>());
+    counted.setContentSize({80, 40});
+    const auto badge = [&](int count) {
+        counted.showCount(count);
+        EXPECT_EQ(counted.children().size(), 1u);
+        const Node& background = *counted.children().front();
+        const Node& number = *background.children().front();
+        EXPECT_EQ(background.position(), (Point{80, 0}));
+        EXPECT_EQ(background.contentSize().height, 22);
+        EXPECT_EQ(background.contentSize().width, number.contentSize().width + 16);
+        return background.contentSize().center() - number.position();
+    };
+    EXPECT_THAT(badge(7), Near(Point{0, 1.5f}));
+    EXPECT_THAT(badge(10), Near(Point{2, 1.5f}));
+    counted.hideCount();
+    EXPECT_TRUE(counted.children().empty());
 }
 
 TEST_F(Widgets, CountersSurviveLargeScoresAndOverlappingBeats) {
