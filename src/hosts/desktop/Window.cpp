@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace desktop {
@@ -49,8 +50,10 @@ void setIcon(SDL_Window* window) {
     auto icon = engine::Image::decode(engine::files::read("icon.png").value_or(""));
     if (!icon)
         return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), 32,
-                                                              icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    constexpr int kBytesPerPixel = sizeof(engine::Color);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), kBytesPerPixel * CHAR_BIT,
+                                           icon->width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }

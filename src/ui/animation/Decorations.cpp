@@ -4,6 +4,8 @@
 #include "korvlib/random/Random.h"
 #include "ui/resources/SharedAssets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -5,6 +5,8 @@
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/PetResourceHelper.h"
 
+#include <fmt/format.h>
+
 namespace UI {
 
 using namespace engine;

@@ -36,7 +36,9 @@ void ProgressBarBase::setProgress(int progress, int milliseconds) {
     if (waits <= 0)
         return setProgress(progress);
 
-    const int step = static_cast<int>(static_cast<float>(progress - m_progress) / static_cast<float>(waits + 1) + 0.5f);
+    // A half is added and the rest cut towards zero: a rise of 2.6 a step counts 3, a fall of 2.6 counts 2.
+    const float share = static_cast<float>(progress - m_progress) / static_cast<float>(waits + 1);
+    const int step = static_cast<int>(std::trunc(share + 0.5f));
     std::vector<Action*> steps;
     for (int index = 1; index <= waits; ++index) {
         steps.push_back(act::call([this, value = m_progress + index * step] { setProgress(value); }));
