@@ -4,6 +4,7 @@
 #include "ui/tables/MultiColumnTableView.h"
 #include "ui/tables/Tables.h"
 #include "ui/touch/CellControls.h"
+#include "ui/touch/Clickables.h"
 #include "ui/touch/Touchable.h"
 
 namespace {
@@ -77,6 +78,31 @@ TEST_F(Touches, ButtonsClickWithinAHundredPointsOfWhereTheFingerCameDown) {
         trace({{5, y}, {5, y + 150}, {5, y}});
     }
     EXPECT_EQ(journal, "bbss");
+}
+
+TEST_F(Touches, AClickableListensOnlyWhileEnabledAndATouchSpriteOnlyWhileSeen) {
+    auto* clickable = make<ClickedSprite>();
+    clickable->setAnchor({});
+    clickable->setContentSize({300, 100});
+    clickable->clickedEvent.connect(this, [this] { journal += 'c'; });
+    clickable->setEnable(false);
+    scene().addChild(clickable);
+    tap({5, 5});
+    clickable->setEnable(true);
+    tap({5, 5});
+
+    auto& holder = add<Node>();
+    auto* sprite = make<TouchSprite>();
+    sprite->setAnchor({});
+    sprite->setContentSize({300, 100});
+    sprite->setPositionY(300);
+    sprite->clickedEvent.connect(this, [this] { journal += 's'; });
+    holder.addChild(sprite);
+    holder.setVisible(false);
+    tap({5, 305});
+    holder.setVisible(true);
+    tap({5, 305});
+    EXPECT_EQ(journal, "cs");
 }
 
 struct Cells : TableDataSource {

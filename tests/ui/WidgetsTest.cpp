@@ -6,6 +6,7 @@
 #include "ui/resources/AnimationConfigUtils.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/text/RichTextLabel.h"
+#include "ui/widgets/Avatars.h"
 #include "ui/widgets/Badges.h"
 #include "ui/widgets/ProgressBarBase.h"
 
@@ -99,6 +100,23 @@ TEST_F(Widgets, BadgesSitOnTheirCornersOnceAndCentreALeadingOne) {
     EXPECT_THAT(badge(10), Near(Point{2, 1.5f}));
     counted.hideCount();
     EXPECT_TRUE(counted.children().empty());
+}
+
+TEST_F(Widgets, APetAvatarTellsItsPetAndAnUnknownPetKeepsThePicture) {
+    auto& avatar = show(PetAvatarSprite::createFromLayout());
+    avatar.setPosition({200, 200});
+    avatar.setData(_pet_id::Koala, 3);
+    int touched = -1;
+    avatar.petTouchedEvent.connect(this, [&](int pet) { touched = pet; });
+    tap(avatar);
+    EXPECT_EQ(touched, static_cast<int>(_pet_id::Koala));
+    EXPECT_TRUE(shows("Lv.3"));
+
+    auto& head = show(make<PetAvatarCircleSprite>(_pet_id::Koala));
+    const SpriteFrame* koala = head.frame();
+    ASSERT_TRUE(koala);
+    head.setPetId(_pet_id::None);
+    EXPECT_EQ(head.frame(), koala);
 }
 
 TEST_F(Widgets, CountersSurviveLargeScoresAndOverlappingBeats) {
