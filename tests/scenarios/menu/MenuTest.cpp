@@ -1,4 +1,6 @@
+#include "app/GameApp.h"
 #include "engine/controls/Button.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "platform/audio/AudioManager.h"
 #include "screens/boot/CompanyInfoScene.h"
@@ -64,6 +66,19 @@ TEST_F(Menu, OnlyTheFirstStartLeadsThroughTheStory) {
     launchToMenu();
     press("m_btnStart");
     EXPECT_TRUE(isAt<RoundChooserScene>());
+}
+
+TEST_F(Menu, ANewSurfaceKeepsTheScenesAndSaysSo) {
+    launchToMenu();
+    int told = 0;
+    NotificationCenter::shared().addObserver(this, "event_come_to_foreground", [&](const auto&) { ++told; });
+    const SceneBase* menu = &scene();
+    EXPECT_TRUE(GameApp::nativeInit(960, 640));
+    wait(10);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(&scene(), menu);
+    EXPECT_EQ(SceneManager::sharedSceneManager().sceneCount(), 1u);
+    EXPECT_FALSE(find<UI::MMInfoLayer>());
 }
 
 TEST_F(Menu, TheStoryEndsInAStartButton) {
