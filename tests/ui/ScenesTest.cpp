@@ -158,12 +158,17 @@ TEST_F(Scenes, MessagesFromOtherThreadsComeOneAFrame) {
     GlobalEventAdapter& adapter = GlobalEventAdapter::getInstance();
     std::string heard;
     adapter.tipEvent.connect(first, [&](const std::string& text) { heard += text; });
+    Korvlib::EventTarget echo;
+    adapter.tipEvent.connect(&echo, [&](const std::string& text) {
+        if (text == "b")
+            adapter.raiseEvent(_globalMessageType::Tip, "c");
+    });
     std::jthread([&] {
         adapter.raiseEvent(_globalMessageType::Tip, "a");
         adapter.raiseEvent(_globalMessageType{7}, "?");
         adapter.raiseEvent(_globalMessageType::Tip, "b");
     }).join();
-    for (const char* expected : {"a", "a", "ab"}) {
+    for (const char* expected : {"a", "a", "ab", "abc", "abc"}) {
         frames();
         EXPECT_EQ(heard, expected);
     }
