@@ -70,14 +70,20 @@ TEST_F(Protocol, DataIdsWrapFrom255To1) {
 }
 
 TEST_F(Protocol, PackageWhoseIdIsNeededAgainFailsAndLeavesTheQueue) {
-    // The first is displaced while the connection still opens, or at the latest just after it was written.
+    // The connection cannot open before all are sent, so the first is displaced while its frame still waits.
     server.staySilent();
+    server.holdHandshakes();
     send("oldest");
     for (int sent = 0; sent < 255; ++sent)
         send("a");
+    EXPECT_FALSE(protocol().isConnect());
     EXPECT_THAT(events, ElementsAre("oldest error 1", "oldest finished"));
     EXPECT_EQ(protocol().getPendingCount(), 255u);
-    EXPECT_TRUE(tickUntil([&] { return std::ranges::count(server.payloads(kRequest), wire(1_u32, "a")) == 255; }));
+
+    server.releaseHandshakes();
+    EXPECT_TRUE(tickUntil([&] { return server.requests().size() >= 255; }));
+    EXPECT_THAT(server.payloads(kRequest), testing::Each(wire(1_u32, "a")));
+    EXPECT_EQ(server.requests().size(), 255u);
 }
 
 TEST_F(Protocol, LargeFragmentedReplyArrivesWhole) {

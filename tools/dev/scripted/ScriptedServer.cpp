@@ -29,12 +29,17 @@ ScriptedServer::ScriptedServer(const std::filesystem::path& folder) {
     const auto onRequest = [this](server::ConnectionId connection, const WebSocketNS::Frame& frame) {
         return intercept({connection, frame.dataId, frame.protocolId, {frame.payload.begin(), frame.payload.end()}});
     };
-    m_server = std::make_unique<server::Server>(server::Server::Options{0, folder, kFrameMask, onRequest});
+    const auto onHandshake = [this] {
+        std::unique_lock lock(m_gateMutex);
+        m_gateOpened.wait(lock, [this] { return !m_gateClosed; });
+    };
+    m_server = std::make_unique<server::Server>(server::Server::Options{0, folder, kFrameMask, onRequest, onHandshake});
     configure();
 }
 
 // Scripts and delays use the server, so they end before it does.
 ScriptedServer::~ScriptedServer() {
+    releaseHandshakes();
     {
         const std::lock_guard lock(m_mutex);
         m_scripts.clear();
@@ -86,6 +91,19 @@ void ScriptedServer::staySilent() {
 void ScriptedServer::answer(const Request& request, ByteView payload, std::size_t fragmentSize) {
     const WebSocketNS::Frame frame{request.dataId, request.protocolId, payload};
     m_server->listener().send(request.connection, frame.toBytes(kFrameMask), fragmentSize);
+}
+
+void ScriptedServer::holdHandshakes() {
+    const std::lock_guard lock(m_gateMutex);
+    m_gateClosed = true;
+}
+
+void ScriptedServer::releaseHandshakes() {
+    {
+        const std::lock_guard lock(m_gateMutex);
+        m_gateClosed = false;
+    }
+    m_gateOpened.notify_all();
 }
 
 void ScriptedServer::sendRaw(ByteView message) {

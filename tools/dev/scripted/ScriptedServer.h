@@ -14,6 +14,7 @@
 #include "online/protocol/ProtocolId.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +65,10 @@ public:
     // Replies by hand, to a request that was met with silence.
     void answer(const Request& request, ByteView payload, std::size_t fragmentSize = 0);
 
+    // New connections stay unopened, their handshakes unanswered, until the release. The whole server waits with them.
+    void holdHandshakes();
+    void releaseHandshakes();
+
     // To the connection of the latest request.
     void sendRaw(ByteView message);
     void hangUp();
@@ -91,6 +96,11 @@ private:
     bool m_silent = false;
     std::vector<Request> m_requests;
     std::vector<std::jthread> m_delays;
+
+    std::mutex m_gateMutex;
+    std::condition_variable m_gateOpened;
+    bool m_gateClosed = false;
+
     std::unique_ptr<server::Server> m_server;
 };
 

@@ -41,7 +41,8 @@ struct Connection {
 class Listener::Loop {
 public:
     Loop(Listener& owner, std::uint16_t port, Handlers handlers)
-        : m_owner(owner), m_onMessage(std::move(handlers.onMessage)), m_http(std::move(handlers.onGet)) {
+        : m_owner(owner), m_onMessage(std::move(handlers.onMessage)), m_onHandshake(std::move(handlers.onHandshake)),
+          m_http(std::move(handlers.onGet)) {
         lws_context_creation_info info{};
         info.port = port;
         info.iface = "127.0.0.1";
@@ -91,6 +92,10 @@ private:
     // Answers whether the socket is to stay open.
     bool handle(lws* socket, lws_callback_reasons reason, const void* in, std::size_t size) {
         switch (reason) {
+        case LWS_CALLBACK_FILTER_PROTOCOL_CONNECTION:
+            if (m_onHandshake)
+                m_onHandshake();
+            return true;
         case LWS_CALLBACK_ESTABLISHED: m_connections[socket] = {++m_lastId}; return true;
         case LWS_CALLBACK_RECEIVE: return receive(socket, in, size);
         case LWS_CALLBACK_EVENT_WAIT_CANCELLED: distributePosted(); return true;
@@ -137,6 +142,7 @@ private:
 
     Listener& m_owner;
     decltype(Handlers::onMessage) m_onMessage;
+    decltype(Handlers::onHandshake) m_onHandshake;
     Http m_http;
     std::map<lws*, Connection> m_connections;
     ConnectionId m_lastId = 0;

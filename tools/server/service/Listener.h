@@ -35,6 +35,9 @@ public:
 
         // Answers a GET for a path with its query. Nothing is a 404.
         std::function<std::optional<Page>(std::string_view target)> onGet;
+
+        // Runs before a WebSocket handshake is answered, and the client waits until it returns. May be empty.
+        std::function<void()> onHandshake;
     };
 
     // Port 0 picks a free one. Throws std::runtime_error when it cannot listen.

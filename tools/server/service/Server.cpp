@@ -10,7 +10,7 @@ using WebSocketNS::Frame;
 
 Server::Server(Options options)
     : m_options(std::move(options)), m_service(m_options.dataFolder),
-      m_listener(m_options.port, {std::bind_front(&Server::onMessage, this), bannerPage}) {}
+      m_listener(m_options.port, {std::bind_front(&Server::onMessage, this), bannerPage, m_options.onHandshake}) {}
 
 void Server::onMessage(Listener& listener, ConnectionId connection, ByteView message) {
     const std::optional<Frame> request = Frame::parse(message, m_options.frameMask);

@@ -21,6 +21,9 @@ public:
 
         // Sees each request first, on the server's thread. When it answers true, the server leaves the request to it.
         std::function<bool(ConnectionId connection, const WebSocketNS::Frame& request)> intercept;
+
+        // See Listener::Handlers.
+        std::function<void()> onHandshake;
     };
 
     // Throws std::runtime_error when the port or the data folder cannot be used.
