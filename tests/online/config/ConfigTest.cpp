@@ -190,4 +190,56 @@ TEST_F(Config, HttpActionsCarryTheUserAndEscapeTheirTexts) {
                                                      StartsWith("ac=version&ts="), "failed"));
 }
 
+TEST_F(Config, EveryHttpActionPostsItsPairsInOrder) {
+    using Manager = HttpRequestManager;
+    using Call = std::function<void(const Manager::Caller&)>;
+    const std::pair<Call, const char*> actions[] = {
+        {Manager::getBindType, "ac=get_bind_type&id=1"},
+        {Manager::consumePower, "ac=consume_power&id=1"},
+        {std::bind_front(Manager::changePowerState, true), "ac=change_power_state&id=1&state=1"},
+        {Manager::getAttentions, "ac=attentions&id=1"},
+        {Manager::getLastVersion, "ac=version"},
+        {Manager::recvAllAwards, "ac=recv_all_awards&id=1"},
+        {std::bind_front(Manager::recvAwards, "5", "6"), "ac=recv_awards&id=1&mail_id=5&sys_mail_id=6"},
+        {std::bind_front(Manager::getAwardsList, "0", "20"), "ac=awards_list&id=1&start=0&end=20"},
+        {std::bind_front(Manager::getRankResultList, "3"), "ac=rank_result&uid=1&rid=3"},
+        {std::bind_front(Manager::getRankList, "10", "30"), "ac=rank&uid=1&start=10&limit=30"},
+        {Manager::getRecommendFriendlist, "ac=recommend_friend_list&id=1"},
+        {Manager::getFriendRequestList, "ac=friend_request_list&id=1"},
+        {std::bind_front(Manager::getFriendDealReqAll, false), "ac=friend_deal_req_all&id=1&accept=0"},
+        {std::bind_front(Manager::getFriendDealReq, true, "7,8"), "ac=friend_deal_req&id=1&accept=1&friend_ids=7%2C8"},
+        {std::bind_front(Manager::addFriend, "42"), "ac=add_friend&id=1&friend_id=42"},
+        {std::bind_front(Manager::balanceGame, "900"), "ac=result_commit&id=1&cur_score=900"},
+        {std::bind_front(Manager::sendSoapGift, "9"), "ac=power_send&id=1&to_id=9"},
+        {Manager::recvSoapGiftAll, "ac=power_recv_all&id=1"},
+        {std::bind_front(Manager::recvSoapGift, "11"), "ac=power_recv&id=1&power_id=11"},
+        {Manager::getSoapGiftList, "ac=power_list&id=1"},
+        {Manager::useSoap, "ac=use_soap&id=1"},
+        {Manager::getSoap, "ac=get_soap&id=1"},
+        {Manager::unlockItem2Slot, "ac=unlock_item2&id=1"},
+        {std::bind_front(Manager::resurgenceGame, 2), "ac=resurgence_game&id=1&count=2"},
+        {std::bind_front(Manager::buySoap, -3), "ac=buy_soap&id=1&count=-3"},
+        {Manager::buyItems, "ac=buy_items&id=1"},
+        {std::bind_front(Manager::updateComment, "hi"), "ac=update_comment&id=1&comment=hi"},
+        {Manager::getUserInfo, "ac=get_userinfo&id=1"},
+        {Manager::newUser, "ac=new_user&platform=android"},
+    };
+
+    const HttpServer echo([](const HttpServer::Request& request) { return HttpServer::Reply{request.body}; });
+    Korvlib::Settings::shared().requestServiceUrl = echo.url();
+    std::vector<std::string> expected;
+    for (const auto& [call, body] : actions) {
+        call({this, &Config::successSlot, &Config::failedSlot});
+        expected.emplace_back(body);
+    }
+    ASSERT_TRUE(hear(std::size(actions)));
+
+    // What the signing adds follows the pairs.
+    for (std::string& body : heard) {
+        EXPECT_THAT(body, testing::MatchesRegex(".*&ts=[0-9]+&ver=.*&v=[0-9a-f]{32}")) << body;
+        body.resize(body.find("&ts="));
+    }
+    EXPECT_THAT(heard, testing::UnorderedElementsAreArray(expected));
+}
+
 } // namespace
