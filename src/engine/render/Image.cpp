@@ -84,7 +84,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
-bool Image::save(const std::filesystem::path& path) const {
+bool Image::save(const std::filesystem::path& path, Format format) const {
     startCodecs();
     const int pitch = width() * static_cast<int>(sizeof(Color));
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(data()), width(), height(), 32, pitch,
@@ -92,7 +92,7 @@ bool Image::save(const std::filesystem::path& path) const {
                           SDL_FreeSurface);
     if (!surface)
         return false;
-    if (path.extension() == ".jpg")
+    if (format == Format::Jpeg || path.extension() == ".jpg")
         return IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
     return IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }

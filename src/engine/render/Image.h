@@ -39,8 +39,10 @@ public:
     // Reads only the header.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
-    // As JPEG when the name ends in ".jpg", else as PNG.
-    bool save(const std::filesystem::path& path) const;
+    enum class Format { ByName, Jpeg };
+
+    // By name: as JPEG when the name ends in ".jpg", else as PNG.
+    bool save(const std::filesystem::path& path, Format format = Format::ByName) const;
 
     int width() const { return m_size.width; }
     int height() const { return m_size.height; }

@@ -34,7 +34,7 @@ void ShareHelper::screenShotScene(const std::string& fileName) {
         engine::make<engine::RenderTexture>(engine::Size{std::trunc(window.width), std::trunc(window.height)}, 1.0f);
     if (engine::Scene* scene = director.runningScene())
         canvas->paint(*scene);
-    if (!canvas->toImage().save(engine::files::dataFolder() / fileName))
+    if (!canvas->toImage().save(engine::files::dataFolder() / fileName, engine::Image::Format::Jpeg))
         engine::log::warning("The screenshot {} could not be saved", fileName);
 }
 

@@ -52,11 +52,12 @@ TEST(Bridges, AShareSuccessIsFiredOnTheUiThread) {
 class ScreenshotTest : public test::ScreenTest {};
 
 TEST_F(ScreenshotTest, IsAnUprightJpegThatReplacesAnOlderOne) {
-    ShareHelper::screenShotScene("shot.jpg");
+    // Whatever the name says.
+    ShareHelper::screenShotScene("shot.png");
     add<engine::ColorLayer>(test::kRed, engine::Size{960, 320});
-    ShareHelper::screenShotScene("shot.jpg");
+    ShareHelper::screenShotScene("shot.png");
 
-    const std::string bytes = engine::files::read((engine::files::dataFolder() / "shot.jpg").string()).value();
+    const std::string bytes = engine::files::read((engine::files::dataFolder() / "shot.png").string()).value();
     EXPECT_TRUE(bytes.starts_with("\xFF\xD8"));
     const engine::Image image = engine::Image::decode(bytes).value();
     EXPECT_EQ(image.size(), (engine::PixelSize{960, 640}));
