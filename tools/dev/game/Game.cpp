@@ -69,6 +69,10 @@ void Game::launchEmpty() {
     frames();
 }
 
+bool Game::awaitServer() {
+    return ScriptedServer::settle();
+}
+
 void Game::settle() {
     const auto answered = [] {
         if (!ScriptedServer::settle())

@@ -51,10 +51,17 @@ public:
         return dynamic_cast<Scene*>(&scene()) != nullptr;
     }
 
-    // Until that scene has slid in.
+    // Until that scene has slid in. The server answers in real time, which frames would outrun, so its answers are
+    // awaited first, unless it has stayed silent once.
     template <class Scene>
     [[nodiscard]] bool waitForScene(float seconds = 10) {
-        const bool arrived = waitUntil([this] { return isAt<Scene>(); }, seconds);
+        bool serverAnswers = true;
+        const bool arrived = waitUntil(
+            [&] {
+                serverAnswers = serverAnswers && awaitServer();
+                return isAt<Scene>();
+            },
+            seconds);
         settle();
         return arrived;
     }
@@ -110,6 +117,9 @@ private:
     }
 
     [[noreturn]] static void throwMissing(const std::type_info& type, std::string_view name);
+
+    // False when a request is still unanswered after ten real seconds.
+    static bool awaitServer();
 };
 
 } // namespace dev
