@@ -61,6 +61,16 @@ TEST_F(Pools, IceTurnsCustomersAwayUntilThreeTapsBreakIt) {
     EXPECT_EQ(pool(kMen).getBatherCount(), 4u);
 }
 
+TEST_F(Pools, ACustomerLyingOnTheIceLeavesTheTapsToIt) {
+    playBoss("17", R"("icebound": [{"time": 1, "star": 500, "end": 60000, "icebound_object": [0]}])");
+    const auto man = walker<ManCustomerSprite>();
+    ASSERT_TRUE(waitUntil([&] { return pool(kMen).isIceBound(); }));
+    carry(*man, water(kMen));
+    for (int knock = 0; knock < 3; ++knock)
+        tap(man->worldBounds().center());
+    EXPECT_FALSE(pool(kMen).isIceBound());
+}
+
 TEST_F(Pools, IceMeltsAtTheEndOfItsPhase) {
     playBoss("17", R"("icebound": [{"time": 1, "star": 500, "end": 3000, "icebound_object": [0, 1]}])");
     wait(1.5f);

@@ -195,6 +195,8 @@ BaseSceneAnimation* CustomerLayer::addScenceAnimation(const Utils::AnimationAttr
 }
 
 bool CustomerLayer::onTouchBegan(Touch& touch) {
+    if (m_beneath && m_beneath(touch))
+        return false;
     for (const auto& customer : getCustomers()) {
         if (customer->isTouchable() && customer->touchBegan(touch)) {
             customer->setTouchObj(&touch);

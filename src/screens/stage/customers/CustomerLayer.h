@@ -10,6 +10,7 @@
 #include "screens/stage/layers/Pauseable.h"
 #include "ui/animation/BaseSceneAnimation.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
 
     BaseSceneAnimation* addScenceAnimation(const Utils::AnimationAttr& attr) override;
 
+    // A touch that lands on something beneath the customers which must have it first, such as ice to be knocked, is
+    // left to that.
+    void leaveTouchesTo(std::function<bool(const engine::Touch&)> beneath) { m_beneath = std::move(beneath); }
+
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
@@ -92,6 +97,7 @@ private:
     BaseCustomerSprite* customerUnder(const engine::Touch& touch) const;
 
     engine::Ref<Utils::ICustomerDelegate> m_delegate;
+    std::function<bool(const engine::Touch&)> m_beneath;
 };
 
 } // namespace UI

@@ -42,6 +42,8 @@ bool RegularStageLayer::initUI() {
     m_customerLayer = CustomerLayer::create(getB2Helper());
     addChild(m_customerLayer, kCustomerZ);
     connectCustomerLayer();
+    m_customerLayer->leaveTouchesTo(
+        [this](const Touch& touch) { return m_manPool->iceTakes(touch) || m_womanPool->iceTakes(touch); });
 
     m_maskLayer = MaskLayer::create();
     addChild(m_maskLayer, kMaskZ);

@@ -2,6 +2,8 @@
 
 #include "screens/stage/pools/PoolSprites.h"
 
+#include <algorithm>
+
 namespace UI {
 
 using namespace engine;
@@ -44,6 +46,13 @@ void RegularPoolLayer::showIceBound() {
         block->brokenEvent.connect(this, &RegularPoolLayer::onIceBoundKickOut);
     m_iceBound = true;
     iceBoundStartEvent.fire(m_gender);
+}
+
+bool RegularPoolLayer::iceTakes(const Touch& touch) const {
+    return std::ranges::any_of(children(), [&touch](const Ref<Node>& child) {
+        auto* block = dynamic_cast<IceboundSprite*>(child.get());
+        return block && block->isTouchable() && block->touchContains(touch);
+    });
 }
 
 void RegularPoolLayer::removeIceBound() {

@@ -35,6 +35,9 @@ public:
     void removeIceBound();
     bool isIceBound() const { return m_iceBound; }
 
+    // Whether the touch lands on ice that can still be knocked.
+    bool iceTakes(const engine::Touch& touch) const;
+
 protected:
     // Lays a block over the water, and tells nobody. Null when its armature is missing.
     IceboundSprite* addIceBlock(engine::Tag tag);

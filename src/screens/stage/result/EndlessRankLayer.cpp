@@ -108,7 +108,7 @@ void EndlessRankLayer::saveScore() const {
     JsonWriter json;
     json.beginObject();
     for (const auto& [name, board] : document.members()) {
-        if (board == document[key])
+        if (name == key)
             writeBoard(json.key(name), board, std::span(m_scores).first(kPlaces));
         else
             json.member(name, board);
