@@ -110,4 +110,18 @@ TEST_F(Darkness, DeepensAfterEachWarningUntilTheSwitchIsTapped) {
     EXPECT_EQ(litCells(), 0);
 }
 
+// The switch is drawn over the customers, so it is asked before them.
+TEST_F(Darkness, TheSwitchTakesTheTapsOverACustomerBelowIt) {
+    playBoss("17", R"("putout": [{"trigger_time": 60000, "dark_rate": 5000}])");
+    const auto man = walker<ManCustomerSprite>();
+    LightTrigger& lightSwitch = get<LightTrigger>();
+    lightSwitch.setPosition(kMidFloor);
+    int clicks = 0;
+    stage().getMaskLayer()->clickedEvent.connect(this, [&clicks] { ++clicks; });
+    carry(*man, lightSwitch.worldBounds().center());
+    ASSERT_TRUE(man->worldBounds().contains(lightSwitch.worldBounds().center()));
+    tap(lightSwitch);
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace

@@ -44,6 +44,11 @@ LightTrigger* MaskLayer::getLightTrigger() const {
     return childByTag<LightTrigger>(kLightTriggerTag);
 }
 
+bool MaskLayer::lightSwitchTakes(const Touch& touch) const {
+    LightTrigger* trigger = getLightTrigger();
+    return trigger && trigger->isTouchable() && trigger->touchContains(touch);
+}
+
 void MaskLayer::onClickedSlot(bool flag) {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::LightUp);
     clickedEvent.fire(flag);

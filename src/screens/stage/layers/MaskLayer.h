@@ -30,6 +30,9 @@ public:
     // Null while none is shown.
     LightTrigger* getLightTrigger() const;
 
+    // Whether the touch lands on the light switch.
+    bool lightSwitchTakes(const engine::Touch& touch) const;
+
     // The stage darkens once the switch has given its warning, and lightens at once. Levels run from 0 to 5.
     void onDarkLevelIncrease(int level);
     void onDarkLevelDecrease(int level);

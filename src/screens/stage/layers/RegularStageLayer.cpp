@@ -42,11 +42,14 @@ bool RegularStageLayer::initUI() {
     m_customerLayer = CustomerLayer::create(getB2Helper());
     addChild(m_customerLayer, kCustomerZ);
     connectCustomerLayer();
-    m_customerLayer->leaveTouchesTo(
-        [this](const Touch& touch) { return m_manPool->iceTakes(touch) || m_womanPool->iceTakes(touch); });
 
     m_maskLayer = MaskLayer::create();
     addChild(m_maskLayer, kMaskZ);
+
+    // The light switch is drawn over the customers, and the ice is what a player aims at in a frozen pool.
+    m_customerLayer->leaveTouchesTo([this](const Touch& touch) {
+        return m_maskLayer->lightSwitchTakes(touch) || m_manPool->iceTakes(touch) || m_womanPool->iceTakes(touch);
+    });
     return true;
 }
 

@@ -37,6 +37,9 @@ constexpr float kBandsPerScreen = 12;
 constexpr int kFewestBubbles = 25;
 constexpr float kExtraBubbles = 10;
 constexpr float kExtraBubbleSeconds = 0.3f;
+constexpr float kBubbleScaleSpread = 0.5f;
+constexpr float kBubbleScaleFold = 0.2f; // Scales below it are folded back above it.
+constexpr float kSmallestBubbleScale = 0.1f;
 
 } // namespace
 
@@ -137,7 +140,7 @@ int FogLayer::getNumByCounter() {
 
 // From 0.1 to 0.4, with the smaller sizes twice as likely.
 float FogLayer::getBubbleScale() {
-    return std::abs(Random::getFraction() * 0.5f - 0.2f) + 0.1f;
+    return std::abs(Random::getFraction() * kBubbleScaleSpread - kBubbleScaleFold) + kSmallestBubbleScale;
 }
 
 Point FogLayer::getBubblePoint() const {
