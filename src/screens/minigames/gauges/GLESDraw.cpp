@@ -40,7 +40,8 @@ void GLESDraw::DrawPolygon(Points points, Color color) const {
 }
 
 void GLESDraw::DrawSolidPolygon(Points points, Color color) const {
-    draw(Primitive::TriangleFan, points, color.withAlpha(kOpaque / 2));
+    constexpr std::uint8_t kHalf = kOpaque / 2;
+    draw(Primitive::TriangleFan, points, color * Color{kHalf, kHalf, kHalf, kHalf});
     DrawPolygon(points, color);
 }
 
