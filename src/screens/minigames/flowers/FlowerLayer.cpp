@@ -8,6 +8,8 @@
 #include "ui/resources/SharedAssets.h"
 #include "ui/touch/TouchPriority.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

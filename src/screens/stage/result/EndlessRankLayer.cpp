@@ -26,7 +26,7 @@ constexpr int kBlinks = 3;
 // With a board of zeros under `key` if it has nothing there. Missing when the stored text is no JSON object.
 Json getScoreDocument(const std::string& key) {
     const std::string text = Utils::UserDataHelper::getInstance().getEndlessScore().value_or("");
-    const Json stored = Json::parse(text.empty() ? "{}" : text);
+    Json stored = Json::parse(text.empty() ? "{}" : text);
     if (!stored.isObject())
         return {};
     if (stored.has(key))
