@@ -1,6 +1,6 @@
 // The floor of a stage. It gives each customer of the model a sprite, wires the two together, and passes on what the
 // pools must show. It alone takes touches for the customers: each finger goes to the frontmost one that accepts it,
-// and stays with that one.
+// and stays with that one, unless the stage has said that the touch belongs to something else first.
 #pragma once
 
 #include "data/GameTypes.h"

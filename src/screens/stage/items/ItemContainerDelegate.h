@@ -1,3 +1,5 @@
+// Whatever puts the animations and the icons of running items on screen: the game scene, which hands the icons to
+// the HUD. The item animation centre holds it by reference and never owns it.
 #pragma once
 
 #include "ui/animation/BaseSceneAnimation.h"
@@ -6,7 +8,6 @@ namespace UI {
 
 class ItemBuffTimerSprite;
 
-// Whatever puts the animations and the icons of running items on screen.
 class ItemContainerDelegate : public AnimationAddable {
 public:
     virtual void addItemBuffSprite(ItemBuffTimerSprite* icon) = 0;
