@@ -3,7 +3,7 @@
 #include "korvlib/events/EventWithReturn.h"
 #include "support/Allocations.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <memory>
@@ -115,8 +115,9 @@ TEST_F(EventTest, ValuesAreCopiedAndReferencesShared) {
 TEST_F(EventTest, ANullTargetIsReportedAndNotConnected) {
     testing::internal::CaptureStdout();
     event->connect(static_cast<Listener*>(nullptr), &Listener::valueSlot);
-    EXPECT_TRUE(
-        testing::internal::GetCapturedStdout().ends_with("connect: target is not a sub class of EventTarget\n"));
+    EXPECT_THAT(
+        testing::internal::GetCapturedStdout(),
+        testing::MatchesRegex("korvlib/events/Event\\([0-9]+\\)-connect: target is not a sub class of EventTarget\n"));
     EXPECT_TRUE(event->empty());
 }
 

@@ -5,6 +5,13 @@
 
 namespace Korvlib {
 
+namespace {
+
+// Where connections are made, as the report names it.
+constexpr const char* kConnectingHeader = "korvlib/events/Event";
+
+} // namespace
+
 EventBase::~EventBase() {
     disconnectAll();
     for (Walk* walk = m_innermostWalk; walk; walk = walk->m_outer)
@@ -13,7 +20,8 @@ EventBase::~EventBase() {
 
 void EventBase::add(Connection connection) {
     if (!connection.target) {
-        std::printf("%s(%d)-%s: %s\n", __FILE__, __LINE__, "connect", "target is not a sub class of EventTarget");
+        std::printf("%s(%d)-%s: %s\n", kConnectingHeader, __LINE__, "connect",
+                    "target is not a sub class of EventTarget");
         return;
     }
     connection.target->addConnection(this);

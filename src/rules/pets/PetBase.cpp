@@ -13,12 +13,18 @@ constexpr std::uint32_t kCoinsPerLevel = 100;
 constexpr std::uint32_t kFlatCoins = 3000;
 constexpr std::uint32_t kFlatDiamonds = 30;
 
-// From `addition` at `level`, one step more for every five levels.
+// Milliseconds that an item gains with each stair, which grow shorter as the pet grows.
+constexpr int kEarlyStep = 300;
+constexpr int kMiddleStep = 200;
+constexpr int kLateStep = 100;
+constexpr int kLevelsPerStair = 5;
+
+// From `addition` at `level`, one step more for every stair.
 struct Stairs {
     int level;
     int addition;
 
-    int at(int petLevel, int step) const { return (petLevel - level) / 5 * step + addition; }
+    int at(int petLevel, int step) const { return (petLevel - level) / kLevelsPerStair * step + addition; }
 };
 
 bool isLevel(int level) {
@@ -30,8 +36,8 @@ int itemAddition(int level, Stairs early, Stairs middle, Stairs late) {
     if (!isLevel(level))
         return 0;
     if (level <= kLastEarlyLevel)
-        return early.at(level, 300);
-    return level <= kLastMiddleLevel ? middle.at(level, 200) : late.at(level, 100);
+        return early.at(level, kEarlyStep);
+    return level <= kLastMiddleLevel ? middle.at(level, kMiddleStep) : late.at(level, kLateStep);
 }
 
 // One percent a level at first, then one for every two.
