@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -31,6 +32,16 @@ TEST(Random, FollowsTheSeededStreamAndDrawsOnlyWhenThereIsAChoice) {
     EXPECT_EQ(Random::getValue(-3, 3), stream.next() % 7 - 3);
     EXPECT_EQ(Random::getValue(3, -3), stream.next() % 7 - 3);
     EXPECT_EQ(Random::getValue(INT_MAX), stream.next());
+}
+
+TEST(Random, AFractionStaysBelowOne) {
+    // The 1946th draw of this seed is 2147483605, which as a float is the largest draw.
+    Stream stream(40029);
+    float largest = 0;
+    for (int draw = 0; draw < 1946; ++draw)
+        largest = std::max(largest, Random::getFraction());
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_GT(largest, 0.9999f);
 }
 
 TEST(Random, EachValueWinsAsManyDrawsAsItsWeight) {

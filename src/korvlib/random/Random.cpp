@@ -3,8 +3,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Singleton.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace Korvlib {
 
@@ -22,7 +24,9 @@ int Random::draw() {
 }
 
 float Random::getFraction() {
-    return static_cast<float>(draw()) / static_cast<float>(kMaxDraw);
+    // The largest draws would round up to 1.
+    constexpr float kBelowOne = 1 - std::numeric_limits<float>::epsilon() / 2;
+    return std::min(static_cast<float>(draw()) / static_cast<float>(kMaxDraw), kBelowOne);
 }
 
 int Random::getValue(int last) {

@@ -17,7 +17,7 @@ public:
     // The stream's next number, from 0 to kMaxDraw: what lrand48() would give.
     static int draw();
 
-    // One draw, scaled to lie from 0 to 1.
+    // One draw, scaled to lie from 0 up to, but not including, 1.
     static float getFraction();
 
     // Both ends are included, and may be given in either order. A range of one number draws nothing.
