@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
+#include "platform/audio/AudioManager.h"
 #include "support_game/Scenario.h"
 #include "ui/animation/CustomAnimation.h"
 #include "ui/animation/DigitalActions.h"
@@ -179,6 +180,42 @@ TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
                                          Near(Point{184, 10})));
     Utils::ResourceManager::unloadResource(group);
     EXPECT_THAT(positions(), testing::IsEmpty());
+}
+
+TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
+    test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [{"position": "{96,10}"}]}]})");
+    const std::string places = (test::scratchFolder() / "places.conf").string();
+    const auto placed = [] {
+        return Utils::AnimationConfigUtils::shareAnimationConfigUtils()
+            .getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations)
+            .size();
+    };
+    const auto writeGroup = [&](std::string_view sound) {
+        return test::writeFile("group.conf",
+                               fmt::format(R"({{"armature_config": {{"root_path": "", "elements": ["{}"]}},
+            "image": {{"elements": ["absent.png"]}}, "audio_sfx": "{}"}})",
+                                           places, sound));
+    };
+    const std::string group = writeGroup("waves.ogg").string();
+    Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
+
+    const Model::ResourceConfig listed = Utils::ResourceManager::loadResource(group);
+    EXPECT_THAT(listed.armatureConfigs.elements, ElementsAre(places));
+    EXPECT_THAT(listed.images.elements, testing::IsEmpty());
+    EXPECT_EQ(placed(), 0u);
+    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+
+    // The group stays cached until it is unloaded, which takes its bare names, and leaves the sound.
+    writeGroup("");
+    Utils::ResourceManager::loadResource(group);
+    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+    Utils::ResourceUtils::loadAnimationConfig(places);
+    ASSERT_EQ(placed(), 1u);
+    Utils::ResourceManager::unloadResource(group);
+    EXPECT_EQ(placed(), 0u);
+    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+    Utils::ResourceManager::loadResource(group);
+    EXPECT_EQ(audio.getCurStageSfx(), "");
 }
 
 } // namespace
