@@ -115,9 +115,9 @@ TEST_F(EventTest, ValuesAreCopiedAndReferencesShared) {
 TEST_F(EventTest, ANullTargetIsReportedAndNotConnected) {
     testing::internal::CaptureStdout();
     event->connect(static_cast<Listener*>(nullptr), &Listener::valueSlot);
-    EXPECT_THAT(
-        testing::internal::GetCapturedStdout(),
-        testing::MatchesRegex("korvlib/events/Event\\([0-9]+\\)-connect: target is not a sub class of EventTarget\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex(
+                    "korvlib/events/EventBase.cpp\\([0-9]+\\)-connect: target is not a sub class of EventTarget\n"));
     EXPECT_TRUE(event->empty());
 }
 

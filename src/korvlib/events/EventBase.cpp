@@ -7,8 +7,8 @@ namespace Korvlib {
 
 namespace {
 
-// Where connections are made, as the report names it.
-constexpr const char* kConnectingHeader = "korvlib/events/Event";
+// This file, as the report of a bad connection names it: within the project, not where it was built.
+constexpr const char* kThisFile = "korvlib/events/EventBase.cpp";
 
 } // namespace
 
@@ -20,8 +20,7 @@ EventBase::~EventBase() {
 
 void EventBase::add(Connection connection) {
     if (!connection.target) {
-        std::printf("%s(%d)-%s: %s\n", kConnectingHeader, __LINE__, "connect",
-                    "target is not a sub class of EventTarget");
+        std::printf("%s(%d)-%s: %s\n", kThisFile, __LINE__, "connect", "target is not a sub class of EventTarget");
         return;
     }
     connection.target->addConnection(this);
