@@ -1,7 +1,7 @@
 #include "online/packages/PetPackages.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace WebSocketNS {
 
@@ -39,9 +39,11 @@ UpgradePetPackage::UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, boo
     reply([](ResponseDataReader& in, Reply& out) {
         in.fields(out.value, out.level, out.maxLevel, out.times, out.percents, out.coinPlus, out.scorePlus,
                   out.diamondCost, out.coinCost, out.nextPlus2, out.nextPlus1);
-        std::vector<std::uint8_t> effects;
-        in.fields(effects);
-        std::copy_n(effects.begin(), std::min(effects.size(), out.effects.size()), out.effects.begin());
+        // The list is counted, but only its first few entries are read; any more stay unread.
+        std::uint8_t count = 0;
+        in.fields(count);
+        for (std::uint8_t& effect : std::span(out.effects).first(std::min<std::size_t>(count, out.effects.size())))
+            in.fields(effect);
     });
 }
 

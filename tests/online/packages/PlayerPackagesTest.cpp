@@ -57,8 +57,9 @@ TEST(Packages, Account) {
         .reads(FIELDS(r.status, r.count, r.ranks.at(0).name, r.ranks.at(0).score, r.ranks.at(1).name,
                       r.ranks.at(1).score, r.selectedRank),
                1_u8, 2_u8, "name", 100013_u32, "name", 100015_u32, 16_u8)
-        .decodes(wire(1_u8, 2_u8, "Ann", 9_u32, 1_u8),
-                 FIELDS(r.ranks.size(), r.ranks.at(1).name, r.ranks.at(1).score, r.selectedRank), 2, "", 0, 0);
+        .decodes(wire(1_u8, 2_u8, "Ann", 0xFFFFFFF7_u32, 1_u8),
+                 FIELDS(r.ranks.size(), r.ranks.at(0).score, r.ranks.at(1).name, r.ranks.at(1).score, r.selectedRank),
+                 2, -9, "", 0, 0);
 }
 
 TEST(Packages, App) {
