@@ -5,7 +5,7 @@
 // All can be copied and reversed. The reverse of a change "to" a value goes back to where that change last began.
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 #include <functional>
 #include <vector>

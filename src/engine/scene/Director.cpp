@@ -1,10 +1,10 @@
 #include "engine/scene/Director.h"
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/Layer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ActionRunner.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // alone.
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
 
-#include "engine/actions/ActionRunner.h"
+#include "engine/scene/ActionRunner.h"
 #include "support/ScreenTest.h"
 
 namespace engine {

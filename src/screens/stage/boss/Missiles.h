@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/GameTypes.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
 #include "korvlib/events/Event.h"
 

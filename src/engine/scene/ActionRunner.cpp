@@ -1,4 +1,4 @@
-#include "engine/actions/ActionRunner.h"
+#include "engine/scene/ActionRunner.h"
 
 #include "engine/core/Singleton.h"
 

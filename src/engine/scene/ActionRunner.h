@@ -3,8 +3,8 @@
 // that follows a delay, however long the frame.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/core/SafeList.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 
