@@ -84,10 +84,6 @@ java::ObjectRef ScriptedJava::logIn(const Data::KavloUser& user) {
     return object;
 }
 
-void ScriptedJava::logOut() {
-    m_side->defineConstant(java::sdk::kGetUser, {});
-}
-
 std::vector<std::string> ScriptedJava::takeCalls() {
     return m_side->calls.take();
 }

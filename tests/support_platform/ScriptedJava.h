@@ -33,7 +33,6 @@ public:
 
     // Makes `user` the SDK's current user, and gives the object for java::callbacks::sdk::onLoginComplete.
     java::ObjectRef logIn(const Data::KavloUser& user);
-    void logOut();
 
     // The calls of void methods, and the analytics reports, since they were last taken.
     std::vector<std::string> takeCalls();

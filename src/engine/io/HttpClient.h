@@ -25,7 +25,6 @@ public:
 
     // For the requests that are sent from now on.
     void setTimeoutForConnect(int seconds) { m_timeouts.connectSeconds = seconds; }
-    void setTimeoutForRead(int seconds) { m_timeouts.transferSeconds = seconds; }
     const HttpTimeouts& timeouts() const { return m_timeouts; }
 
 private:

@@ -164,8 +164,7 @@ void Node::visit(const DrawContext& parent) {
     if (!m_visible)
         return;
     const DrawContext own{parent.transform * toParent(), parent.color * m_color};
-    const Color tint = m_cascadeColor ? own.color : parent.color;
-    drawWithChildren(own, {own.transform, tint.withAlpha(m_cascadeOpacity ? own.color.a : parent.color.a)});
+    drawWithChildren(own, {own.transform, parent.color.withAlpha(m_cascadeOpacity ? own.color.a : parent.color.a)});
 }
 
 void Node::drawWithChildren(const DrawContext& own, const DrawContext& forChildren) {

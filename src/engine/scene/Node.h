@@ -72,7 +72,7 @@ public:
     Rect worldBounds() const { return toWorld().apply(localBounds()); }
     bool containsWorldPoint(Point world) const { return localBounds().contains(convertToLocal(world)); }
 
-    // Looks. With cascading on, the node's tint or opacity also applies to everything below it.
+    // Looks. A tint applies to the node alone; with cascading on, its opacity also applies to everything below it.
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     bool isVisibleInTree() const { return m_visible && (!m_parent || m_parent->isVisibleInTree()); }
@@ -81,7 +81,6 @@ public:
     Color color() const { return m_color.withAlpha(kOpaque); }
     void setOpacity(std::uint8_t opacity) { m_color.a = opacity; }
     std::uint8_t opacity() const { return m_color.a; }
-    void setCascadeColor(bool cascade) { m_cascadeColor = cascade; }
     void setCascadeOpacity(bool cascade) { m_cascadeOpacity = cascade; }
 
     // Identity. Tags may repeat. The name is the one that a layout gave the node, for tools and tests.
@@ -180,7 +179,6 @@ private:
     bool m_running = false;
     bool m_ignoreAnchor = false;
     bool m_originAtAnchor = false;
-    bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     mutable bool m_transformStale = false;
     mutable bool m_childrenUnsorted = false;

@@ -75,8 +75,6 @@ void Sprite::draw(const DrawContext& context) {
     if (!m_frame)
         return;
     DrawContext shown = context;
-    if (m_flipX)
-        shown.transform = shown.transform * Transform{-1, 0, 0, 1, m_frame->size.width, 0};
     if (m_flipY)
         shown.transform = shown.transform * Transform{1, 0, 0, -1, 0, m_frame->size.height};
 

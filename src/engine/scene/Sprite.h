@@ -34,10 +34,8 @@ public:
     SpriteFrame* frame() const { return m_frame; }
     Texture* texture() const { return m_frame ? m_frame->texture.get() : nullptr; }
 
-    // Mirrors the picture only, within the sprite's box; children stay as they are.
-    void setFlipX(bool flip) { m_flipX = flip; }
+    // Turns the picture upside down within the sprite's box; children stay as they are.
     void setFlipY(bool flip) { m_flipY = flip; }
-    bool isFlipX() const { return m_flipX; }
 
     void setBlend(Blend blend) { m_blend = blend; }
 
@@ -47,7 +45,6 @@ protected:
 private:
     Ref<SpriteFrame> m_frame;
     Blend m_blend;
-    bool m_flipX = false;
     bool m_flipY = false;
 };
 
