@@ -28,7 +28,7 @@ testing::Matcher<engine::Point> Near(engine::Point point, float tolerance = 0.01
 
 class ScreenTest : public testing::Test, public dev::OffscreenHost {
 protected:
-    explicit ScreenTest(engine::PixelSize frameSize = {960, 640});
+    explicit ScreenTest(engine::PixelSize frameSize = engine::kDefaultFrameSize);
 
     engine::Scene& scene();
 

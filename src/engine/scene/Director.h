@@ -15,6 +15,9 @@ namespace engine {
 
 class Scene;
 
+// The frame until a host sets one, and the one that tools and tests draw into by default.
+inline constexpr PixelSize kDefaultFrameSize{960, 640};
+
 class Director {
 public:
     static Director& shared();
@@ -83,8 +86,8 @@ private:
     void switchScene();
     void endScenes();
 
-    PixelSize m_frameSize{960, 640};
-    PixelRect m_viewport{0, 0, 960, 640};
+    PixelSize m_frameSize = kDefaultFrameSize;
+    PixelRect m_viewport{0, 0, kDefaultFrameSize.width, kDefaultFrameSize.height};
     float m_designHeight = 0;
     float m_layoutScale = 1;
     double m_frameInterval = 1.0 / 60;

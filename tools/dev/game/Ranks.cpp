@@ -38,9 +38,11 @@ std::vector<Data::RankItem> rankedFriends(int count) {
 
 UI::RankTableViewLayer& showRankPanel(Game& game, bool loggedIn, std::vector<Data::RankItem> rows) {
     constexpr Size kListSize{502, 540};
+    constexpr Rect kPanelStretch{{60, 60}, {40, 40}};
+    constexpr float kPanelBorder = 35;
     const Point center = game.scene().contentSize().center();
-    NineSlice& frame = game.show(UI::commonSlice("img/Common/panel.png", {{60, 60}, {40, 40}}));
-    frame.setContentSize({kListSize.width + 70, kListSize.height + 70});
+    NineSlice& frame = game.show(UI::commonSlice("img/Common/panel.png", kPanelStretch));
+    frame.setContentSize({kListSize.width + 2 * kPanelBorder, kListSize.height + 2 * kPanelBorder});
     frame.setPosition(center);
 
     auto& panel = game.show(make<UI::RankTableViewLayer>());

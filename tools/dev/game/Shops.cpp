@@ -31,6 +31,7 @@ Bytes friendsToAsk(std::uint32_t firstUid, std::uint8_t count, std::uint8_t aske
 }
 
 UI::ItemShopTableView& showItemShop(Game& game, int discount) {
+    constexpr engine::Size kTableSize{477, 560}; // As wide as the shop's rows, and more than five of them high.
     std::vector<Data::ItemShopItem> rows;
     for (const auto& [id, item] : Utils::ItemFactory::shareInstance().getItems()) {
         if (id <= _item_id::TimeMachine) {
@@ -39,7 +40,7 @@ UI::ItemShopTableView& showItemShop(Game& game, int discount) {
         }
     }
     auto* table = engine::make<UI::ItemShopTableView>();
-    table->setContentSize({477, 560});
+    table->setContentSize(kTableSize);
     table->setPosition(game.scene().contentSize().center() - table->contentSize().center());
     table->setData(std::move(rows));
     return game.show(table);

@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenSurface.h"
+#include "engine/scene/Director.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ class OffscreenHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    explicit OffscreenHost(engine::PixelSize frameSize = {960, 640});
+    explicit OffscreenHost(engine::PixelSize frameSize = engine::kDefaultFrameSize);
     ~OffscreenHost();
 
     // Ends every singleton, as the end of the program does, and leaves the engine ready for a new launch.
