@@ -1,3 +1,4 @@
+// Time for tests without a screen, under the names of the test namespace; dev/offscreen/Ticks.h holds the functions.
 #pragma once
 
 #include "dev/offscreen/Ticks.h"

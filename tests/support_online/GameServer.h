@@ -1,3 +1,5 @@
+// The local game server of a test: the real one, in process and scripted (see dev::ScriptedServer). Its players are
+// kept in the test's scratch folder, so they last for the whole test, across restarts of the game.
 #pragma once
 
 #include "dev/scripted/ScriptedServer.h"
@@ -8,7 +10,6 @@ namespace test {
 
 using WebSocketNS::ProtocolId;
 
-// The scripted server of a test. Its players last for the whole test.
 class GameServer : public dev::ScriptedServer {
 public:
     GameServer() : ScriptedServer(scratchFolder() / "server") {}

@@ -1,3 +1,4 @@
+// The bytes of scripted requests and replies, under the names of the test namespace; dev/scripted/Wire.h holds them.
 #pragma once
 
 #include "dev/scripted/Wire.h"

@@ -1,3 +1,5 @@
+// Colours as plain values, eight bits a channel, with the few sums that tints and blending need. Colours are never
+// premultiplied here; the renderer does that when it uploads a picture.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Lets a tool or a test put files of its own over the baked assets without touching them.
 #pragma once
 
 #include <filesystem>
