@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kSharedStyles = "styles";
 
-// No sound file nests this deep; one whose styles or includes go round in a circle does.
+// No healthy layout nests this deep; one whose styles or includes go round in a circle does.
 constexpr int kMaxDepth = 64;
 
 // What an <include> keeps for itself. Its other attributes go to the root of the included file.

@@ -14,10 +14,14 @@ namespace {
 constexpr float kFull = 100;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
+// A ray that moves less than this along an axis never leaves the box that way.
+constexpr float kParallel = 1e-6f;
+
 // Where a ray from `from`, inside the box, leaves it.
 Point exitPoint(const Rect& box, Point from, Point direction) {
     const auto reach = [](float start, float step, float low, float high) {
-        return std::abs(step) < 1e-6f ? std::numeric_limits<float>::max() : ((step > 0 ? high : low) - start) / step;
+        return std::abs(step) < kParallel ? std::numeric_limits<float>::max()
+                                          : ((step > 0 ? high : low) - start) / step;
     };
     return from + direction * std::min(reach(from.x, direction.x, box.minX(), box.maxX()),
                                        reach(from.y, direction.y, box.minY(), box.maxY()));

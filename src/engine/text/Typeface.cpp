@@ -44,8 +44,11 @@ private:
     std::map<std::string, Typeface, std::less<>> m_typefaces;
 };
 
+// FreeType's lengths have six bits of fraction.
+constexpr float kFixedOne = 64;
+
 FT_F26Dot6 toFixed(float pixels) {
-    return std::lround(pixels * 64);
+    return std::lround(pixels * kFixedOne);
 }
 
 // Adds the rendered glyph's coverage to `image`, which either is empty or reaches at least as far on every side.
