@@ -45,7 +45,6 @@ public:
 
     // It also holds for later movements.
     void setSpeedScale(float scale) { m_speedScale = scale; }
-    float speedScale() const { return m_speedScale; }
 
     // An empty function clears the callback.
     void setMovementCallback(MovementCallback callback) { m_movementCallback = std::move(callback); }

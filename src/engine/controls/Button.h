@@ -43,11 +43,7 @@ public:
     bool isSelected() const { return m_selected; }
     ControlState state() const;
 
-    // Pushed: a finger went down on it and has not lifted. Highlighted: that finger is still over it.
-    bool isPushed() const { return m_pushed; }
-    bool isHighlighted() const { return m_highlighted; }
-
-    // Clears both, so that the lifting of the finger sends nothing.
+    // Forgets the finger that went down on it, so that its lifting sends nothing.
     void cancelPush();
 
     bool onTouchBegan(Touch& touch) override;
@@ -79,8 +75,8 @@ private:
     bool m_hasOwnSize = false;
     bool m_enabled = true;
     bool m_selected = false;
-    bool m_pushed = false;
-    bool m_highlighted = false;
+    bool m_pushed = false;      // A finger went down on it and has not lifted.
+    bool m_highlighted = false; // That finger is still over it.
 };
 
 } // namespace engine

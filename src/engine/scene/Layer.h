@@ -25,7 +25,6 @@ public:
     int touchPriority() const { return m_touchPriority; }
 
     void setBackKeyEnabled(bool enabled);
-    bool isBackKeyEnabled() const { return m_backKeyEnabled; }
 
     bool onTouchBegan(Touch&) override { return false; }
     void onBackKey() override {}

@@ -47,7 +47,6 @@ public:
 
     // The position is then that of the lower-left corner; scale and rotation still pivot on the anchor.
     void setIgnoreAnchor(bool ignore) { change(m_ignoreAnchor, ignore); }
-    bool ignoresAnchor() const { return m_ignoreAnchor; }
 
     virtual void setContentSize(Size size);
     Size contentSize() const { return m_contentSize; }
