@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kPadding = 2;
 
+// A sheet whose cells do not fit is tried again an eighth wider.
+constexpr int kGrowthDivisor = 8;
+
 bool fit(std::vector<stbrp_rect>& cells, int width, int height) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
@@ -33,7 +36,7 @@ void arrange(std::vector<stbrp_rect>& cells) {
     while (!fit(cells, width, kLargestSide)) {
         if (width == kLargestSide)
             throw std::runtime_error(fmt::format("the sheet does not fit into {0} by {0} pixels", kLargestSide));
-        width = std::min(width + width / 8 + 1, kLargestSide);
+        width = std::min(width + width / kGrowthDivisor + 1, kLargestSide);
     }
 }
 

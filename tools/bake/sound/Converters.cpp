@@ -19,6 +19,9 @@ namespace bake::sound {
 
 namespace {
 
+// lame's variable bit rate runs from 0 (best) to 9; 3 gives about 175 kbit/s.
+constexpr const char* kMp3Quality = "3";
+
 // A temporary folder in which a program turns one file into another.
 class Workbench {
 public:
@@ -93,7 +96,7 @@ std::string encodeMp3(const Stereo& sound) {
     }
     const Workbench bench(samples);
     const std::string kilohertz = fmt::format("{}", kSampleRate / 1000.0);
-    bench.run({"lame", "--quiet", "-r", "-s", kilohertz, "--little-endian", "-V", "3", "--resample", kilohertz,
+    bench.run({"lame", "--quiet", "-r", "-s", kilohertz, "--little-endian", "-V", kMp3Quality, "--resample", kilohertz,
                bench.input(), bench.output()});
     return readFile(bench.output());
 }

@@ -143,6 +143,7 @@ void addLayer(Stereo& mix, const Signal& signal, const Line& layer, std::mt19937
     Stereo placed;
     for (const Hit& hit : planHits(layer, random)) {
         const Signal played = transposed(signal, {{hit.semitones}});
+        // Constant power: a quarter turn from left to right, so that a sound keeps its loudness as it moves.
         const double angle = (hit.pan + 1) * kTurn / 8;
         mixInto(placed.left, played, toFrames(hit.time), fromDecibels(hit.decibels) * std::cos(angle));
         mixInto(placed.right, played, toFrames(hit.time), fromDecibels(hit.decibels) * std::sin(angle));
