@@ -17,7 +17,7 @@ struct Options {
     std::string backdrop = "#7fa3b0";
     float zoom = 1;
     int frames = 8;
-    std::pair<int, int> screen{1136, 640};
+    std::pair<int, int> screen{dev::kPhoneFrameSize.width, dev::kPhoneFrameSize.height};
 };
 
 void describe(CLI::App& app, Options& options) {

@@ -15,7 +15,7 @@ namespace engine {
 
 class Scene;
 
-// The frame until a host sets one, and the one that tools and tests draw into by default.
+// The frame until a host sets one: the design size at a pixel a point, which tests of single screens draw into.
 inline constexpr PixelSize kDefaultFrameSize{960, 640};
 
 class Director {

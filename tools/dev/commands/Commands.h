@@ -1,6 +1,7 @@
 // The commands of brenova-dev. Each gives the program's exit status, or throws with a message for the user.
 #pragma once
 
+#include "dev/offscreen/OffscreenHost.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace dev {
 class Game;
 
 struct Options {
-    engine::PixelSize size{1136, 640};
+    engine::PixelSize size = kPhoneFrameSize;
     std::uint32_t seed = 1;
     std::filesystem::path dataFolder; // Empty for a throw-away one.
     std::string server;

@@ -17,7 +17,7 @@ std::string className(const std::type_info& type);
 
 class Game : public OffscreenHost {
 public:
-    explicit Game(engine::PixelSize frameSize = {1136, 640}) : OffscreenHost(frameSize) {}
+    explicit Game(engine::PixelSize frameSize = kPhoneFrameSize) : OffscreenHost(frameSize) {}
 
     // As a host does, to the first logo.
     void launch();

@@ -12,6 +12,9 @@
 
 namespace dev {
 
+// The screen of a widescreen phone, which the tools play and measure the game on.
+inline constexpr engine::PixelSize kPhoneFrameSize{1136, 640};
+
 class OffscreenHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
