@@ -21,7 +21,6 @@ using Utils::AudioManager;
 
 namespace {
 
-constexpr Size kDesignSize{960, 640};
 constexpr double kFrameInterval = 1.0 / 60;
 
 std::uint32_t now() {
@@ -47,7 +46,7 @@ GameApp::GameApp(SceneFactory firstScene) : m_firstScene(std::move(firstScene)) 
 }
 
 bool GameApp::applicationDidFinishLaunching() {
-    Korvlib::ResourcesManager::sharedResourceManager().init(kDesignSize.width, kDesignSize.height);
+    Korvlib::ResourcesManager::sharedResourceManager().init(Korvlib::kDesignSize.width, Korvlib::kDesignSize.height);
     registerLayoutClasses();
     connectServices();
     Director::shared().setFrameInterval(kFrameInterval);

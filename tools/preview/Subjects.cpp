@@ -24,7 +24,6 @@ using engine::Rect;
 
 constexpr engine::Color kGuideColor{255, 255, 255, 110};
 constexpr float kMargin = 4;
-constexpr engine::Size kDesignSize{960, 640};
 
 // Long enough for particles and decorations to get going.
 constexpr int kSettlingFrames = 30;
@@ -154,7 +153,7 @@ void showMovements(Studio& studio, const std::string& name, const std::vector<st
 }
 
 void showLayouts(Studio& studio, const std::vector<std::string>& names) {
-    Korvlib::ResourcesManager::sharedResourceManager().init(kDesignSize.width, kDesignSize.height);
+    Korvlib::ResourcesManager::sharedResourceManager().init(Korvlib::kDesignSize.width, Korvlib::kDesignSize.height);
     engine::LayoutReader& reader = engine::LayoutReader::shared();
     reader.setUnknownClassesAllowed(true);
     reader.setTextLookup([](std::string_view key) { return localized(key); });

@@ -14,6 +14,9 @@ class Sprite;
 
 namespace Korvlib {
 
+// The size that layouts and placements are made for, in points.
+inline constexpr engine::Size kDesignSize{960, 640};
+
 class ResourcesManager {
 public:
     static ResourcesManager& sharedResourceManager();

@@ -10,7 +10,13 @@
 namespace Model {
 
 struct BossStageHelper {
-    static constexpr int getCustomerAtk(_customer_type type) { return kindOf(type) == CustomerKind::Normal ? 10 : 15; }
+    // How far a customer in the right pool lowers the boss's hit points; a rich one hits harder.
+    static constexpr int kNormalCustomerAtk = 10;
+    static constexpr int kRichCustomerAtk = 15;
+
+    static constexpr int getCustomerAtk(_customer_type type) {
+        return kindOf(type) == CustomerKind::Normal ? kNormalCustomerAtk : kRichCustomerAtk;
+    }
 };
 
 class BossStage : public RegularStage {

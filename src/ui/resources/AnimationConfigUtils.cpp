@@ -17,8 +17,6 @@ using Korvlib::Json;
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-
 // By item id.
 constexpr std::array<std::string_view, 7> kItemNames{"ItemId_DoubleScore",      "ItemId_Happy",
                                                      "ItemId_ManDoorPlate",     "ItemId_WomanDoorPlate",
@@ -38,7 +36,7 @@ Point parsePosition(const Json& entry) {
     const std::string relative = entry["relative"].asString();
     const bool fromRight = relative == "screen_right";
     if (entry["ignoreadapt"].asBool())
-        return {fromRight ? kDesignWidth - design.x : design.x, design.y};
+        return {fromRight ? Korvlib::kDesignSize.width - design.x : design.x, design.y};
 
     const auto& screen = Korvlib::ResourcesManager::sharedResourceManager();
     const Point corner = ScreenHelper::getLeftBottomPoint();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/text/Typeface.h"
 
 #include <string_view>
 
@@ -14,7 +15,7 @@ struct SpriteFrame;
 
 namespace UI {
 
-inline constexpr const char* kTextFont = "fonts/FZHTJW--GB1-0.ttf";
+using engine::kTextFont;
 inline constexpr const char* kTextFontFamily = "方正黑体简体";           // The same face, by name.
 inline constexpr engine::Color kPaperInk = engine::Color::hex(0x5c3219); // For text on a panel.
 

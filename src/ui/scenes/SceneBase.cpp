@@ -1,6 +1,7 @@
 #include "ui/scenes/SceneBase.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "korvlib/text/StringHelper.h"
 #include "platform/audio/AudioManager.h"
@@ -21,13 +22,16 @@ constexpr float kExitSeconds = 0.3f;
 constexpr int kConfirmZOrder = 100;
 enum class ConfirmTag { CoinOrSoap = 1, Diamond = 2 };
 
-int s_conflictId = 0;
+// Every scene is its own kind unless it says otherwise, so a change to it is never refused as a repeat.
+struct ConflictIds {
+    int next = 0;
+};
 
 } // namespace
 
 SceneBase::SceneBase()
     : m_sceneMaskLayer(make<UI::SceneMaskLayer>()), m_toolTipLayer(make<UI::ToolTipLayer>()),
-      m_popUpMaskLayer(make<UI::PopUpMaskLayer>()), m_conflictId(s_conflictId++) {}
+      m_popUpMaskLayer(make<UI::PopUpMaskLayer>()), m_conflictId(singleton<ConflictIds>().next++) {}
 
 SceneBase::~SceneBase() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "korvlib/screen/ResourcesManager.h"
 #include "korvlib/screen/ScreenHelper.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ constexpr const char* kBigFog = "img/MainScene/main_scene_bfog.png";
 constexpr const char* kSmallFog = "img/MainScene/main_scene_sfog.png";
 constexpr float kBigFogSeconds = 12;
 constexpr float kSmallFogSeconds = 8;
-constexpr float kDesignWidth = 960;
 
 Action* getFogAction(Point start, float seconds) {
     const Point top{0, std::trunc(ScreenHelper::getTopY())};
@@ -37,7 +37,7 @@ void FogAnimationLayer::addFog(const char* file, float seconds, float delay) {
     Sprite* fog = Sprite::fromFile(file);
     if (!fog)
         return;
-    const float stretch = std::max(1.0f, std::trunc(ScreenHelper::getRightX()) / kDesignWidth);
+    const float stretch = std::max(1.0f, std::trunc(ScreenHelper::getRightX()) / Korvlib::kDesignSize.width);
     fog->setScaleX(stretch);
     fog->setAnchor({(stretch - 1) / 2, 0});
     fog->setPositionY(-fog->contentSize().height);
