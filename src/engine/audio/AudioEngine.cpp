@@ -21,11 +21,12 @@ constexpr int kEveryChannel = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
-// The mixer keeps the assets' own format and SDL converts the mix: a sound resampled alone would click where it loops.
+// The mixer keeps the assets' own rate and SDL converts the mix: a sound resampled alone would click where it loops.
+// It mixes in floating point, which does not saturate, so that the limiter sees the whole sum.
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -33,6 +34,11 @@ bool openDevice() {
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
+    static_cast<Limiter*>(limiter)->process(
+        {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 void reportUnloadable(std::string_view file) {
@@ -54,10 +60,12 @@ AudioEngine& AudioEngine::shared() {
 }
 
 AudioEngine::AudioEngine() : m_hasDevice(openDevice()) {
-    if (m_hasDevice)
+    if (m_hasDevice) {
         Mix_AllocateChannels(kChannels);
-    else
+        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &m_limiter);
+    } else {
         log::warning("No audio device, so there will be no sound: {}", SDL_GetError());
+    }
 }
 
 AudioEngine::~AudioEngine() {

@@ -1,8 +1,11 @@
 // One track of music and overlapping effects, named by asset path. Used on the UI thread only. Music is streamed and
 // effects are short, so no call holds up a frame; both loop without a gap, because the decoder drops the delay and the
-// padding that an mp3's header declares. Without a device every call does nothing. So does an empty name or a stale
+// padding that an mp3's header declares. Many sounds at once do not clip: the mix is summed in floating point and a
+// limiter keeps it under full scale. Without a device every call does nothing. So does an empty name or a stale
 // id; a file that cannot be loaded is logged as an error.
 #pragma once
+
+#include "engine/audio/Limiter.h"
 
 #include <array>
 #include <functional>
@@ -73,6 +76,7 @@ private:
     void withChannel(SoundId id, const std::function<void(int)>& action) const;
 
     bool m_hasDevice = false;
+    Limiter m_limiter; // Used by the audio thread only.
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     std::map<std::string, std::unique_ptr<Track>, std::less<>> m_tracks;

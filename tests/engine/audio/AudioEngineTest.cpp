@@ -85,6 +85,19 @@ TEST_F(AudioEngineTest, EffectsOverlapAndAnswerToTheirIds) {
     EXPECT_EQ(level(), 0);
 }
 
+TEST_F(AudioEngineTest, AMixPastFullScaleIsTurnedDownAndNotClipped) {
+    const std::string loud = steadySound(20000);
+    for (int i = 0; i < 3; ++i)
+        audio.playEffect(loud, true);
+    const test::Samples heard = tap.listen();
+    EXPECT_THAT(heard, testing::Each(testing::AllOf(testing::Gt(28000), testing::Lt(29500))));
+
+    audio.stopAllEffects();
+    audio.playEffect(high, true);
+    tap.take(test::kSamplesPerSecond); // The gain takes a moment to come back up.
+    EXPECT_EQ(level(), 2000);
+}
+
 TEST_F(AudioEngineTest, WhatDoesNotLoopEndsAndItsIdGoesStale) {
     audio.playMusic(high, false);
     const SoundId ended = audio.playEffect(high, false);
