@@ -52,16 +52,27 @@ double likeness(const Samples& a, const Samples& b) {
     return std::abs(both) / std::sqrt(first * second);
 }
 
-TEST(SoundFiles, EveryOneIsThereLevelledUnclippedAndItsOwn) {
+// Where a sound is first heard above -40 dB, in samples.
+std::ptrdiff_t firstHeard(const Samples& samples) {
+    constexpr int kHeard = 328;
+    return std::ranges::find_if(samples, [](int sample) { return std::abs(sample) > kHeard; }) - samples.begin();
+}
+
+TEST(SoundFiles, EveryOneIsThereLevelledUnclippedPromptAndItsOwn) {
     std::vector<Samples> earlier;
     for (int number = 0; number < kAudioIdCount; ++number) {
-        const std::string file = fileOf(static_cast<AUDIO_ID>(number));
+        const auto id = static_cast<AUDIO_ID>(number);
+        const std::string file = fileOf(id);
         SCOPED_TRACE(file);
         Samples samples = test::decodeSound(file);
         ASSERT_GT(samples.size(), kSamplesPerSecond / 20);
         EXPECT_THAT(loudestDecibels(samples), AllOf(Gt(-30), Lt(-15)));
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max(-lowest, +highest), 24000);
+        const bool ambience = id >= AmbienceChina && id <= AmbienceAlien; // These fade in under the music.
+        if (!ambience) {
+            EXPECT_LT(firstHeard(samples), kSamplesPerSecond / 40);
+        }
 
         samples.resize(std::min(samples.size(), kSamplesPerSecond));
         for (std::size_t other = 0; other < earlier.size(); ++other)
