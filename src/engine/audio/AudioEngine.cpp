@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -34,6 +35,21 @@ bool openDevice() {
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// A stopped effect fades out over this long instead of breaking off with a click; its channel stays busy, and
+// silent, a while longer, because a channel can be halted only between two mixes of the device's buffer.
+constexpr std::size_t kFadeFrames = kSampleRate / 100;
+constexpr int kHaltAfterMilliseconds = 250;
+
+void fade(int /*channel*/, void* stream, int bytes, void* fadedFrames) {
+    std::size_t& faded = *static_cast<std::size_t*>(fadedFrames);
+    const std::span samples(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2, ++faded) {
+        const float gain = faded < kFadeFrames ? 1 - static_cast<float>(faded) / kFadeFrames : 0;
+        samples[i] *= gain;
+        samples[i + 1] *= gain;
+    }
 }
 
 void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
@@ -143,7 +159,7 @@ void AudioEngine::resumeEffect(SoundId id) {
 }
 
 void AudioEngine::stopEffect(SoundId id) {
-    withChannel(id, Mix_HaltChannel);
+    withChannel(id, [this](int channel) { fadeOut(channel); });
 }
 
 void AudioEngine::pauseAllEffects() {
@@ -157,8 +173,12 @@ void AudioEngine::resumeAllEffects() {
 }
 
 void AudioEngine::stopAllEffects() {
-    if (m_hasDevice)
-        Mix_HaltChannel(kEveryChannel);
+    if (!m_hasDevice)
+        return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0)
+            fadeOut(channel);
+    }
 }
 
 void AudioEngine::setMusicVolume(float volume) {
@@ -199,6 +219,20 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
         return nullptr;
     }
     return m_effects.emplace(file, std::move(chunk)).first->second.get();
+}
+
+// A paused effect is not heard, so it can simply be halted.
+void AudioEngine::fadeOut(int channel) {
+    const auto index = static_cast<std::size_t>(channel);
+    m_channelSounds.at(index) = kNoSound;
+    if (Mix_Paused(channel) != 0) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    // The channel played something new since any earlier fade on it ended, and registering takes the audio lock.
+    m_fadedFrames.at(index) = 0;
+    Mix_RegisterEffect(channel, fade, nullptr, &m_fadedFrames.at(index));
+    Mix_ExpireChannel(channel, kHaltAfterMilliseconds);
 }
 
 void AudioEngine::withChannel(SoundId id, const std::function<void(int)>& action) const {

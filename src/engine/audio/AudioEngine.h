@@ -1,8 +1,8 @@
 // One track of music and overlapping effects, named by asset path. Used on the UI thread only. Music is streamed and
 // effects are short, so no call holds up a frame; both loop without a gap, because the decoder drops the delay and the
 // padding that an mp3's header declares. Many sounds at once do not clip: the mix is summed in floating point and a
-// limiter keeps it under full scale. Without a device every call does nothing. So does an empty name or a stale
-// id; a file that cannot be loaded is logged as an error.
+// limiter keeps it under full scale. A stopped effect fades out in a moment instead of breaking off. Without a device
+// every call does nothing. So does an empty name or a stale id; a file that cannot be loaded is logged as an error.
 #pragma once
 
 #include "engine/audio/Limiter.h"
@@ -73,6 +73,7 @@ private:
 
     const Track* loadTrack(std::string_view file);
     Mix_Chunk* loadEffect(std::string_view file);
+    void fadeOut(int channel);
     void withChannel(SoundId id, const std::function<void(int)>& action) const;
 
     bool m_hasDevice = false;
@@ -83,6 +84,7 @@ private:
     std::string m_currentTrack;
     std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>, std::less<>> m_effects;
     std::array<SoundId, kChannels> m_channelSounds{};
+    std::array<std::size_t, kChannels> m_fadedFrames{}; // How far each stopped effect has faded, on the audio thread.
     SoundId m_lastSound = kNoSound;
 };
 

@@ -98,6 +98,18 @@ TEST_F(AudioEngineTest, AMixPastFullScaleIsTurnedDownAndNotClipped) {
     EXPECT_EQ(level(), 2000);
 }
 
+TEST_F(AudioEngineTest, AStoppedEffectFadesOutInsteadOfBreakingOff) {
+    const SoundId loud = audio.playEffect(steadySound(20000), true);
+    EXPECT_EQ(level(), 20000);
+    audio.stopEffect(loud);
+    const test::Samples heard = tap.take(test::kSamplesPerSecond / 10);
+    EXPECT_EQ(heard.back(), 0);
+    int steepest = 0;
+    for (std::size_t i = 2; i < heard.size(); ++i)
+        steepest = std::max(steepest, std::abs(heard[i] - heard[i - 2]));
+    EXPECT_LT(steepest, 200);
+}
+
 TEST_F(AudioEngineTest, WhatDoesNotLoopEndsAndItsIdGoesStale) {
     audio.playMusic(high, false);
     const SoundId ended = audio.playEffect(high, false);
