@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror -Wno-m
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # RapidJSON's comparisons read both ways round in C++20.
+    add_compile_options(-Wno-ambiguous-reversed-operator)
 endif()
 
 if(BRENOVA_SANITIZE)
