@@ -15,7 +15,7 @@ using Data::TaskItem;
 
 namespace {
 
-constexpr engine::Rect kBarFill{0, 0.5f, 189, 30};
+constexpr engine::Rect kBarFill{{0, 0.5f}, {189, 30}};
 
 // A task without a target is never done.
 int percentOf(const TaskItem& task) {
