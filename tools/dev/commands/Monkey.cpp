@@ -49,7 +49,8 @@ public:
     void play(long frames, std::set<std::string>& scenesSeen) {
         while (m_frames < frames && !Director::shared().hasEnded()) {
             act();
-            scenesSeen.insert(className(typeid(m_game.scene())));
+            const auto& scene = m_game.scene();
+            scenesSeen.insert(className(typeid(scene)));
         }
     }
 
@@ -218,8 +219,10 @@ long sit(const Options& options, std::set<std::string>& scenesSeen) {
         if (monkey.below(4) != 0)
             skipToAStage(game, monkey);
         monkey.play(kSittingFrames, scenesSeen);
-        if (!monkey.findMainMenu())
-            log::error("no way leads from {} to the main menu", className(typeid(game.scene())));
+        if (!monkey.findMainMenu()) {
+            const auto& scene = game.scene();
+            log::error("no way leads from {} to the main menu", className(typeid(scene)));
+        }
     }
     return monkey.frames();
 }
