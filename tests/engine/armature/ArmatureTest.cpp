@@ -186,7 +186,7 @@ TEST_F(Armatures, AllocateNothingWhilePlaying) {
             armature.animation().play("idle");
     });
     animation().play("slide");
-    const auto run = [this](int count) {
+    const auto run = [](int count) {
         for (int frame = 0; frame < count; ++frame)
             Director::shared().runFrame(kFrameSeconds);
     };

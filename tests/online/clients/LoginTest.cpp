@@ -7,6 +7,8 @@
 #include "support/Sandbox.h"
 #include "support/Ticks.h"
 
+#include <algorithm>
+
 using namespace Model;
 using namespace test;
 using testing::ElementsAre;
@@ -14,6 +16,10 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 namespace {
+
+bool holds(const Bytes& bytes, const Bytes& part) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
 
 class Login : public ClientTest {
 protected:
@@ -76,7 +82,7 @@ TEST_F(Login, AnAcceptedFormFetchesThatPlayer) {
                 StartsWith("ac=ostraoriginal&username=a%26uid%3D1&access_token=s3cret%2B%2F%3D&device_type=2"
                            "&device_name=Test%20phone&nickname=Ann%20Lee&uid=7&uidostra=p9&ts="));
     const Bytes request = server.waitFor(ProtocolId::PlayerInfo).payload;
-    EXPECT_FALSE(std::ranges::search(request, wire(1234_u32)).empty());
+    EXPECT_TRUE(holds(request, wire(1234_u32)));
     EXPECT_FALSE(logged("s3cret"));
 }
 
@@ -107,7 +113,7 @@ TEST_F(Login, APlayerWithoutAnIdIsGivenOneFirst) {
 
     EXPECT_EQ(outcome(), "failed");
     const Bytes request = server.waitFor(ProtocolId::PlayerInfo).payload;
-    EXPECT_FALSE(std::ranges::search(request, wire(4321_u32)).empty());
+    EXPECT_TRUE(holds(request, wire(4321_u32)));
     EXPECT_EQ(player.getUid(), 0U);
 }
 

@@ -81,12 +81,12 @@ TEST_F(TroubleMakers, ABonusRoundsComeFromTheCornersAndAreBeatenOffItsPool) {
 
     const auto model = Model::CustomerFactory::create(_customer_type::BonusTrouble);
     const engine::Ref sprite = floor.addCustomer(model.get(), _customer_door::Bottom);
-    EXPECT_EQ(sprite->position(), Point(1116, 50));
+    EXPECT_EQ(sprite->position(), (Point{1116, 50}));
     wait(1);
     dynamic_cast<Model::TroubleCustomer&>(*model).setStatus(Trouble::Rush);
     for (int frame = 0; frame < 60; ++frame)
         floor.updateByParent();
-    EXPECT_LT(distance(sprite->position(), lerp(Point(1116, 50), kMidFloor, 0.5f)), 1);
+    EXPECT_LT(distance(sprite->position(), lerp(Point{1116, 50}, kMidFloor, 0.5f)), 1);
 
     tap(*sprite);
     EXPECT_TRUE(plays("beaten"));

@@ -97,7 +97,7 @@ TEST_F(Items, IconsCloseTheGapThatAnEndedItemLeaves) {
     ASSERT_EQ(icons.size(), 3u);
     const engine::Point first = icons[0]->position();
     const engine::Point second = icons[1]->position();
-    EXPECT_EQ(second - first, engine::Point(74, 0));
+    EXPECT_EQ(second - first, (engine::Point{74, 0}));
 
     ASSERT_TRUE(waitUntil([this] { return !isOn(Status::Frozen); }));
     EXPECT_EQ(icons[0]->position(), first);
