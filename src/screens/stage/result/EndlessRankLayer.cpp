@@ -2,57 +2,21 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
-#include "korvlib/config/Json.h"
-#include "korvlib/config/JsonWriter.h"
-#include "player/UserDataHelper.h"
+#include "player/EndlessBoards.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
-#include <span>
 
 namespace UI {
 
 using namespace engine;
-using Korvlib::Json;
-using Korvlib::JsonWriter;
 
 namespace {
 
 constexpr float kBlinkSeconds = 2;
 constexpr int kBlinks = 3;
-
-// With a board of zeros under `key` if it has nothing there. Missing when the stored text is no JSON object.
-Json getScoreDocument(const std::string& key) {
-    const std::string text = Utils::UserDataHelper::getInstance().getEndlessScore().value_or("");
-    Json stored = Json::parse(text.empty() ? "{}" : text);
-    if (!stored.isObject())
-        return {};
-    if (stored.has(key))
-        return stored;
-
-    JsonWriter extended;
-    extended.beginObject();
-    for (const auto& [name, board] : stored.members())
-        extended.member(name, board);
-    extended.key(key).beginArray();
-    for (std::size_t place = 0; place < EndlessRankLayer::kPlaces; ++place)
-        extended.value(0);
-    return Json::parse(extended.endArray().endObject().text());
-}
-
-// The board keeps its length.
-void writeBoard(JsonWriter& json, const Json& board, std::span<const int> scores) {
-    json.beginArray();
-    for (std::size_t place = 0; place < board.size(); ++place) {
-        if (place < scores.size())
-            json.value(scores[place]);
-        else
-            json.value(board.at(place));
-    }
-    json.endArray();
-}
 
 } // namespace
 
@@ -93,27 +57,13 @@ void EndlessRankLayer::setLevel(int level, bool afterGame) {
 }
 
 void EndlessRankLayer::loadScore() {
-    const std::string key = std::to_string(m_level);
-    const std::vector<Json> entries = getScoreDocument(key)[key].elements();
-    for (std::size_t place = 0; place < std::min(kPlaces, entries.size()); ++place)
-        m_scores[place] = entries[place].isInt() ? entries[place].asInt() : 0;
+    std::ranges::copy(Utils::EndlessBoards::load(m_level), m_scores.begin());
 }
 
 void EndlessRankLayer::saveScore() const {
-    const std::string key = std::to_string(m_level);
-    const Json document = getScoreDocument(key);
-    if (!document[key].isArray())
-        return;
-
-    JsonWriter json;
-    json.beginObject();
-    for (const auto& [name, board] : document.members()) {
-        if (name == key)
-            writeBoard(json.key(name), board, std::span(m_scores).first(kPlaces));
-        else
-            json.member(name, board);
-    }
-    Utils::UserDataHelper::getInstance().setEndlessScore(json.endObject().text());
+    Utils::EndlessBoards::Board board{};
+    std::copy_n(m_scores.begin(), kPlaces, board.begin());
+    Utils::EndlessBoards::save(m_level, board);
 }
 
 void EndlessRankLayer::updateView() {

@@ -1,10 +1,10 @@
-// A round's five best endless scores, with the buttons to play or go back. The boards of all rounds are one JSON object
-// in the store: {"3":[150,90,0,0,0]}. A document or a board of any other shape is neither read nor written over.
+// A round's five best endless scores (Utils::EndlessBoards), with the buttons to play or go back.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
+#include "player/EndlessBoards.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace UI {
 
 class EndlessRankLayer : public engine::Layer, public engine::LayoutBindable, public Korvlib::EventTarget {
 public:
-    static constexpr std::size_t kPlaces = 5;
+    static constexpr std::size_t kPlaces = Utils::EndlessBoards::kPlaces;
 
     // Before a game of that round, and after one, whose score is entered and stored.
     void changeToStart(int level);
