@@ -42,6 +42,16 @@ TEST(JsonWriter, WritesWhatReadsBack) {
     EXPECT_EQ(Json::parse(json.text()).toString(), json.text());
 }
 
+// The reader takes a number beyond a double's range as infinite; written out, that must not cut the text short.
+TEST(Json, WritesANumberTooLargeToHoldAsNull) {
+    const Json json = Json::parse(R"({"a":[7.302E311,-7302E308,2],"b":1})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json.toString(), R"({"a":[null,null,2],"b":1})");
+    JsonWriter copy;
+    copy.beginArray().value(json["a"]).endArray();
+    EXPECT_EQ(copy.text(), "[[null,null,2]]");
+}
+
 TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
     test::useScratchAssets();
     ConfigManager& configs = ConfigManager::sharedConfigManager();

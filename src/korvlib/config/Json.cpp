@@ -44,6 +44,15 @@ std::string textOf(const rapidjson::Value& string) {
     return {string.GetString(), string.GetStringLength()};
 }
 
+// The reader takes a number beyond a double's range as infinite, which the library's writer refuses, leaving the text
+// cut short. This one writes it as null, as JsonWriter does.
+class FiniteWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
+public:
+    using Writer::Writer;
+
+    bool Double(double number) { return std::isfinite(number) ? Writer::Double(number) : Writer::Null(); }
+};
+
 } // namespace
 
 Json Json::parse(std::string_view text, std::string* problem) {
@@ -160,7 +169,7 @@ std::string Json::toString() const {
     if (!m_value)
         return {};
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
+    FiniteWriter writer(buffer);
     Access::value(*this).Accept(writer);
     return {buffer.GetString(), buffer.GetSize()};
 }
