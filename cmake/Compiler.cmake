@@ -22,6 +22,15 @@ endif()
 if(BRENOVA_SANITIZE)
     add_compile_options(-fsanitize=${BRENOVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRENOVA_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize-ignore.txt)
+    endif()
+endif()
+
+# The fuzzing targets add libFuzzer's main; everything else only reports its coverage to it.
+option(BRENOVA_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(BRENOVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
