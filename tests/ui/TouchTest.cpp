@@ -163,4 +163,21 @@ TEST_F(Touches, TheCoverViewSnapsToTheNearestCardHoweverFarThatIs) {
     EXPECT_EQ(view.getCardTag(view.getCurCardIndex()), 12);
 }
 
+// As when a second tap of the button that opened the round chooser lands on it while it glides to the first round.
+TEST_F(Touches, ATapWhileTheCoverViewGlidesLetsItReachItsCard) {
+    auto& view = add<CoverView>(Rect{{}, {960, 640}}, Size{4000, 640}, 500.0f, 0.4f);
+    for (const int tag : {10, 11, 12})
+        view.addCard(make<Node>(), 0, tag);
+
+    view.setContentOffsetByTag(12);
+    wait(0.05f);
+    tap({480, 300});
+    wait(0.5f);
+    EXPECT_EQ(view.getCardTag(view.getCurCardIndex()), 12);
+
+    drag({100, 300}, {500, 300});
+    wait(0.5f);
+    EXPECT_EQ(view.getCardTag(view.getCurCardIndex()), 11) << "a drag still takes over";
+}
+
 } // namespace

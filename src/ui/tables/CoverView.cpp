@@ -104,7 +104,9 @@ void CoverView::setContentOffsetByTag(int tag) {
     m_snapsOnRelease = false;
     m_scrollView->stopScrolling();
     m_scrollView->container().stopAllActions();
-    m_scrollView->animateContentOffset(m_scrollView->contentOffset() + Point{wayToCenter(**card), 0}, kGlideSeconds);
+    const Point end = m_scrollView->contentOffset() + Point{wayToCenter(**card), 0};
+    m_glideEnd = end.x;
+    m_scrollView->animateContentOffset(end, kGlideSeconds);
 }
 
 bool CoverView::onTouchBegan(Touch&) {
@@ -112,8 +114,11 @@ bool CoverView::onTouchBegan(Touch&) {
     return true;
 }
 
+// A tap while the row glides to a card leaves the glide to end there; a snap from where the row is on the way
+// would pull it back to the card it left.
 void CoverView::onTouchEnded(Touch&) {
-    if (m_snapsOnRelease)
+    const bool isGliding = m_glideEnd && m_scrollView->contentOffset().x != *m_glideEnd;
+    if (m_snapsOnRelease && !isGliding)
         adjustEndScrollView();
 }
 
@@ -135,6 +140,7 @@ void CoverView::adjustScrollView(float distance) {
     if (offset.x > m_disDistance || offset.x < -m_disDistance * static_cast<float>(m_cards.size()))
         return;
     m_scrollView->stopScrolling();
+    m_glideEnd.reset();
     m_scrollView->setContentOffset(offset);
 }
 
@@ -151,6 +157,7 @@ void CoverView::adjustEndScrollView() {
         return;
     m_scrollView->stopScrolling();
     m_scrollView->container().stopAllActions();
+    m_glideEnd.reset();
 
     float best = std::numeric_limits<float>::infinity();
     for (const auto& card : m_cards) {

@@ -5,6 +5,7 @@
 #include "engine/controls/ScrollView.h"
 #include "korvlib/events/Event.h"
 
+#include <optional>
 #include <vector>
 
 namespace UI {
@@ -63,6 +64,8 @@ private:
     engine::ScrollView* m_scrollView;
     std::vector<engine::Ref<engine::Node>> m_cards;
     bool m_snapsOnRelease = false;
+    // Where the glide of setContentOffsetByTag ends, until a drag or a snap moves the row instead.
+    std::optional<float> m_glideEnd;
 };
 
 } // namespace UI
