@@ -19,6 +19,9 @@ using Controller::SceneManager;
 
 namespace {
 
+// In front of whatever the scene holds, a game's HUD and messages included, so that nothing covers its close button.
+constexpr int kShopZOrder = 2000;
+
 // From show() to hide(), which includes the wait for the login.
 struct ShownShop {
     Ref<DiamondLayer> layer;
@@ -82,8 +85,8 @@ void DiamondLayer::onLogined(Data::User* user) {
     if (!isCurrent() || !scene)
         return;
     scene->hideTips();
-    scene->showPopUpMask();
-    scene->addChild(this);
+    scene->showPopUpMask(*scene, kShopZOrder);
+    scene->addChild(this, kShopZOrder);
 }
 
 void DiamondLayer::onLoginFailed() {

@@ -178,9 +178,9 @@ void SceneBase::enableTouches(bool enabled) {
         addChild(m_sceneMaskLayer);
 }
 
-void SceneBase::showPopUpMask(Node& host) {
+void SceneBase::showPopUpMask(Node& host, int zOrder) {
     hidePopUpMask();
-    host.addChild(m_popUpMaskLayer);
+    host.addChild(m_popUpMaskLayer, zOrder);
 }
 
 void SceneBase::showNotEnoughCoin(int missing) {

@@ -52,7 +52,7 @@ public:
 
     // The mask covers what its host already holds, so the host is the node that the pop-up is added to.
     void showPopUpMask() { showPopUpMask(*this); }
-    void showPopUpMask(engine::Node& host);
+    void showPopUpMask(engine::Node& host, int zOrder = 0);
     void hidePopUpMask() { m_popUpMaskLayer->removeFromParent(); }
     bool isPopUpMaskShown() const { return m_popUpMaskLayer->parent() != nullptr; }
 

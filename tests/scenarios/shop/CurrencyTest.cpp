@@ -204,6 +204,10 @@ TEST_F(DiamondShop, HoldsAStageOnlyWhileItIsOpen) {
     server.serveAsUsual(ProtocolId::Login);
     openShop();
     EXPECT_FALSE(stage.getGame().isRunning());
+    const auto& drawn = scene().children();
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<PopUpMaskLayer*>(drawn.end()[-2].get())) << "the mask covers the HUD";
+    EXPECT_TRUE(dynamic_cast<DiamondLayer*>(drawn.back().get())) << "the shop is in front of it";
     tap("m_close");
     EXPECT_TRUE(stage.getGame().isRunning());
 }

@@ -1,4 +1,5 @@
 #include "dev/gallery/Gallery.h"
+#include "dev/game/Stages.h"
 #include "engine/controls/TableView.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "player/GlobalData.h"
@@ -31,6 +32,13 @@ void showShop(Game& game, ScriptedServer&) {
     game.settle();
 }
 
+// Over a stage, whose HUD it must cover.
+void showShopInGame(Game& game, ScriptedServer& server) {
+    startStage(game, {0, 2});
+    game.wait(2);
+    showShop(game, server);
+}
+
 void showEndOfShopAfterPurchase(Game& game, ScriptedServer& server) {
     Data::User::getInstance().setPurchased(true);
     showShop(game, server);
@@ -49,6 +57,7 @@ Exhibits currencyExhibits() {
         {"CurrencyBars", showBars},
         {"DiamondLayer", showShop},
         {"DiamondLayer-purchased", showEndOfShopAfterPurchase},
+        {"DiamondLayer-in-game", showShopInGame},
         {"GiftAlertLayer", showGifts},
     };
 }
