@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteFrame.h"
@@ -15,6 +16,13 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBatchQuads = 2048;
+constexpr int kLargeBufferBytes = 1 << 20; // Mapped apart from the heap.
+// Of pictures being decoded in the background at once. Decoding holds a picture twice for a moment.
+constexpr std::size_t kDecodingBytes = std::size_t{12} << 20;
+// Time enough for a scene that has come in to have drawn all it shows.
+constexpr std::int64_t kPutAwayMilliseconds = 1000;
+// A picture not drawn for this long belongs to no scene that is still shown.
+constexpr std::int64_t kForgottenMilliseconds = 60000;
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
 constexpr const char* kSpriteVertexShader = R"(
@@ -86,6 +94,10 @@ Renderer& Renderer::shared() {
 
 Renderer::Renderer() : m_targets(1) {
     m_batch.reserve(kBatchQuads);
+    // Pictures are decoded into, and uploaded from, buffers of megabytes that live for a moment. By default the C
+    // library raises its threshold for mapping memory apart after the first such buffer is freed, and then keeps the
+    // freed ones in its heaps: a hundred megabytes and more after a few stages. Mapped apart, each goes back at once.
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
 }
 
 Renderer::~Renderer() {
@@ -120,6 +132,7 @@ void Renderer::beginFrame(PixelRect viewport, Size size) {
 
 void Renderer::endFrame() {
     flush();
+    putAwayDueTextures();
 }
 
 void Renderer::pushTarget(Texture& target) {
@@ -236,6 +249,7 @@ void Renderer::flush() {
     const Size size = m_targets.back().size;
     glUseProgram(device().sprites.id());
     glUniform2f(device().spriteScale, 2 / size.width, 2 / size.height);
+    m_batchTexture->m_lastDrawn = clock::milliseconds();
     m_batchTexture->bind();
     applyBlend(m_batchBlend);
 
@@ -302,6 +316,13 @@ void Renderer::onContextLost() {
     m_hasPendingTextures = true;
 }
 
+std::size_t Renderer::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture* texture : m_textures)
+        bytes += texture->m_name ? texture->byteSize() : 0;
+    return bytes;
+}
+
 Texture* Renderer::findTexture(std::string_view path) const {
     const auto found = std::ranges::find(m_textures, path, &Texture::m_path);
     return found == m_textures.end() || path.empty() ? nullptr : *found;
@@ -322,29 +343,60 @@ void Renderer::removeTexture(Texture& texture) {
     std::erase(m_textures, &texture);
 }
 
-// Files are decoded in the background, a few at a time, and one that is ready is uploaded each frame. So loading stalls
-// no frame, and the first use of a picture in play is no hitch. Only what a frame draws has to be waited for.
+// Files are decoded in the background, a few megabytes at a time, and one that is ready is uploaded each frame. So
+// loading stalls no frame, and the first use of a picture in play is no hitch. Only what a frame draws has to be waited
+// for.
 void Renderer::uploadPendingTextures() {
-    constexpr int kAtOnce = 3;
     if (!std::exchange(m_hasPendingTextures, false))
         return;
 
-    int decoding = 0;
+    std::size_t decoding = 0;
     bool uploaded = false;
     for (Texture* texture : m_textures) {
-        if (texture->m_name || texture->m_path.empty())
+        if (texture->m_name || texture->m_path.empty() || texture->m_putAway)
             continue;
         m_hasPendingTextures = true;
         if (!uploaded && texture->isDecoded()) {
             texture->bind();
             uploaded = true;
-        } else if (decoding++ < kAtOnce) {
+        } else if (decoding == 0 || decoding + texture->byteSize() <= kDecodingBytes) {
+            decoding += texture->byteSize();
             texture->startDecoding();
         }
     }
     // The C library would keep the decoders' buffers, tens of megabytes, for threads that have ended.
     if (!m_hasPendingTextures)
         malloc_trim(0);
+}
+
+void Renderer::putAwayLeftBehind(bool leftBehind) {
+    const std::int64_t now = clock::milliseconds();
+    if (leftBehind)
+        m_leftBehindBefore = now;
+    m_putAwayDue = now + kPutAwayMilliseconds;
+}
+
+// A scene below others keeps its nodes, and the caches keep the sheets of scenes gone, but neither is drawn. A picture
+// never drawn yet was loaded ahead of its use, and stays for as long as one that was drawn.
+void Renderer::putAwayDueTextures() {
+    const std::int64_t now = clock::milliseconds();
+    if (!m_putAwayDue || now < *m_putAwayDue)
+        return;
+    m_putAwayDue.reset();
+    const std::int64_t leftBefore = std::exchange(m_leftBehindBefore, kNever);
+    const std::int64_t forgottenBefore = now - kForgottenMilliseconds;
+    for (Texture* texture : m_textures) {
+        if (!texture->m_name || texture->m_path.empty())
+            continue;
+        const bool leftBehind = texture->m_lastDrawn != kNever && texture->m_lastDrawn < leftBefore;
+        if (!leftBehind && std::max(texture->m_lastDrawn, texture->m_lastUploaded) >= forgottenBefore)
+            continue;
+        if (m_batchTexture == texture)
+            m_batchTexture = nullptr;
+        glDeleteTextures(1, &texture->m_name);
+        texture->m_name = 0;
+        texture->m_putAway = true;
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
 
     void flush();
 
+    // Of the pictures that are on the card now.
+    std::size_t textureBytes() const;
+
     // GL draw calls since the frame began.
     int drawCalls() const { return m_drawCalls; }
 
@@ -76,6 +80,11 @@ public:
 
     // Forgets every GL object; each is made again when it is next needed.
     void onContextLost();
+
+    // To be told when another scene is shown. Soon after, the GL copies of pictures from files are let go of where no
+    // frame has drawn them for a long while, or, when the scene that was shown has been left behind, since then. One
+    // that is drawn again is decoded again.
+    void putAwayLeftBehind(bool leftBehind);
 
     // A living texture that was loaded from this file.
     Texture* findTexture(std::string_view path) const;
@@ -95,6 +104,7 @@ private:
     void addTexture(Texture& texture);
     void removeTexture(Texture& texture);
     void uploadPendingTextures();
+    void putAwayDueTextures();
 
     Device& device();
     void applyTarget();
@@ -104,6 +114,9 @@ private:
     std::unique_ptr<Device> m_device;
     std::vector<Texture*> m_textures;
     bool m_hasPendingTextures = false;
+    // On the clock, in milliseconds.
+    std::int64_t m_leftBehindBefore = kNever;
+    std::optional<std::int64_t> m_putAwayDue;
     Ref<Texture> m_white;
 
     std::vector<Target> m_targets;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
@@ -91,6 +92,8 @@ Image Texture::decodeFile() const {
 }
 
 void Texture::upload(const Image& premultiplied) {
+    m_putAway = false;
+    m_lastUploaded = clock::milliseconds();
     m_opaque = !m_path.empty() && premultiplied.isOpaque();
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);

@@ -1,16 +1,22 @@
 // A picture on the graphics card. It goes there only when a frame is drawn, so code that never draws pays for no
-// decoding, and it goes there again after the GL context was lost: from its file, or from the pixels it keeps. A file
-// that turns out to be damaged is logged and draws as nothing.
+// decoding, and it goes there again after the GL context was lost, or after the renderer put a picture from a file away
+// (see Renderer::putAwayLeftBehind): from its file, or from the pixels it keeps. A file that turns out to be damaged is
+// logged and draws as nothing.
 #pragma once
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+// A time on the clock that never comes.
+inline constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
 
 // Every asset picture is baked at this many pixels per point.
 inline constexpr float kAssetDensity = 2;
@@ -36,6 +42,7 @@ public:
 
     Size size() const { return Size{float(m_pixelSize.width), float(m_pixelSize.height)} / m_density; }
     PixelSize pixelSize() const { return m_pixelSize; }
+    std::size_t byteSize() const { return sizeof(Color) * m_pixelSize.width * m_pixelSize.height; }
     float density() const { return m_density; }
     const std::string& path() const { return m_path; }
 
@@ -64,6 +71,9 @@ private:
     unsigned m_name = 0;
     bool m_opaque = false;
     bool m_isTarget = false;
+    bool m_putAway = false;               // Its GL copy was let go of; it is decoded again when it is drawn.
+    std::int64_t m_lastDrawn = kNever;    // On the clock, in milliseconds.
+    std::int64_t m_lastUploaded = kNever; // The same.
     std::unique_ptr<Decoding> m_decoding;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -149,8 +150,14 @@ void Director::switchScene() {
             scene->cleanup();
     }
     m_running = next;
-    if (next && next != previous)
+    // A scene that takes the place of one of its kind, as a stage after a stage, will soon draw much of what that one
+    // drew.
+    if (next && next != previous) {
+        const bool leftBehind = previous && (typeid(*previous) != typeid(*next) ||
+                                             std::find(m_stack.begin(), m_stack.end(), previous) != m_stack.end());
+        Renderer::shared().putAwayLeftBehind(leftBehind);
         next->onEnter();
+    }
 }
 
 } // namespace engine

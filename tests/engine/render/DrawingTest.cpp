@@ -10,6 +10,9 @@
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -132,6 +135,35 @@ TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
     EXPECT_EQ(Sprite::fromFile(writeFile("text.png", "hello").string()), nullptr);
     scene().addChild(Sprite::fromFile(writeFile("cut.png", png.substr(0, 50)).string()));
     EXPECT_THAT(pixel({5, 5}), Near(kBlack));
+}
+
+TEST_F(DrawingTest, CoveredScenesLetTheirPicturesGoUntilTheyAreDrawnAgain) {
+    const Renderer& renderer = Renderer::shared();
+    flag().save(scratchFolder() / "shown.png");
+    Image(50, 50, kGreen).save(scratchFolder() / "ahead.png");
+    scene().addChild(atOrigin(Sprite::fromFile((scratchFolder() / "shown.png").string())));
+    const Ref<Texture> ahead = TextureCache::shared().load((scratchFolder() / "ahead.png").string());
+    const auto drawFor = [this](float seconds) {
+        for (float left = seconds; left > 0; left -= kFrameSeconds) {
+            frames();
+            screenshot();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // For the background decoding.
+        }
+    };
+    const std::size_t shownBytes = flag().size().width * flag().size().height * sizeof(Color);
+    for (int tries = 0; tries < 1000 && renderer.textureBytes() < shownBytes + ahead->byteSize(); ++tries)
+        drawFor(kFrameSeconds);
+    const std::size_t bothBytes = renderer.textureBytes();
+    ASSERT_GE(bothBytes, shownBytes + ahead->byteSize());
+
+    Director::shared().pushScene(make<Scene>());
+    drawFor(2);
+    EXPECT_EQ(renderer.textureBytes(), bothBytes - shownBytes); // What was only loaded ahead stays.
+
+    Director::shared().popScene();
+    frames();
+    EXPECT_THAT(pixel({25, 40}), Near(kRed));
+    EXPECT_EQ(renderer.textureBytes(), bothBytes);
 }
 
 TEST_F(DrawingTest, EveryKindOfTextureComesBackAfterALostContext) {
