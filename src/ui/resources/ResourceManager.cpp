@@ -17,6 +17,7 @@ using Utils::ResourceUtils;
 
 struct Kind {
     const char* key;
+    bool isPicture;
     ResourceConfig::Group ResourceConfig::*group;
     void (*load)(const std::string&);
     void (*unload)(const std::string&);
@@ -24,12 +25,12 @@ struct Kind {
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
-    {"armature", &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
-    {"image", &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
-    {"plist", &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
-    {"armature_config", &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfig,
+    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
+    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
+    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
+    {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfig,
      ResourceUtils::unloadAnimationConfig},
-    {"pes", &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
+    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
 }};
 
 } // namespace
@@ -57,17 +58,29 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
     return Model::ResourceConfigParser::getResourceConfig(Korvlib::ConfigManager::sharedConfigManager().readConf(file));
 }
 
-ResourceConfig ResourceManager::loadResource(std::string_view file) {
-    ResourceConfig config = parseFile(file);
+namespace {
+
+void loadKinds(const ResourceConfig& config, bool onlyPictures) {
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
-        if (group.root.empty())
+        if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
         for (const std::string& element : group.elements)
             kind.load(group.root + element);
     }
+}
+
+} // namespace
+
+ResourceConfig ResourceManager::loadResource(std::string_view file) {
+    ResourceConfig config = parseFile(file);
+    loadKinds(config, false);
     loadSFX(config.audioSfx);
     return config;
+}
+
+void ResourceManager::loadPictures(std::string_view file) {
+    loadKinds(parseFile(file), true);
 }
 
 void ResourceManager::unloadResource(std::string_view file) {

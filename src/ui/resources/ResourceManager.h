@@ -42,6 +42,10 @@ public:
     // Also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig loadResource(std::string_view file);
     static void unloadResource(std::string_view file);
+
+    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.
+    // Unloading the whole file unloads them too.
+    static void loadPictures(std::string_view file);
     static void loadSFX(const std::string& name);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "korvlib/text/StringHelper.h"
+#include "rules/stages/StageConfigManager.h"
 #include "screens/stage/scene/GameScene.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
@@ -23,6 +24,12 @@ constexpr float kPipeAboveText = 20;
 } // namespace
 
 void GameLoadingScene::initUI() {
+    // So that the stage's first frame finds its pictures decoded.
+    Model::StageConfigManager& rounds = Model::StageConfigManager::sharedStageConfigManager();
+    rounds.init();
+    Utils::ResourceManager::loadPictures(GameScene::kCommonResources);
+    Utils::ResourceManager::loadPictures(rounds.getRegularResourceConfig(m_startData.stage.getStageIndex()));
+
     auto* layer = make<ColorLayer>();
 
     Label* text = UI::textLabel(localized("game_loading_tips_0"), kFontSize);

@@ -36,8 +36,6 @@ constexpr int kStageZOrder = 0;
 constexpr int kHudZOrder = 1000;
 constexpr int kMessageZOrder = 1001;
 
-constexpr const char* kCommonResources = "conf/Stage/resource/common.conf";
-
 constexpr int kItemSlots = 2; // One more opens with each round.
 constexpr int kHappyCandyPrice = 5;
 constexpr int kItemPrice = 8;

@@ -43,6 +43,9 @@ namespace Controller {
 
 class GameScene : public SceneBase, public UI::ItemContainerDelegate, public engine::LayoutBindable {
 public:
+    // What every stage loads, beside its round's resource file.
+    static constexpr const char* kCommonResources = "conf/Stage/resource/common.conf";
+
     enum class Child { StageLayer = 291, MessageLayer = 292, Hud = 294, RetryPopUp = 295 };
 
     enum class PauseReason { Fog, Announcement, Tutorial, Menu, DiamondShop, FullPool, Failure, StageChange };
