@@ -1,49 +1,19 @@
 #include "dev/game/AutoPlayer.h"
+#include "dev/game/Stages.h"
 #include "player/User.h"
 #include "player/UserDataHelper.h"
-#include "screens/menu/rounds/RoundChooserScene.h"
-#include "screens/menu/rounds/RoundThumbSprite.h"
-#include "screens/menu/title/MainScene.h"
 #include "screens/stage/result/GameResultLayer.h"
-#include "screens/stage/scene/GameScene.h"
 #include "support_game/Scenario.h"
-#include "ui/touch/Clickables.h"
-
-#include <algorithm>
 
 namespace {
 
-using namespace Controller;
 using Data::StageInfo;
 
-class Campaign : public test::Scenario {
-protected:
-    void goThroughMenusToFirstStage() {
-        launch();
-        ASSERT_TRUE(waitForScene<MainScene>());
-        wait(2);
-        tap("m_btnStart");
-        settle();
-        tap(get<UI::ClickedSprite>());
-        ASSERT_TRUE(waitForScene<RoundChooserScene>());
-        const auto cards = findAll<UI::RoundThumbSprite>();
-        tap(**std::ranges::find(cards, 0, &engine::Node::tag));
-        settle();
-        tap(*get("m_labelButtons").childByTag(0));
-        ASSERT_TRUE(waitUntil([this] { return isAt<GameScene>(); }));
-        frames();
-    }
-
-    void followNextButton() {
-        const engine::Ref<SceneBase> finished = &scene();
-        tap("m_nextButton");
-        ASSERT_TRUE(waitUntil([&] { return &scene() != finished && isAt<GameScene>(); }));
-        frames();
-    }
-};
+using Campaign = test::Scenario;
 
 TEST_F(Campaign, IsWonFromANewSaveToTheLastBoss) {
-    ASSERT_NO_FATAL_FAILURE(goThroughMenusToFirstStage());
+    dev::showFirstRound(*this);
+    dev::chooseStage(*this, 0);
     const auto diamonds = Data::User::getInstance().getDiamond();
     Utils::UserDataHelper& saved = Utils::UserDataHelper::getInstance();
 
@@ -55,7 +25,7 @@ TEST_F(Campaign, IsWonFromANewSaveToTheLastBoss) {
         EXPECT_GT(saved.getStageScore(stage.getStageIndex(), stage.getSection()), 0);
         if (!stage.hasNextStage())
             break;
-        ASSERT_NO_FATAL_FAILURE(followNextButton());
+        dev::followNextButton(*this);
     }
 
     EXPECT_FALSE(find("m_nextButton"));

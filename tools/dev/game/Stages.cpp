@@ -1,6 +1,9 @@
 #include "dev/game/Stages.h"
 
 #include "rules/RegularGame.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/rounds/RoundThumbSprite.h"
+#include "screens/menu/title/MainScene.h"
 #include "screens/stage/customers/NormalCustomerSprite.h"
 #include "screens/stage/customers/TroubleCustomerSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
@@ -8,7 +11,9 @@
 #include "screens/stage/tutorial/GuideItem.h"
 #include "screens/stage/tutorial/GuideStageLayer.h"
 #include "screens/stage/tutorial/GuideTips.h"
+#include "ui/touch/Clickables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dev {
@@ -21,6 +26,8 @@ namespace {
 constexpr float kLongestOpeningSeconds = 15;
 constexpr float kLongestStageSeconds = 400;
 constexpr float kDragSeconds = 0.1f;
+constexpr float kTitleSeconds = 2;
+constexpr int kFirstRound = 0;
 
 void waitOrThrow(Game& game, const std::function<bool()>& done, float seconds, const char* complaint) {
     if (!game.waitUntil(done, seconds))
@@ -53,6 +60,44 @@ GameScene& startStage(Game& game, Data::StageInfo stage) {
     GameScene& scene = openStage(game, stage);
     skipOpening(game);
     return scene;
+}
+
+void showFirstRound(Game& game) {
+    game.launch();
+    if (!game.waitForScene<Controller::MainScene>())
+        throw std::runtime_error("the main menu did not come");
+    game.wait(kTitleSeconds);
+    game.tap("m_btnStart");
+    game.settle();
+    game.tap(game.get<UI::ClickedSprite>());
+    if (!game.waitForScene<Controller::RoundChooserScene>())
+        throw std::runtime_error("the round chooser did not come");
+    const auto cards = game.findAll<UI::RoundThumbSprite>();
+    const auto first = std::ranges::find(cards, kFirstRound, &engine::Node::tag);
+    if (first == cards.end())
+        throw std::runtime_error("the first round has no card");
+    game.tap(**first);
+    game.settle();
+}
+
+GameScene& chooseStage(Game& game, int section) {
+    const engine::Node* button = game.get("m_labelButtons").childByTag(section);
+    if (!button)
+        throw std::runtime_error("the round has no such stage");
+    game.tap(*button);
+    waitOrThrow(
+        game, [&] { return game.isAt<GameScene>(); }, kLongestOpeningSeconds, "the stage did not open");
+    game.frames();
+    return game.get<GameScene>();
+}
+
+GameScene& followNextButton(Game& game) {
+    const engine::Ref<Controller::SceneBase> finished = &game.scene();
+    game.tap("m_nextButton");
+    const auto hasCome = [&] { return &game.scene() != finished && game.isAt<GameScene>(); };
+    waitOrThrow(game, hasCome, kLongestOpeningSeconds, "the next stage did not open");
+    game.frames();
+    return game.get<GameScene>();
 }
 
 bool isAbout(const BaseCustomerSprite& customer) {

@@ -33,6 +33,16 @@ UI::BaseCustomerSprite& waitForCustomer(Game& game, _game_gender gender = _game_
 engine::Point poolCentre(Game& game, _game_gender pool);
 void dragToPool(Game& game, UI::BaseCustomerSprite& customer, _game_gender pool);
 
+// The way a new player comes to the campaign: launches the game, and goes through the main menu to the stages of the
+// first round.
+void showFirstRound(Game& game);
+
+// Taps a stage of the round that is shown, and waits until its scene is on screen.
+Controller::GameScene& chooseStage(Game& game, int section);
+
+// Taps the next button of a stage's result, and waits until the next stage's scene is on screen.
+Controller::GameScene& followNextButton(Game& game);
+
 // Serves customers and taps trouble-makers away, faster than a person could, until `done`.
 void serveUntil(Game& game, const std::function<bool()>& done);
 

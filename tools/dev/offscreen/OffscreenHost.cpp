@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace dev {
@@ -33,8 +34,12 @@ void OffscreenHost::restart() {
 }
 
 void OffscreenHost::frames(int count) {
-    for (int frame = 0; frame < count; ++frame)
+    for (int frame = 0; frame < count; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         Director::shared().step(kFrameSeconds);
+        if (afterFrame)
+            afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void OffscreenHost::wait(float seconds) {

@@ -25,6 +25,9 @@ public:
     // Ends every singleton, as the end of the program does, and leaves the engine ready for a new launch.
     void restart();
 
+    // Called after each frame with how long its step took: for drawing, or measuring, as frames pass.
+    std::function<void(double stepMilliseconds)> afterFrame;
+
     void frames(int count = 1);
     void wait(float seconds);
 

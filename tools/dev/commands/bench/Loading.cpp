@@ -1,8 +1,11 @@
 #include "dev/commands/bench/Measures.h"
+#include "dev/game/AutoPlayer.h"
 #include "dev/game/Stages.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
-#include "screens/stage/scene/GameLoadingScene.h"
+#include "rules/RegularGame.h"
+#include "screens/stage/result/GameResultLayer.h"
+#include "screens/stage/scene/GameScene.h"
 
 #include <GLES2/gl2.h>
 #include <spawn.h>
@@ -17,11 +20,11 @@
 namespace dev {
 
 using namespace engine;
+using Controller::GameScene;
 using Controller::SceneManager;
 
 namespace {
 
-constexpr int kRoundCount = 12;
 constexpr int kPlainSection = 2; // One that no tutorial opens.
 
 double residentMegabytes() {
@@ -76,32 +79,41 @@ double measureStartRatio() {
 }
 
 CampaignCosts measureCampaign(const Options& options) {
-    constexpr int kLoadingFrames = 200;
-    constexpr int kPlayedSeconds = 20;
+    // Frames between choosing a stage and playing it are each drawn and timed. Of the others, one in this many is
+    // drawn: often enough for every picture shown to be decoded and uploaded, as it is on a screen.
+    constexpr int kPlayedFramesPerDrawing = 30;
+    constexpr float kResultSeconds = 2;
 
     const Setup setup(options);
     Game game(options.size);
-    game.launch();
-    for (int second = 0; second < 10; ++second) {
-        game.wait(1);
-        draw();
-    }
-
     CampaignCosts costs;
-    for (int round = 0; round < kRoundCount; ++round) {
-        SceneManager::sharedSceneManager().replaceScene(Controller::GameLoadingScene::create(startOf(round)));
-        for (int frame = 0; frame < kLoadingFrames; ++frame) {
-            const double time = millisecondsOf([&] { game.frames(), draw(); });
-            costs.longestLoadMilliseconds = std::max(costs.longestLoadMilliseconds, time);
+    bool loading = false;
+    int played = 0;
+    game.afterFrame = [&](double stepMilliseconds) {
+        if (loading) {
+            costs.longestLoadMilliseconds =
+                std::max(costs.longestLoadMilliseconds, stepMilliseconds + millisecondsOf(draw));
+            loading = !(game.isAt<GameScene>() && game.get<GameScene>().getGame().isRunning());
+        } else if (++played % kPlayedFramesPerDrawing == 0) {
+            draw();
         }
-        skipOpening(game);
-        const auto end = clock::seconds() + kPlayedSeconds;
-        serveUntil(game, [&, drawn = clock::seconds()]() mutable {
-            if (std::exchange(drawn, clock::seconds()) != clock::seconds())
-                draw();
-            return drawn >= end;
-        });
+    };
+
+    showFirstRound(game);
+    loading = true;
+    chooseStage(game, 0);
+    for (Data::StageInfo stage;; stage = stage.nextStage()) {
+        if (!AutoPlayer(game, {}).play().won)
+            throw std::runtime_error("the automatic player lost " + stage.getName());
+        if (!game.waitUntil([&] { return game.find<UI::GameResultLayer>() != nullptr; }))
+            throw std::runtime_error("the result of " + stage.getName() + " did not come");
+        game.wait(kResultSeconds);
+        if (!stage.hasNextStage())
+            break;
+        loading = true;
+        followNextButton(game);
     }
+    game.afterFrame = {};
     costs.peakMegabytes = peakMegabytes();
     return costs;
 }

@@ -45,11 +45,12 @@ CrowdCosts measureCrowdedFrame(const Options& options);
 double measureStartRatio();
 
 struct CampaignCosts {
-    double longestLoadMilliseconds = 0; // Of any frame between choosing a stage and playing it.
+    double longestLoadMilliseconds = 0; // Of any frame between choosing a stage, or the next one, and playing it.
     double peakMegabytes = 0;
 };
 
-// Plays into a stage of each of the twelve rounds, drawing as it goes.
+// Plays the campaign as a new player would, from the launch through the menus and every stage of the twelve rounds to
+// the last boss, drawing as it goes.
 CampaignCosts measureCampaign(const Options& options);
 
 // In megabytes, over 100 restarts of one stage after the first ten.
