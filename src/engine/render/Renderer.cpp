@@ -19,8 +19,9 @@ constexpr std::size_t kBatchQuads = 2048;
 constexpr int kLargeBufferBytes = 1 << 20; // Mapped apart from the heap.
 // Of pictures being decoded in the background at once. Decoding holds a picture twice for a moment.
 constexpr std::size_t kDecodingBytes = std::size_t{12} << 20;
-// Time enough for a scene that has come in to have drawn all it shows.
-constexpr std::int64_t kPutAwayMilliseconds = 1000;
+// A scene that covers another may take this long to come to what comes after it, which may draw what the covered one
+// drew, as a stage does after its loading scene. One that replaces another draws all it shows in its first frame.
+constexpr std::int64_t kCoveredMilliseconds = 1000;
 // A picture not drawn for this long belongs to no scene that is still shown.
 constexpr std::int64_t kForgottenMilliseconds = 60000;
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
@@ -369,11 +370,11 @@ void Renderer::uploadPendingTextures() {
         malloc_trim(0);
 }
 
-void Renderer::putAwayLeftBehind(bool leftBehind) {
+void Renderer::putAwayLeftBehind(SceneChange change) {
     const std::int64_t now = clock::milliseconds();
-    if (leftBehind)
+    if (change != SceneChange::SameKind)
         m_leftBehindBefore = now;
-    m_putAwayDue = now + kPutAwayMilliseconds;
+    m_putAwayDue = change == SceneChange::Replaced ? now : now + kCoveredMilliseconds;
 }
 
 // A scene below others keeps its nodes, and the caches keep the sheets of scenes gone, but neither is drawn. A picture

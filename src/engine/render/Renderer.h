@@ -81,10 +81,16 @@ public:
     // Forgets every GL object; each is made again when it is next needed.
     void onContextLost();
 
+    enum class SceneChange {
+        SameKind, // The scene took the place of one of its kind, as a stage after a stage, and will draw much the same.
+        Replaced, // By one of another kind.
+        Covered,
+    };
+
     // To be told when another scene is shown. Soon after, the GL copies of pictures from files are let go of where no
-    // frame has drawn them for a long while, or, when the scene that was shown has been left behind, since then. One
-    // that is drawn again is decoded again.
-    void putAwayLeftBehind(bool leftBehind);
+    // frame has drawn them for a long while, or, unless the change was to the same kind, since then. One that is drawn
+    // again is decoded again.
+    void putAwayLeftBehind(SceneChange change);
 
     // A living texture that was loaded from this file.
     Texture* findTexture(std::string_view path) const;

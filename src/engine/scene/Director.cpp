@@ -150,12 +150,14 @@ void Director::switchScene() {
             scene->cleanup();
     }
     m_running = next;
-    // A scene that takes the place of one of its kind, as a stage after a stage, will soon draw much of what that one
-    // drew.
     if (next && next != previous) {
-        const bool leftBehind = previous && (typeid(*previous) != typeid(*next) ||
-                                             std::find(m_stack.begin(), m_stack.end(), previous) != m_stack.end());
-        Renderer::shared().putAwayLeftBehind(leftBehind);
+        using Change = Renderer::SceneChange;
+        Change change = Change::Replaced;
+        if (previous && std::find(m_stack.begin(), m_stack.end(), previous) != m_stack.end())
+            change = Change::Covered;
+        else if (!previous || typeid(*previous) == typeid(*next))
+            change = Change::SameKind;
+        Renderer::shared().putAwayLeftBehind(change);
         next->onEnter();
     }
 }
