@@ -21,7 +21,7 @@ constexpr int kLargeBufferBytes = 1 << 20; // Mapped apart from the heap.
 constexpr std::size_t kDecodingBytes = std::size_t{12} << 20;
 // A scene that covers another may take this long to come to what comes after it, which may draw what the covered one
 // drew, as a stage does after its loading scene. One that replaces another draws all it shows in its first frame.
-constexpr std::int64_t kCoveredMilliseconds = 1000;
+constexpr std::int64_t kCoveredMilliseconds = 600;
 // A picture not drawn for this long belongs to no scene that is still shown.
 constexpr std::int64_t kForgottenMilliseconds = 60000;
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
