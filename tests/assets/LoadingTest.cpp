@@ -2,13 +2,16 @@
 // SoundFilesTest, and the movements of armatures RigTest.
 #include "assets/Catalogue.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/io/Files.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
+#include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/Json.h"
 #include "rules/stages/RegularStage.h"
 #include "rules/stages/StageFactory.h"
@@ -112,6 +115,59 @@ TEST_F(Assets, EveryCharacterOfTheTextsHasAGlyph) {
     for (const auto& [place, text] : texts) {
         for (const char32_t character : utf8::decode(text))
             EXPECT_TRUE(character < U' ' || font.hasGlyph(character)) << place << ": " << utf8::encode({&character, 1});
+    }
+}
+
+// Each kind of file through the loader that the game uses for it: one that is absent, and one of which only the first
+// half arrived.
+TEST_F(Assets, AMissingOrCutShortFileIsNamed) {
+    const auto twoOf = [](const auto& names, std::string_view suffix = "") {
+        std::vector<std::string> files;
+        for (const std::string& name : names) {
+            if (name != kTextFont) // Open already, and for good.
+                files.push_back(name + std::string(suffix));
+        }
+        return std::array{files.at(0), files.at(1)};
+    };
+    const auto withoutExtension = [](const std::string& file) {
+        return std::filesystem::path(file).replace_extension().string();
+    };
+    const auto draw = [&](const std::string& file) {
+        scene().addChild(Sprite::fromFile(file));
+        screenshot();
+    };
+    const struct {
+        std::array<std::string, 2> files;
+        std::function<void(const std::string&)> load;
+    } kinds[]{
+        {twoOf(all.filesLike("img/", ".png")), draw},
+        {twoOf(all.filesLike("img/", ".jpg")), draw},
+        {twoOf(all.sheets), [](const std::string& file) { SpriteFrameCache::shared().addSheet(file); }},
+        {twoOf(all.particles), [](const std::string& file) { ParticleSystem::fromFile(file); }},
+        {twoOf(all.filesLike("fonts/", ".fnt")), [](const std::string& file) { BitmapFont::load(file); }},
+        {twoOf(all.filesLike("fonts/", ".ttf")), [](const std::string& file) { Typeface::find(file); }},
+        {twoOf(all.layouts, ".xml"),
+         [&](const std::string& file) { LayoutReader::shared().load<Node>(withoutExtension(file)); }},
+        {twoOf(all.armatureSets, ".xml"),
+         [&](const std::string& file) { ArmatureCache::shared().add(withoutExtension(file)); }},
+        {twoOf(all.filesLike("conf/", ".conf")),
+         [](const std::string& file) { Korvlib::ConfigManager::sharedConfigManager().readConf(file); }},
+        {twoOf(all.filesLike("Sound/", ".mp3")),
+         [](const std::string& file) { AudioEngine::shared().preloadEffect(file); }},
+    };
+
+    test::useScratchAssets();
+    for (const auto& [files, load] : kinds) {
+        const auto& [missing, cutShort] = files;
+        const std::string whole = files::read(cutShort).value();
+        std::filesystem::remove(scratchFolder() / missing);
+        writeFile(cutShort, std::string_view(whole).substr(0, whole.size() / 2));
+        for (const std::string& file : files) {
+            expectError(file);
+            load(file);
+        }
+        writeFile(cutShort, whole);
+        writeFile(missing, files::read((files::assetFolderOfProgram() / missing).string()).value());
     }
 }
 

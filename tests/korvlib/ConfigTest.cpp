@@ -55,8 +55,10 @@ TEST(Json, WritesANumberTooLargeToHoldAsNull) {
 TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
     test::useScratchAssets();
     ConfigManager& configs = ConfigManager::sharedConfigManager();
+    test::expectError("a.conf: cannot be read");
     EXPECT_FALSE(configs.readConf("a.conf"));
     test::writeFile("a.conf", "[");
+    test::expectError("a.conf: line 1");
     EXPECT_FALSE(configs.readConf("a.conf"));
 
     test::writeFile("a.conf", "[1]");

@@ -68,6 +68,7 @@ TEST(ThrowSoap, AWaveTimesOutOnEveryStepExceptTheLastOne) {
 
 TEST(Thermometer, ABrokenFileRaisesNothing) {
     Model::ThermometerGame game;
+    test::expectError("conf/thermometerwaves.json: line 1");
     load(game, "conf/thermometerwaves.json", "{");
     const Heard waves(game.getStage()->onWave);
     const Heard timeOuts(game.getStage()->onTimeOut);

@@ -61,6 +61,26 @@ void reportUnloadable(std::string_view file) {
     log::error("Cannot load the sound {}: {}", file, Mix_GetError());
 }
 
+// The decoder plays whatever part of an mp3 there is. But the first frame of ours declares the length of the whole
+// file, in a "Xing" or "Info" header, so one that was cut short can be told; it is reported and played as it is.
+void reportIfCutShort(std::string_view file) {
+    constexpr std::size_t kFirstFrameHead = 64, kFlagsAfterTag = 4, kCountsAfterTag = 8;
+    constexpr unsigned kHasFrameCount = 1, kHasByteCount = 2;
+    const std::string head = files::readHead(file, kFirstFrameHead).value_or("");
+    for (const std::string_view tag : {"Xing", "Info"}) {
+        const std::size_t at = head.find(tag);
+        if (at == std::string::npos)
+            continue;
+        const unsigned flags = files::bigEndian(head, at + kFlagsAfterTag, 4);
+        if ((flags & kHasByteCount) == 0)
+            return;
+        const std::size_t bytesAt = at + kCountsAfterTag + ((flags & kHasFrameCount) != 0 ? 4 : 0);
+        if (files::bigEndian(head, bytesAt, 4) > files::sizeOf(file).value_or(0))
+            log::error("The sound {} is cut short", file);
+        return;
+    }
+}
+
 } // namespace
 
 struct AudioEngine::Track {
@@ -199,6 +219,7 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
     if (const auto found = m_tracks.find(file); found != m_tracks.end())
         return found->second.get();
 
+    reportIfCutShort(file);
     Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!track.music) {
         reportUnloadable(file);
@@ -213,6 +234,7 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
     if (const auto found = m_effects.find(file); found != m_effects.end())
         return found->second.get();
 
+    reportIfCutShort(file);
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!chunk) {
         reportUnloadable(file);

@@ -2,7 +2,8 @@
 // effects are short, so no call holds up a frame; both loop without a gap, because the decoder drops the delay and the
 // padding that an mp3's header declares. Many sounds at once do not clip: the mix is summed in floating point and a
 // limiter keeps it under full scale. A stopped effect fades out in a moment instead of breaking off. Without a device
-// every call does nothing. So does an empty name or a stale id; a file that cannot be loaded is logged as an error.
+// every call does nothing. So does an empty name or a stale id. A file that cannot be loaded, or an mp3 that was cut
+// short, is logged as an error.
 #pragma once
 
 #include "engine/audio/Limiter.h"

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine::files {
@@ -66,6 +67,29 @@ std::optional<std::string> readRequired(std::string_view path) {
     if (!bytes)
         log::error("{}: cannot be read", path);
     return bytes;
+}
+
+std::optional<std::string> readHead(std::string_view path, std::size_t count) {
+    std::ifstream file(resolve(path), std::ios::binary);
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    if (file.bad() || !file.is_open())
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+std::optional<std::uintmax_t> sizeOf(std::string_view path) {
+    std::error_code error;
+    const auto size = fs::file_size(resolve(path), error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    unsigned value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
 }
 
 bool write(const fs::path& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 // is. The host sets both folders before anything else runs, and after that any thread may read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,14 @@ std::optional<std::string> read(std::string_view path);
 
 // The same, for a file that has to be there: its absence is logged as an error.
 std::optional<std::string> readRequired(std::string_view path);
+
+// Its first `count` bytes, or all of a shorter file, for checking a header; and the whole file's size. A file that
+// cannot be read gives nothing.
+std::optional<std::string> readHead(std::string_view path, std::size_t count);
+std::optional<std::uintmax_t> sizeOf(std::string_view path);
+
+// The number that `count` bytes from `at` spell, most significant first. Bytes beyond the end count as none.
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count);
 
 // Writes through a temporary file, so that a reader finds the old bytes or the new, never a part. Makes the folder.
 bool write(const std::filesystem::path& path, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/io/Files.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <mutex>
 
 namespace engine {
+
+using files::bigEndian;
 
 namespace {
 
@@ -26,13 +30,6 @@ void startCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    unsigned value = 0;
-    for (const char byte : bytes.substr(std::min(at, bytes.size()), count))
-        value = value << 8 | static_cast<unsigned char>(byte);
-    return value;
-}
-
 PixelSize measurePng(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
     return {static_cast<int>(bigEndian(bytes, kWidthAt, 4)), static_cast<int>(bigEndian(bytes, kHeightAt, 4))};
@@ -46,6 +43,13 @@ PixelSize measureJpeg(std::string_view bytes) {
             return {static_cast<int>(bigEndian(bytes, at + 7, 2)), static_cast<int>(bigEndian(bytes, at + 5, 2))};
     }
     return {};
+}
+
+// The decoder fills whatever a JPEG that was cut short lacks with grey, so only the absence of the end-of-image
+// marker after the last scan tells. A thumbnail inside may have markers of its own, but they come earlier.
+bool hasJpegEnd(std::string_view bytes) {
+    const auto lastScan = bytes.rfind("\xFF\xDA");
+    return lastScan != std::string_view::npos && bytes.find("\xFF\xD9", lastScan) != std::string_view::npos;
 }
 
 } // namespace
@@ -67,7 +71,7 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     const auto size = measure(bytes);
-    if (!size)
+    if (!size || (bytes.starts_with("\xFF\xD8") && !hasJpegEnd(bytes)))
         return std::nullopt;
 
     startCodecs();

@@ -1,5 +1,5 @@
 // A picture in memory: rows from the top, alpha not premultiplied. Decoding reads PNG and JPEG, works on any thread,
-// and gives nothing for bytes that are no picture or one too large for a texture.
+// and gives nothing for bytes that are no picture, a picture cut short, or one too large for a texture.
 #pragma once
 
 #include "engine/core/Color.h"

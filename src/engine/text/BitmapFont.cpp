@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -72,7 +73,8 @@ BitmapFont* BitmapFont::fromCharMap(std::string_view path, Size cell, char32_t f
     const int columns = static_cast<int>(texture->size().width / cell.width);
     const int rows = static_cast<int>(texture->size().height / cell.height);
     for (int index = 0; index < columns * rows; ++index) {
-        const Point corner{cell.width * float(index % columns), cell.height * float(index / columns)};
+        const int row = index / columns;
+        const Point corner{cell.width * float(index % columns), cell.height * float(row)};
         font->add(first + index, {corner, cell}, {}, cell.width);
     }
     return font;
@@ -83,10 +85,15 @@ const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
     return found == m_glyphs.end() ? nullptr : &found->second;
 }
 
+// A file that was cut short lacks its last line feed, or some of the characters that it declares.
 bool BitmapFont::parse(std::string_view text, std::string_view folder) {
+    std::optional<unsigned> declared;
+    unsigned characters = 0;
     for (const std::string_view line : splitWords(text, '\n')) {
         const Record record(line);
-        if (record.kind() == "common") {
+        if (record.kind() == "chars") {
+            declared = numberFromString<unsigned>(record.text("count"));
+        } else if (record.kind() == "common") {
             m_lineHeight = record.points("lineHeight");
             m_ascent = record.points("base");
         } else if (record.kind() == "page") {
@@ -95,12 +102,13 @@ bool BitmapFont::parse(std::string_view text, std::string_view folder) {
             const auto character = numberFromString<unsigned>(record.text("id"));
             if (!character || !m_texture)
                 return false;
+            ++characters;
             add(*character,
                 {{record.points("x"), record.points("y")}, {record.points("width"), record.points("height")}},
                 {record.points("xoffset"), record.points("yoffset")}, record.points("xadvance"));
         }
     }
-    return m_lineHeight > 0 && !m_glyphs.empty();
+    return m_lineHeight > 0 && !m_glyphs.empty() && text.ends_with('\n') && characters == declared.value_or(characters);
 }
 
 // `part` and `offset` count y downwards.

@@ -18,6 +18,21 @@ namespace engine {
 
 namespace {
 
+// FreeType reads a face as it needs it, so a file that was cut short opens as well as a whole one. Its table
+// directory says how far the file must reach.
+bool reachesItsLastTable(std::string_view path) {
+    constexpr std::size_t kTableCountAt = 4, kDirectoryAt = 12, kRecordBytes = 16, kOffsetAt = 8, kLengthAt = 12;
+    const std::string header = files::readHead(path, kDirectoryAt).value_or("");
+    const std::size_t tables = files::bigEndian(header, kTableCountAt, 2);
+    const std::string head = files::readHead(path, kDirectoryAt + tables * kRecordBytes).value_or("");
+    std::uintmax_t end = 0;
+    for (std::size_t record = kDirectoryAt; record + kRecordBytes <= head.size(); record += kRecordBytes) {
+        end = std::max<std::uintmax_t>(end, std::uintmax_t{files::bigEndian(head, record + kOffsetAt, 4)} +
+                                                files::bigEndian(head, record + kLengthAt, 4));
+    }
+    return end <= files::sizeOf(path).value_or(0);
+}
+
 // Owns FreeType, which in turn owns every face.
 class TypefaceLibrary {
 public:
@@ -31,6 +46,10 @@ public:
             return &known->second;
 
         FT_Face face = nullptr;
+        if (!reachesItsLastTable(path)) {
+            log::error("{}: the font is cut short", path);
+            return nullptr;
+        }
         if (FT_New_Face(m_library, files::resolve(path).c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
             log::error("{}: not a readable font", path);
             return nullptr;

@@ -7,10 +7,7 @@
 namespace Korvlib {
 
 std::string FileHelper::readAllContent(std::string_view path) {
-    auto content = engine::files::read(path);
-    if (!content)
-        engine::log::warning("{}: cannot be read", path);
-    return std::move(content).value_or("");
+    return engine::files::readRequired(path).value_or("");
 }
 
 ConfigManager& ConfigManager::sharedConfigManager() {
@@ -20,9 +17,13 @@ ConfigManager& ConfigManager::sharedConfigManager() {
 Json ConfigManager::readConf(std::string_view path) {
     if (const auto cached = m_cache.find(path); cached != m_cache.end())
         return cached->second;
-    Json document = Json::parse(FileHelper::readAllContent(path));
+    const std::string text = FileHelper::readAllContent(path);
+    std::string problem;
+    Json document = Json::parse(text, &problem);
     if (document)
         m_cache.emplace(path, document);
+    else if (engine::files::exists(path)) // An absent one has been reported already.
+        engine::log::error("{}: {}", path, problem);
     return document;
 }
 

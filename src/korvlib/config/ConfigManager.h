@@ -12,7 +12,7 @@ namespace Korvlib {
 
 class FileHelper {
 public:
-    // Empty, with a warning in the log, when the file cannot be read.
+    // Empty, with an error in the log, when the file cannot be read.
     static std::string readAllContent(std::string_view path);
 };
 
@@ -20,7 +20,7 @@ class ConfigManager {
 public:
     static ConfigManager& sharedConfigManager();
 
-    // Missing when the file is absent or malformed; such a file is read again by the next call.
+    // Missing when the file is absent or malformed, which is logged; such a file is read again by the next call.
     Json readConf(std::string_view path);
 
     // Documents that callers still hold stay valid.

@@ -31,6 +31,7 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
 TEST(Costs, AMalformedFileIsFatal) {
     test::useScratchAssets();
     test::writeFile("conf/cost/cost.conf", "{");
+    test::expectError("conf/cost/cost.conf: line 1");
     EXPECT_THROW(CostManager{}, std::exception);
     EXPECT_THAT(kv::current_exception()->what(), testing::HasSubstr("Cost config parse error"));
 }

@@ -110,6 +110,7 @@ TEST_F(Markets, TheDiamondMarketStaysShutWithoutTheServer) {
 TEST_F(Markets, AMalformedFileLeavesNoOffers) {
     useScratchAssets();
     writeFile("conf/market/market_coin.conf", "[{");
+    expectError("conf/market/market_coin.conf: line 1");
     openMarket(Market::Coin);
     EXPECT_TRUE(isAt<CoinMarketScene>());
     EXPECT_THAT(findAll<UI::MarketItem>(), IsEmpty());
