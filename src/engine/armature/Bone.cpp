@@ -11,7 +11,7 @@ namespace {
 
 // An ease may overshoot.
 std::uint8_t toByte(float level) {
-    return static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * kOpaque + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * kOpaque));
 }
 
 } // namespace

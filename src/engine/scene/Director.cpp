@@ -152,10 +152,12 @@ void Director::switchScene() {
     m_running = next;
     if (next && next != previous) {
         using Change = Renderer::SceneChange;
+        const Scene* left = previous.get();
+        const Scene& entering = *next;
         Change change = Change::Replaced;
         if (previous && std::find(m_stack.begin(), m_stack.end(), previous) != m_stack.end())
             change = Change::Covered;
-        else if (!previous || typeid(*previous) == typeid(*next))
+        else if (!left || typeid(*left) == typeid(entering))
             change = Change::SameKind;
         Renderer::shared().putAwayLeftBehind(change);
         next->onEnter();

@@ -35,7 +35,7 @@ private:
         int spread;
         const Typeface* typeface;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): tidy 14 sees a 0 here
     };
 
     struct Glyph {
