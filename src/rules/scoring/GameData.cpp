@@ -40,7 +40,7 @@ int comboRatio(int combo) {
 // An S-curve up to 150000 points, then three ever flatter lines.
 int GameData::calcCoin(int score) {
     const auto line = [score](int fromScore, int fromCoins, double pointsPerCoin) {
-        return static_cast<int>((score - fromScore) / pointsPerCoin + 0.5) + fromCoins;
+        return static_cast<int>(std::lround((score - fromScore) / pointsPerCoin)) + fromCoins;
     };
     if (score > 300'000)
         return line(300'000, 571, 5000);
@@ -48,7 +48,7 @@ int GameData::calcCoin(int score) {
         return line(200'000, 538, 3000);
     if (score >= 150'000)
         return line(150'000, 513, 2000);
-    return static_cast<int>(std::tanh(score * 0.002 / 100 - 1 - 0.002) * 296.5 + 226.8 + 0.5);
+    return static_cast<int>(std::lround(std::tanh(score * 0.002 / 100 - 1 - 0.002) * 296.5 + 226.8));
 }
 
 int GameData::getScoreOriginal() const {

@@ -22,7 +22,7 @@ std::string waveFileOf(Data::StageInfo info) {
 }
 
 Json readSection(std::string_view file, std::string_view name) {
-    const Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
+    Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
     if (!section["waves"].isArray())
         engine::log::error("{} has no \"{}\" waves", file, name);
     return section;

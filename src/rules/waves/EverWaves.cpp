@@ -21,7 +21,7 @@ bool coinToss() {
 
 // The crowd swells from one customer to five and ebbs again, every fifty waves or so.
 void fillCustomerVector(int index, CustomerList& topDoor, CustomerList& bottomDoor) {
-    const int count = static_cast<int>(std::sin((index - 18) * 0.125) * 1.8 + 3 + 0.5);
+    const int count = static_cast<int>(std::lround(std::sin((index - 18) * 0.125) * 1.8 + 3));
     for (int made = 0; made < count; ++made) {
         const auto type = coinToss() ? _customer_type::NormalWoman : _customer_type::NormalMan;
         (coinToss() ? bottomDoor : topDoor).push_back(type);
@@ -42,7 +42,8 @@ CustomerRegularWave CustomerEverWaveHelper::createCustomerWave(int index) {
 std::int32_t CustomerEverWaveHelper::getDelay(int index) {
     if (index == 1)
         return kFirstDelay;
-    return static_cast<std::int32_t>(1800 - std::tanh((index - 4) / 40.0) * 800 - std::sin(index * 0.25) * 150 + 0.5);
+    return static_cast<std::int32_t>(
+        std::lround(1800 - std::tanh((index - 4) / 40.0) * 800 - std::sin(index * 0.25) * 150));
 }
 
 ItemWave ItemEverWaveHelper::createItemWave(int index) {
