@@ -50,6 +50,7 @@ std::string searchTip(int status) {
 
 std::vector<Data::FriendItem> toItems(const std::vector<Data::StructFriendInfo>& players) {
     std::vector<Data::FriendItem> items;
+    items.reserve(players.size());
     for (const Data::StructFriendInfo& player : players)
         items.push_back({false, player.uid, player.uidKey, player.bestScore, player.name, player.avatarUrl, {}});
     return items;

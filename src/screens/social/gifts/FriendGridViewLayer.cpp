@@ -66,7 +66,7 @@ TableCell* FriendGridViewLayer::tableCellAtIndex(engine::TableView& table, int i
     if (!row)
         row = createSimpleFriendInfoCell();
     if (row)
-        row->loadData(std::span(m_friends).subspan(static_cast<std::size_t>(index * kPerRow)));
+        row->loadData(std::span(m_friends).subspan(static_cast<std::size_t>(index) * kPerRow));
     return row;
 }
 
