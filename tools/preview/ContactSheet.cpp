@@ -27,7 +27,7 @@ bake::Image lettering(const std::string& caption) {
 
 bake::Pixel over(bake::Pixel top, bake::Pixel opaque) {
     const auto mix = [&](int upper, int lower) {
-        return static_cast<std::uint8_t>(std::lerp(lower, upper, top.alpha / 255.0) + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::lerp(lower, upper, top.alpha / 255.0)));
     };
     return {mix(top.red, opaque.red), mix(top.green, opaque.green), mix(top.blue, opaque.blue), opaque.alpha};
 }

@@ -49,6 +49,7 @@ long toPixels(double points) {
 std::vector<std::string> bakeFont(const Font& font, const std::vector<std::string>& characters, const fs::path& page,
                                   const Cache& cache) {
     std::vector<SharedDrawing> glyphs;
+    glyphs.reserve(characters.size());
     for (const std::string& character : characters)
         glyphs.push_back(
             std::make_shared<Drawing>(font.origin, replaced(font.glyph, kGlyphMark, escapedForXml(character))));

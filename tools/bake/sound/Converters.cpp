@@ -47,6 +47,7 @@ public:
     // Returns what the program printed.
     std::string run(std::vector<std::string> command) const {
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& argument : command)
             arguments.push_back(argument.data());
         arguments.push_back(nullptr);

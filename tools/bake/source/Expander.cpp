@@ -59,7 +59,7 @@ struct Frame {
                 if (name == "id" ? value == id : value.starts_with('#') && name == "href" && value.substr(1) == id)
                     value += idSuffix;
                 else if (value.find("url(#") != value.npos)
-                    value = replaced(value, "url(#" + id + ")", "url(#" + id + idSuffix + ")");
+                    value = replaced(value, fmt::format("url(#{})", id), fmt::format("url(#{}{})", id, idSuffix));
         return attributes;
     }
 };

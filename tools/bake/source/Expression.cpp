@@ -101,7 +101,7 @@ public:
 
 private:
     std::string comparison() {
-        const std::string left = sum();
+        std::string left = sum();
         if (accept("=="))
             return toText(areEqual(left, sum()));
         if (accept("!="))
@@ -159,8 +159,7 @@ private:
             expect(accept("'"));
             return text;
         }
-        const std::string word =
-            take([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; });
+        std::string word = take([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; });
         expect(!word.empty());
         if (word.front() == '#' || asNumber(word))
             return word;

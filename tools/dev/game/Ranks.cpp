@@ -22,6 +22,7 @@ constexpr std::array kNames{
 
 std::vector<Data::RankItem> rankedFriends(int count) {
     std::vector<Data::RankItem> rows;
+    rows.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         rows.push_back({.uid = kFirstFriend + index,
                         .place = index + 1,
