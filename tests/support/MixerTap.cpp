@@ -20,10 +20,8 @@ constexpr std::size_t kBufferSamples = 2048;
 constexpr std::chrono::seconds kPatience(30);
 
 void append(Samples& samples, const Uint8* bytes, std::size_t size) {
-    constexpr float kFullScale = 32768;
-    const auto* first = reinterpret_cast<const float*>(bytes);
-    for (const float sample : std::span(first, size / sizeof(float)))
-        samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L)));
+    const auto* first = reinterpret_cast<const std::int16_t*>(bytes);
+    samples.insert(samples.end(), first, first + size / sizeof(std::int16_t));
 }
 
 } // namespace

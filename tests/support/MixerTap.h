@@ -1,5 +1,5 @@
-// Hears what the mixer sends to the audio device, which in tests is SDL's dummy and runs in real time. The mixer works
-// in floating point; samples here are 16-bit, as the device gets them, left and right in turn.
+// Hears what the mixer sends to the audio device, which in tests is SDL's dummy and runs in real time. Samples are
+// 16-bit, as the device gets them, left and right in turn.
 #pragma once
 
 #include <condition_variable>

@@ -23,18 +23,25 @@ constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
 // The mixer keeps the assets' own rate and SDL converts the mix: a sound resampled alone would click where it loops.
-// It mixes in floating point, which does not saturate, so that the limiter sees the whole sum.
+// It mixes 16-bit samples, which is what the loaded sounds are kept as, and that halves their memory against floats.
+constexpr int kHeadroom = AudioEngine::kMixHeadroom;
+constexpr float kFullScale = 32768;
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / kHeadroom));
+}
+
+std::span<Sint16> samplesOf(void* stream, int bytes) {
+    return {static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16)};
 }
 
 // A stopped effect fades out over this long instead of breaking off with a click; its channel stays busy, and
@@ -44,17 +51,23 @@ constexpr int kHaltAfterMilliseconds = 250;
 
 void fade(int /*channel*/, void* stream, int bytes, void* fadedFrames) {
     std::size_t& faded = *static_cast<std::size_t*>(fadedFrames);
-    const std::span samples(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    const std::span samples = samplesOf(stream, bytes);
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2, ++faded) {
         const float gain = faded < kFadeFrames ? 1 - static_cast<float>(faded) / kFadeFrames : 0;
-        samples[i] *= gain;
-        samples[i + 1] *= gain;
+        samples[i] = static_cast<Sint16>(std::lround(samples[i] * gain));
+        samples[i + 1] = static_cast<Sint16>(std::lround(samples[i + 1] * gain));
     }
 }
 
-void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
-    static_cast<Limiter*>(limiter)->process(
-        {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+void limit(int /*channel*/, void* stream, int bytes, void* engineMix) {
+    auto& [limiter, mix] = *static_cast<AudioEngine::Mix*>(engineMix);
+    const std::span samples = samplesOf(stream, bytes);
+    mix.resize(samples.size()); // Only the first call, or a device that changed its buffer, allocates.
+    std::ranges::transform(samples, mix.begin(), [](Sint16 sample) { return sample * (kHeadroom / kFullScale); });
+    limiter.process(mix);
+    std::ranges::transform(mix, samples.begin(), [](float sample) {
+        return static_cast<Sint16>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L));
+    });
 }
 
 void reportUnloadable(std::string_view file) {
@@ -98,7 +111,10 @@ AudioEngine& AudioEngine::shared() {
 AudioEngine::AudioEngine() : m_hasDevice(openDevice()) {
     if (m_hasDevice) {
         Mix_AllocateChannels(kChannels);
-        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &m_limiter);
+        Mix_Volume(kEveryChannel, mixerVolume(m_effectsVolume));
+        Mix_VolumeMusic(mixerVolume(m_musicVolume));
+        m_mix.samples.reserve(std::size_t{kBufferFrames} * kStereo);
+        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &m_mix);
     } else {
         log::warning("No audio device, so there will be no sound: {}", SDL_GetError());
     }

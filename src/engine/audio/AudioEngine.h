@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -32,7 +33,18 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
+    // Every sound goes into the mix at this fraction of its level, so that the sum of several loud ones does not
+    // saturate; the limiter then brings the sum back up and turns down only what would pass its ceiling. A level is
+    // therefore heard to within this many steps of 16 bits.
+    static constexpr int kMixHeadroom = 4;
+
     bool hasDevice() const { return m_hasDevice; }
+
+    // What the audio thread keeps between two mixes: the limiter, and room for the mix in floating point.
+    struct Mix {
+        Limiter limiter;
+        std::vector<float> samples;
+    };
 
     // Leaves the current track playing.
     void preloadMusic(std::string_view file);
@@ -78,7 +90,7 @@ private:
     void withChannel(SoundId id, const std::function<void(int)>& action) const;
 
     bool m_hasDevice = false;
-    Limiter m_limiter; // Used by the audio thread only.
+    Mix m_mix; // Used by the audio thread only.
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     std::map<std::string, std::unique_ptr<Track>, std::less<>> m_tracks;

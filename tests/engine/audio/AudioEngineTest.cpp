@@ -74,13 +74,13 @@ TEST_F(AudioEngineTest, EffectsOverlapAndAnswerToTheirIds) {
     EXPECT_EQ(level(), 2000);
     audio.resumeEffect(first);
     audio.setEffectsVolume(0.5f);
-    EXPECT_EQ(level(), 1050);
+    EXPECT_NEAR(level(), 1050, AudioEngine::kMixHeadroom);
 
     audio.pauseAllEffects();
     EXPECT_EQ(level(), 0);
     audio.resumeAllEffects();
     audio.unloadEffect(high);
-    EXPECT_EQ(level(), 50);
+    EXPECT_NEAR(level(), 50, AudioEngine::kMixHeadroom);
     audio.stopAllEffects();
     EXPECT_EQ(level(), 0);
 }

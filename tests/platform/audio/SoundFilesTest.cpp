@@ -114,7 +114,7 @@ TEST(SoundFiles, TheMixerLoopsAnMp3SampleForSample) {
         test::MixerTap tap;
         play();
         tap.take(0);
-        const auto nearly = [](int a, int b) { return std::abs(a - b) <= 1; };
+        const auto nearly = [](int a, int b) { return std::abs(a - b) <= engine::AudioEngine::kMixHeadroom; };
         const Samples heard = tap.take(once.size() + 2 * kEdge);
         return std::search(heard.begin(), heard.end(), seam.begin(), seam.end(), nearly) != heard.end();
     };
