@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "korvlib/screen/ScreenHelper.h"
-#include "ui/resources/SharedAssets.h"
 
 #include <array>
 
@@ -54,7 +53,7 @@ BossShitsLayer* BossShitsLayer::create() {
 bool BossShitsLayer::init() {
     const Rect screen = ScreenHelper::getVisibleRect();
     for (const Edge& edge : kEdges) {
-        SpriteFrame* frame = frameOf("img/BossUI.plist", edge.frame);
+        SpriteFrame* frame = SpriteFrame::fromFile(edge.frame);
         if (!frame)
             return false;
         Point place = screen.origin + Point{edge.anchor.x * screen.size.width, edge.anchor.y * screen.size.height};
