@@ -26,8 +26,16 @@ void startCodecs() {
     };
     static thread_local const ThreadCleanup cleanup;
 
+    // SDL shares one description of each pixel format among all surfaces, under a lock of its own, and frees it
+    // with the last surface. Holding the formats that decoding meets for good, from here, means that no decoding
+    // thread makes one that another then reads; the thread sanitizer cannot see SDL's lock, which is not built for it.
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                    SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+            SDL_AllocFormat(format);
+    });
 }
 
 PixelSize measurePng(std::string_view bytes) {
