@@ -47,10 +47,13 @@ int main(int argc, char** argv) {
 
     std::filesystem::path folder;
     std::vector<std::string> filters;
-    CLI::App* gallery =
-        addCommand("gallery", "Save a picture of every screen", [&] { return dev::gallery(options, folder, filters); });
+    int slideEvery = 0;
+    CLI::App* gallery = addCommand("gallery", "Save a picture of every screen",
+                                   [&] { return dev::gallery(options, folder, filters, slideEvery); });
     gallery->add_option("folder", folder, "Where the pictures go")->required();
     gallery->add_option("names", filters, "Only the screens whose names hold one of these");
+    gallery->add_option("--slides", slideEvery, "Also a sheet of every Nth frame as each scene slides in and out")
+        ->check(CLI::PositiveNumber);
 
     try {
         app.parse(argc, argv);

@@ -58,7 +58,10 @@ int start(const Options& options, bool withGame);
 // seed, which is printed, so that it can be played again alone.
 int monkey(Options options, long frames);
 
-// Saves a picture of every screen, or of those whose names hold one of `filters`.
-int gallery(const Options& options, const std::filesystem::path& folder, const std::vector<std::string>& filters);
+// Saves a picture of every screen, or of those whose names hold one of `filters`. With `slideEvery` above 0, a screen
+// that is a scene also gets two sheets of every so many frames: NAME-enter.png from the first frame that shows it as
+// it slides in, and NAME-exit.png as it slides out when popped, to the first frame of the scene below.
+int gallery(const Options& options, const std::filesystem::path& folder, const std::vector<std::string>& filters,
+            int slideEvery = 0);
 
 } // namespace dev
