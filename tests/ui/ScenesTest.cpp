@@ -1,6 +1,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "korvlib/text/StringHelper.h"
 #include "player/GlobalData.h"
 #include "support_game/Scenario.h"
@@ -50,6 +52,88 @@ private:
     bool m_waitsForData;
 };
 
+enum class Side { Left, Right, Top, Bottom };
+enum class Kind { Sprite, Layer, PlacedByCorner, Scaled, InMovedScaledParent };
+
+// One node of a kind that slides over one edge.
+class SlideScene : public SceneBase {
+public:
+    SlideScene(Kind kind, Side side) : m_kind(kind), m_side(side) {}
+
+    std::string_view getName() const override { return "SlideScene"; }
+
+    Ref<Node> node;
+    Rect laidOut;
+
+private:
+    void initUI() override {
+        Node* parent = this;
+        switch (m_kind) {
+        case Kind::Sprite:
+            node = make<Sprite>();
+            node->setContentSize({200, 100});
+            node->setPosition({150, 80});
+            break;
+        case Kind::Layer: node = make<Layer>(); break;
+        case Kind::PlacedByCorner:
+            node = make<Node>();
+            node->setContentSize({300, 120});
+            node->setAnchor({0.5f, 0.5f});
+            node->setIgnoreAnchor(true);
+            node->setPosition({400, 260});
+            break;
+        case Kind::Scaled:
+            node = make<Sprite>();
+            node->setContentSize({200, 100});
+            node->setAnchor({0.25f, 0.75f});
+            node->setScale(1.5f);
+            node->setPosition({500, 300});
+            break;
+        case Kind::InMovedScaledParent:
+            parent = make<Node>();
+            parent->setPosition({120, 90});
+            parent->setScale(0.75f);
+            addChild(parent);
+            node = make<Layer>();
+            node->setPosition({100, 60});
+            break;
+        }
+        parent->addChild(node.get());
+        laidOut = node->worldBounds();
+        raiseInitUIDoneEvent();
+    }
+
+    void initLeftNodes(Nodes& nodes) override { listIf(Side::Left, nodes); }
+    void initRightNodes(Nodes& nodes) override { listIf(Side::Right, nodes); }
+    void initTopNodes(Nodes& nodes) override { listIf(Side::Top, nodes); }
+    void initBottomNodes(Nodes& nodes) override { listIf(Side::Bottom, nodes); }
+
+    void listIf(Side side, Nodes& nodes) const {
+        if (side == m_side)
+            nodes.push_back(node.get());
+    }
+
+    Kind m_kind;
+    Side m_side;
+};
+
+// Wholly beyond that edge of the screen and touching it, and where it was laid out along the edge.
+void expectJustBeyond(const Rect& box, const Rect& laidOut, Side side) {
+    constexpr float kTolerance = 0.01f;
+    const Size window = Director::shared().winSize();
+    EXPECT_THAT(box.size.width, testing::FloatNear(laidOut.size.width, kTolerance));
+    EXPECT_THAT(box.size.height, testing::FloatNear(laidOut.size.height, kTolerance));
+    switch (side) {
+    case Side::Left: EXPECT_THAT(box.maxX(), testing::FloatNear(0, kTolerance)); break;
+    case Side::Right: EXPECT_THAT(box.minX(), testing::FloatNear(window.width, kTolerance)); break;
+    case Side::Top: EXPECT_THAT(box.minY(), testing::FloatNear(window.height, kTolerance)); break;
+    case Side::Bottom: EXPECT_THAT(box.maxY(), testing::FloatNear(0, kTolerance)); break;
+    }
+    const bool sideways = side == Side::Left || side == Side::Right;
+    const float along = sideways ? box.minY() : box.minX();
+    EXPECT_THAT(along, testing::FloatNear(sideways ? laidOut.minY() : laidOut.minX(), kTolerance));
+}
+
 struct Scenes : test::Scenario {
     void SetUp() override {
         launchEmpty();
@@ -80,6 +164,29 @@ TEST_F(Scenes, SlideOutBeforeThePushAndBackInAfterThePop) {
     EXPECT_EQ(first->panel->position(), (Point{150, 80}));
     tap(*first->panel);
     EXPECT_EQ(first->taps, 1);
+}
+
+TEST_F(Scenes, EveryKindOfNodeWaitsJustBeyondItsEdgeAndLeavesTheSameWay) {
+    for (const Kind kind : {Kind::Sprite, Kind::Layer, Kind::PlacedByCorner, Kind::Scaled, Kind::InMovedScaledParent}) {
+        for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", side " << int(side));
+            Ref<SlideScene> slide(make<SlideScene>(kind, side));
+            manager().pushScene(slide.get());
+            expectJustBeyond(slide->node->worldBounds(), slide->laidOut, side);
+
+            settle();
+            ASSERT_EQ(&scene(), slide.get());
+            EXPECT_THAT(slide->node->worldBounds().origin, Near(slide->laidOut.origin));
+
+            Rect gone;
+            Korvlib::EventTarget listener;
+            slide->exitedEvent.connect(&listener, [&](bool) { gone = slide->node->worldBounds(); });
+            manager().popScene();
+            settle();
+            ASSERT_EQ(&scene(), first);
+            expectJustBeyond(gone, slide->laidOut, side);
+        }
+    }
 }
 
 TEST_F(Scenes, ASecondRequestDuringAChangeIsIgnored) {

@@ -88,21 +88,24 @@ void SceneBase::initNodesPosBeforeEnter() {
     }
 }
 
+// The node's content box, as the screen shows it after its own and its parents' places and scales, moves just past the
+// edge. So a layer that is placed by its corner waits as wholly off screen as a sprite that is placed by its anchor,
+// and a node in a moved or scaled parent goes as far as it must and no further.
 Point SceneBase::positionBeyond(Edge edge, const Node& node) {
     const Size window = Director::shared().winSize();
-    const Size size = node.contentSize();
-    const Point anchor = node.anchorInPoints();
-
-    Point world = node.position();
+    const Rect box = node.worldBounds();
+    Point shift;
     switch (edge) {
-    case Edge::Left: world.x = anchor.x - size.width; break;
-    case Edge::Right: world.x = window.width + anchor.x; break;
-    case Edge::Top: world.y = window.height + anchor.y; break;
-    case Edge::Bottom: world.y = anchor.y - size.height; break;
+    case Edge::Left: shift.x = -box.maxX(); break;
+    case Edge::Right: shift.x = window.width - box.minX(); break;
+    case Edge::Top: shift.y = window.height - box.minY(); break;
+    case Edge::Bottom: shift.y = -box.maxY(); break;
     }
-    const Point local = node.parent() ? node.parent()->convertToLocal(world) : world;
+    const Node* parent = node.parent();
+    const Point place = node.position();
+    const Point beyond = parent ? parent->convertToLocal(parent->convertToWorld(place) + shift) : place + shift;
     const bool sideways = edge == Edge::Left || edge == Edge::Right;
-    return sideways ? Point{local.x, node.position().y} : Point{node.position().x, local.y};
+    return sideways ? Point{beyond.x, place.y} : Point{place.x, beyond.y};
 }
 
 Action* SceneBase::enterVertically(Point place) const {
