@@ -171,6 +171,27 @@ TEST_F(Menu, SettingsAndAboutAreLeftByTheirButtons) {
     EXPECT_FALSE(find<UI::ExitGameLayer>()) << "The covered menu heard the back key";
 }
 
+TEST_F(Menu, SettingsAndAboutSlideFromWhollyOffScreenAndBackThere) {
+    launchToMenu();
+    for (const char* button : {"m_btnSettings", "m_btnAbout"}) {
+        const Scene* covered = Director::shared().runningScene();
+        tap(button);
+        ASSERT_TRUE(waitUntil([&] { return Director::shared().runningScene() != covered; })) << button;
+        EXPECT_LE(get("m_mainLayer").worldBounds().maxX(), 0.01f) << button << " on its first frame";
+        settle();
+        EXPECT_EQ(get("m_mainLayer").worldBounds().origin, Point{}) << button;
+    }
+    for (int page = 0; page < 2; ++page) {
+        const engine::Ref<Node> mainLayer(&get("m_mainLayer"));
+        Rect gone;
+        Korvlib::EventTarget listener;
+        scene().exitedEvent.connect(&listener, [&](bool) { gone = mainLayer->worldBounds(); });
+        press("m_btnBack");
+        EXPECT_LE(gone.maxX(), 0.01f) << "page " << page;
+    }
+    EXPECT_TRUE(isAt<MainScene>());
+}
+
 TEST_F(Menu, TheHelpsBarFollowsItsText) {
     launchEmpty();
     open(make<HelpScene>());

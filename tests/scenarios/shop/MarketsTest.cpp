@@ -1,9 +1,12 @@
 #include "ShopScenario.h"
+#include "engine/scene/Director.h"
 #include "korvlib/config/Settings.h"
 #include "screens/shop/markets/MarketLayer.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "support/HttpServer.h"
 #include "ui/popups/PopUpLayers.h"
+
+#include <optional>
 
 using namespace Controller;
 using namespace test;
@@ -27,6 +30,42 @@ protected:
         press("m_btnYes");
     }
 };
+
+TEST_F(Markets, EachSlidesFromWhollyOffScreenAndBackThere) {
+    const float top = engine::Director::shared().winSize().height;
+    for (const Market market : {Market::Coin, Market::Diamond, Market::Soap}) {
+        SCOPED_TRACE(static_cast<int>(market));
+        const engine::Scene* covered = engine::Director::shared().runningScene();
+        std::optional<engine::Rect> mainComing;
+        std::optional<engine::Rect> topComing;
+        afterFrame = [&](double) {
+            if (!mainComing && engine::Director::shared().runningScene() != covered) {
+                mainComing = get("m_mainLayer").worldBounds();
+                topComing = get("m_topLayer").worldBounds();
+            }
+        };
+        server.reply(ProtocolId::ActivityRechargeType, wire(1_u8));
+        openMarket(market);
+        afterFrame = {};
+        ASSERT_TRUE(mainComing);
+        EXPECT_LE(mainComing->maxX(), 0.01f);
+        EXPECT_GE(topComing->minY(), top - 0.01f);
+
+        const engine::Ref<engine::Node> mainLayer(&get("m_mainLayer"));
+        const engine::Ref<engine::Node> topLayer(&get("m_topLayer"));
+        engine::Rect mainGone;
+        engine::Rect topGone;
+        Korvlib::EventTarget listener;
+        scene().exitedEvent.connect(&listener, [&](bool) {
+            mainGone = mainLayer->worldBounds();
+            topGone = topLayer->worldBounds();
+        });
+        press("onBtnBackUpInside");
+        EXPECT_EQ(engine::Director::shared().runningScene(), covered);
+        EXPECT_LE(mainGone.maxX(), 0.01f);
+        EXPECT_GE(topGone.minY(), top - 0.01f);
+    }
+}
 
 TEST_F(Markets, CoinsAreBoughtByPriceAfterAConfirmation) {
     openMarket(Market::Coin);
