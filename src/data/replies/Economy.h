@@ -31,7 +31,7 @@ struct UnlockItemBoxResponse {
 
 struct BuyLuckyBagResponse {
     std::uint8_t status = 0;
-    bool useFree = false; // From the request.
+    std::uint8_t useFree = 0; // From the request.
     std::uint8_t itemId = 0;
     StructEconomy economy;
 };

@@ -92,9 +92,9 @@ void EconomyClient::buyLuckyBagSlot(const Data::BuyLuckyBagResponse& reply) {
         raiseRefusal();
         return;
     }
-    if (reply.useFree)
+    if (reply.useFree != 0)
         player().useItem(_item_id::LuckyBag, 1);
-    player().setLastBuffStatus(reply.useFree ? kBagWasFree : kBagWasBought);
+    player().setLastBuffStatus(reply.useFree != 0 ? kBagWasFree : kBagWasBought);
     luckyBagEvent.fire(item);
 }
 

@@ -20,11 +20,11 @@ void FriendClient::postInviteFriend(std::uint32_t friendUid) {
 }
 
 void FriendClient::postVerifyAddFriends(std::uint32_t friendUid, bool accept) {
-    ask<VerifyAddFriendsPackage>(uid(), friendUid, accept).connect(this, unlessRefused(verifyEvent));
+    ask<VerifyAddFriendsPackage>(uid(), friendUid, flag8(accept)).connect(this, unlessRefused(verifyEvent));
 }
 
 void FriendClient::postOneKeyVerifyAddFriends(bool accept) {
-    ask<OneKeyVerifyAddFriendsPackage>(uid(), accept).connect(this, unlessRefused(oneKeyVerifyEvent));
+    ask<OneKeyVerifyAddFriendsPackage>(uid(), flag8(accept)).connect(this, unlessRefused(oneKeyVerifyEvent));
 }
 
 void FriendClient::postDeleteFriend(std::uint32_t friendUid) {

@@ -27,16 +27,17 @@ void PetClient::postBuyPet(std::uint16_t petId) {
 }
 
 void PetClient::postUpgradePet(std::uint16_t petId, bool upgrade) {
-    ask<UpgradePetPackage>(uid(), petId, upgrade).connect(this, [this](const Data::StructPetUpgradeResult& reply) {
-        if (!checkSuccess(reply.status))
-            return;
-        player().syncEconomy();
-        upgradePetEvent.fire(reply);
-    });
+    ask<UpgradePetPackage>(uid(), petId, flag8(upgrade))
+        .connect(this, [this](const Data::StructPetUpgradeResult& reply) {
+            if (!checkSuccess(reply.status))
+                return;
+            player().syncEconomy();
+            upgradePetEvent.fire(reply);
+        });
 }
 
 void PetClient::postFeedPet(std::uint32_t ownerUid, std::uint16_t petId, std::uint16_t foodId, bool fromStock) {
-    ask<FeedPetPackage>(uid(), ownerUid, petId, foodId, fromStock)
+    ask<FeedPetPackage>(uid(), ownerUid, petId, foodId, flag8(fromStock))
         .connect(this, [this](const Data::StructPetInfo& reply) {
             if (checkSuccess(reply.status))
                 player().syncEconomy();

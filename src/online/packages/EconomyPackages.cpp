@@ -41,7 +41,7 @@ UnlockItemBoxPackage::UnlockItemBoxPackage(std::uint32_t uid, std::uint8_t boxNu
 
 LuckyBagPackage::LuckyBagPackage(std::uint32_t uid, bool useFree, int lastBuffStatus) : Package(ProtocolId::LuckyBag) {
     request(uid, useFree, low8(lastBuffStatus));
-    m_reply.useFree = useFree;
+    m_reply.useFree = flag8(useFree);
     reply([](ResponseDataReader& in, Reply& out) { in.fields(out.itemId, out.economy); });
 }
 

@@ -13,17 +13,17 @@ AddFriendsPackage::AddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid)
     m_reply.uid = friendUid;
 }
 
-VerifyAddFriendsPackage::VerifyAddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid, bool accept)
+VerifyAddFriendsPackage::VerifyAddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid, std::uint8_t accept)
     : Package(ProtocolId::VerifyAddFriends) {
     request(uid, friendUid, accept);
     m_reply.uid = friendUid;
-    m_reply.accept = accept;
+    m_reply.accept = accept != 0;
 }
 
-OneKeyVerifyAddFriendsPackage::OneKeyVerifyAddFriendsPackage(std::uint32_t uid, bool accept)
+OneKeyVerifyAddFriendsPackage::OneKeyVerifyAddFriendsPackage(std::uint32_t uid, std::uint8_t accept)
     : Package(ProtocolId::OneKeyVerifyAddFriends) {
     request(uid, accept);
-    m_reply.accept = accept;
+    m_reply.accept = accept != 0;
 }
 
 FriendRequestListPackage::FriendRequestListPackage(std::uint32_t uid, std::uint8_t count)

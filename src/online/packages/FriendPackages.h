@@ -13,13 +13,14 @@ struct AddFriendsPackage : Package<Data::StructFriendOptionResult> {
     AddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid);
 };
 
+// Accept 1 makes a friend; 0 refuses.
 struct VerifyAddFriendsPackage : Package<Data::StructFriendOptionResult> {
-    VerifyAddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid, bool accept);
+    VerifyAddFriendsPackage(std::uint32_t uid, std::uint32_t friendUid, std::uint8_t accept);
 };
 
 // Answers every waiting request at once.
 struct OneKeyVerifyAddFriendsPackage : Package<Data::StructFriendOptionResult> {
-    OneKeyVerifyAddFriendsPackage(std::uint32_t uid, bool accept);
+    OneKeyVerifyAddFriendsPackage(std::uint32_t uid, std::uint8_t accept);
 };
 
 struct FriendRequestListPackage : Package<Data::StructFriendInfos> {

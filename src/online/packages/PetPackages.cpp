@@ -8,6 +8,7 @@ namespace WebSocketNS {
 namespace {
 
 constexpr std::size_t kLotteryDraws = 3;
+constexpr std::uint8_t kUpgradeNow = 1;
 
 } // namespace
 
@@ -32,10 +33,10 @@ UsePetPackage::UsePetPackage(std::uint32_t uid, std::uint16_t petId) : Package(P
     reply([](ResponseDataReader& in, Reply& out) { in.fields(out.petId, out.value); });
 }
 
-UpgradePetPackage::UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, bool upgrade)
+UpgradePetPackage::UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, std::uint8_t mode)
     : Package(ProtocolId::UpgradePet) {
-    request(uid, petId, upgrade);
-    m_reply.upgraded = upgrade;
+    request(uid, petId, mode);
+    m_reply.upgraded = mode == kUpgradeNow;
     reply([](ResponseDataReader& in, Reply& out) {
         in.fields(out.value, out.level, out.maxLevel, out.times, out.percents, out.coinPlus, out.scorePlus,
                   out.diamondCost, out.coinCost, out.nextPlus2, out.nextPlus1);
@@ -48,7 +49,7 @@ UpgradePetPackage::UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, boo
 }
 
 FeedPetPackage::FeedPetPackage(std::uint32_t uid, std::uint32_t ownerUid, std::uint16_t petId, std::uint16_t foodId,
-                               bool fromStock)
+                               std::uint8_t fromStock)
     : Package(ProtocolId::FeedPet) {
     request(uid, ownerUid, petId, foodId, fromStock);
     m_reply.ownerUid = ownerUid;

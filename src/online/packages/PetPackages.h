@@ -21,15 +21,15 @@ struct UsePetPackage : Package<Data::StructPetOptionResult> {
     UsePetPackage(std::uint32_t uid, std::uint16_t petId);
 };
 
-// Upgrades the pet, or only asks what that would cost and bring.
+// Mode 1 upgrades the pet; any other only asks what that would cost and bring.
 struct UpgradePetPackage : Package<Data::StructPetUpgradeResult> {
-    UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, bool upgrade);
+    UpgradePetPackage(std::uint32_t uid, std::uint16_t petId, std::uint8_t mode);
 };
 
-// Food that is not from the stock is bought with the feeding.
+// From-stock 1 takes the food from the stock; 0 buys it with the feeding.
 struct FeedPetPackage : Package<Data::StructPetInfo> {
     FeedPetPackage(std::uint32_t uid, std::uint32_t ownerUid, std::uint16_t petId, std::uint16_t foodId,
-                   bool fromStock);
+                   std::uint8_t fromStock);
 };
 
 struct StartLotteryPackage : Package<Data::StructStartLotteryInfo> {

@@ -26,6 +26,11 @@ constexpr std::uint8_t low8(auto value) {
     return static_cast<std::uint8_t>(value);
 }
 
+// A yes or no that the wire carries in a byte of its own.
+constexpr std::uint8_t flag8(bool on) {
+    return on ? 1 : 0;
+}
+
 constexpr std::uint16_t low16(auto value) {
     return static_cast<std::uint16_t>(value);
 }

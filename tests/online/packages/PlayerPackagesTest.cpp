@@ -133,7 +133,7 @@ TEST(Packages, Economy) {
     Row<LuckyBagPackage>(1106, kUid, true, 261)
         .sends(kUid, 1_u8, 5_u8)
         .reads(FIELDS(r.status, r.itemId, r.economy.coin, r.economy.diamond), 1_u8, 11_u8, 100012_u32, 100013_u32)
-        .keeps(FIELDS(r.useFree), true);
+        .keeps(FIELDS(r.useFree), 1);
     Row<IncreaseFriendsLimitPackage>(1107, kUid)
         .sends(kUid)
         .reads(FIELDS(r.status, r.economy.coin, r.economy.diamond, r.friendsLimit), 1_u8, 100011_u32, 100012_u32,

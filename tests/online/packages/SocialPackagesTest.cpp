@@ -21,12 +21,14 @@ TEST(Packages, Friends) {
         .sends(kUid, 9_u32)
         .reads(FIELDS(r.status), 1_u8)
         .keeps(FIELDS(r.uid, r.accept), 9, false);
-    Row<VerifyAddFriendsPackage>(1302, kUid, 9_u32, true)
+    Row<VerifyAddFriendsPackage>(1302, kUid, 9_u32, 1_u8)
         .sends(kUid, 9_u32, 1_u8)
         .reads(FIELDS(r.status), 1_u8)
         .keeps(FIELDS(r.uid, r.accept), 9, true);
-    Row<OneKeyVerifyAddFriendsPackage>(1303, kUid, true)
-        .sends(kUid, 1_u8)
+    Row<VerifyAddFriendsPackage>(1302, kUid, 9_u32, 3_u8).sends(kUid, 9_u32, 3_u8);
+    Row<VerifyAddFriendsPackage>(1302, kUid, 9_u32, 0_u8).keeps(FIELDS(r.accept), false);
+    Row<OneKeyVerifyAddFriendsPackage>(1303, kUid, 2_u8)
+        .sends(kUid, 2_u8)
         .reads(FIELDS(r.status), 1_u8)
         .keeps(FIELDS(r.uid, r.accept), 0, true);
     Row<FriendRequestListPackage>(1304, kUid, 50_u8)
@@ -211,7 +213,8 @@ TEST(Packages, Pets) {
         .sends(kUid, 3_u16)
         .reads(FIELDS(r.status, r.petId, r.value), 1_u8, 1011_u16, 12_u8);
     const Bytes upToTheEffects = wire(1_u8, Bytes(31, 0));
-    Row<UpgradePetPackage>(1704, kUid, 3_u16, true)
+    Row<UpgradePetPackage>(1704, kUid, 3_u16, 3_u8).sends(kUid, 3_u16, 3_u8).keeps(FIELDS(r.upgraded), false);
+    Row<UpgradePetPackage>(1704, kUid, 3_u16, 1_u8)
         .sends(kUid, 3_u16, 1_u8)
         .keeps(FIELDS(r.upgraded), true)
         .reads(FIELDS(r.status, r.value, r.level, r.maxLevel, r.times.at(0), r.times.at(1), r.times.at(2),
@@ -222,7 +225,8 @@ TEST(Packages, Pets) {
                22_u8, 23_u8, 1024_u16, 1025_u16, 1026_u16, 1027_u16, 1028_u16, 1029_u16)
         .decodes(wire(upToTheEffects, Bytes{7, 1, 2, 3, 4, 5, 6, 7}), FIELDS(r.effects[0], r.effects[4]), 1, 5)
         .decodes(wire(upToTheEffects, Bytes{1, 4, 9}), FIELDS(r.effects[0], r.effects[1]), 4, 0);
-    Row<FeedPetPackage>(1706, kUid, 9_u32, 3_u16, 31_u16, true)
+    Row<FeedPetPackage>(1706, kUid, 9_u32, 3_u16, 31_u16, 5_u8).sends(kUid, 9_u32, 3_u16, 31_u16, 5_u8);
+    Row<FeedPetPackage>(1706, kUid, 9_u32, 3_u16, 31_u16, 1_u8)
         .sends(kUid, 9_u32, Bytes{0x00, 0x03, 0x00, 0x1F, 0x01})
         .reads(FIELDS(r.status, r.love, r.loveMax, r.countDown), 1_u8, 1011_u16, 1012_u16, 100013_u32)
         .keeps(FIELDS(r.ownerUid, r.petId, r.foodId), 9, 3, 31);

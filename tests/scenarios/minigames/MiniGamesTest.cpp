@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
+#include "platform/java/DeviceHelper.h"
 #include "screens/minigames/flowers/FlowerLayer.h"
 #include "screens/minigames/flowers/FlowerValley.h"
 #include "screens/minigames/flowers/FlowerValleyUILayer.h"
@@ -142,6 +143,90 @@ TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
     EXPECT_TRUE(isBackAtTheStart());
 }
 
+// What the test bed's table sends, row by row: its small values in the widths of each request. Requests without a
+// player id of their own take the player's, which is 0 before a login.
+std::vector<std::pair<test::ProtocolId, test::Bytes>> testBedRequests() {
+    using namespace test::literals;
+    using test::wire;
+    using Id = test::ProtocolId;
+    using Device = Utils::DeviceHelper;
+    const test::Bytes none;
+    return {
+        {Id::ActivityBanners, none},
+        {Id::ActivityExchange, wire(0_u32, "abcde")},
+        {Id::Error, wire(0_u8)},
+        {Id::Mission, wire(1_u32, 1_u8, 1_u16, 1_u8)},
+        {Id::ActivityItemDiscount, none},
+        {Id::ActivityPetDiscount, none},
+        {Id::ActivityRechargeType, wire(0_u32)},
+        {Id::AddFriends, wire(1_u32, 2_u32)},
+        {Id::Announcement, wire(1_u32)},
+        {Id::AppOpenClose, wire(1_u32, 2_u32, 3_u32)},
+        {Id::AppStart, none},
+        {Id::AskForGiftList, wire(1_u32, 2_u8, 3_u8, 30_u8)},
+        {Id::AskForGift, wire(1_u32, 2_u8, 1_u8, 1_u32)},
+        {Id::BuyCoin, wire(1_u32, 2_u32)},
+        {Id::BuyItem, wire(1_u32, 1_u8, 1_u16)},
+        {Id::BuyPet, wire(1_u32, 2_u16)},
+        {Id::BuySoap, wire(1_u32, 2_u16)},
+        {Id::CommonTasks, wire(1_u32)},
+        {Id::CompleteTasks, wire(1_u32, 0_u8, 0_u16)},
+        {Id::DailySignInGift, wire(1_u32)},
+        {Id::DailyTasks, wire(1_u32)},
+        {Id::DeleteFriend, wire(1_u32, 2_u32)},
+        {Id::FeedPet, wire(1_u32, 2_u32, 3_u16, 4_u16, 5_u8)},
+        {Id::FriendMessageStatistical, wire(1_u32)},
+        {Id::FriendRecommendList, wire(1_u32, 2_u8)},
+        {Id::FriendRequestList, wire(1_u32, 2_u8)},
+        {Id::FriendsRank, wire(1_u32, 2_u8, 3_u8)},
+        {Id::GameOver, wire(1_u32, 2_u32, 5_u8, 3_u8, 4_u8, 6_u16)},
+        {Id::GameStart, wire(1_u32, 2_u8, 3_u8, 0_u8, 0_u8)},
+        {Id::GetFriendsLimit, wire(1_u32)},
+        {Id::GivingSoap, wire(1_u32, 2_u32)},
+        {Id::HeartTick, none},
+        {Id::IncreaseFriendsLimit, wire(1_u32)},
+        {Id::InviteReward, wire(1_u32, 2_u32)},
+        {Id::LeagueLastWeek, wire(1_u32)},
+        {Id::LeagueList, wire(1_u32)},
+        {Id::Lottery, wire(1_u32)},
+        {Id::LuckyBag, wire(1_u32, 1_u8, 3_u8)},
+        {Id::MailDetail, wire(1_u32, 2_u32, 3_u32)},
+        {Id::MailsRewards, wire(1_u32, 2_u32, 3_u32)},
+        {Id::MailsStatistical, wire(1_u32)},
+        {Id::NewPlayer, wire(1_u8, "abc")},
+        {Id::OnekeyMailsRewards, wire(1_u32)},
+        {Id::OneKeyVerifyAddFriends, wire(1_u32, 2_u8)},
+        {Id::OpenChest, wire(1_u32, 2_u8)},
+        {Id::PetInfo, wire(1_u32, 2_u32, 3_u16)},
+        {Id::PetList, wire(1_u32)},
+        {Id::PlayerDetailInfo, wire(1_u32, 2_u32)},
+        {Id::PlayerInfo, wire(1_u32, static_cast<std::uint8_t>(Device::getPlatform()), Device::getOSVersion(),
+                              Device::getDeviceId(), Device::getResolution(), Device::getConnectType())},
+        {Id::QuitLottery, wire(1_u32)},
+        {Id::RankLastWeek, wire(1_u32)},
+        {Id::RechargeResult, wire(1_u32)},
+        {Id::RecvFriendGift, wire(1_u32, 2_u32)},
+        {Id::Resurgence, wire(1_u32, 2_u8, 3_u8, 4_u8)},
+        {Id::SearchFriend, wire(1_u32, 2_u32)},
+        {Id::SendFriendGift, wire(1_u32, 2_u32)},
+        {Id::ServerTime, none},
+        {Id::StageInfo, wire(1_u32)},
+        {Id::StageLog, wire(1_u32, 0_u8)},
+        {Id::StartLottery, wire(1_u32, 2_u16)},
+        {Id::SurpassFriends, wire(1_u32)},
+        {Id::SyncEconomy, wire(1_u32)},
+        {Id::SyncEconomySoap, wire(1_u32)},
+        {Id::SyncSoap, wire(1_u32)},
+        {Id::UnlockItemBox, wire(1_u32, 2_u8)},
+        {Id::UnreaderMails, wire(1_u32, 3_u8, 4_u8, 2_u8)},
+        {Id::UnreaderMessage, wire(1_u32, 2_u8, 3_u8)},
+        {Id::UpdateCharacterSignature, wire(1_u32, "aaa")},
+        {Id::UpgradePet, wire(1_u32, 2_u16, 3_u8)},
+        {Id::UsePet, wire(1_u32, 2_u16)},
+        {Id::VerifyAddFriends, wire(1_u32, 2_u32, 3_u8)},
+    };
+}
+
 TEST_F(MiniGames, TheTestBedSendsItsRequestsOneAtATimeAndThenNothing) {
     test::GameServer server;
     server.staySilent();
@@ -157,10 +242,12 @@ TEST_F(MiniGames, TheTestBedSendsItsRequestsOneAtATimeAndThenNothing) {
     ASSERT_TRUE(server.settle());
 
     const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 71u);
-    EXPECT_EQ(requests[0].protocolId, test::ProtocolId::ActivityBanners);
-    EXPECT_EQ(requests[31].protocolId, test::ProtocolId::HeartTick);
-    EXPECT_EQ(requests[70].protocolId, test::ProtocolId::VerifyAddFriends);
+    const auto expected = testBedRequests();
+    ASSERT_EQ(requests.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(requests[row].protocolId, expected[row].first) << "row " << row;
+        EXPECT_EQ(requests[row].payload, expected[row].second) << "row " << row;
+    }
 }
 
 TEST_F(MiniGames, TheTestBedsPanelTurnsFromLossToWinAndBack) {
