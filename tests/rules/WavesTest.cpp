@@ -1,5 +1,8 @@
+#include "korvlib/random/Random.h"
+#include "rules/stages/EverStage.h"
 #include "rules/waves/EverWaves.h"
 #include "rules/waves/WaveParsers.h"
+#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +88,29 @@ TEST(EverWaves, ConfiguredWavesComeFirstAndAGeneratedOneKeepsItsDraws) {
     for (int again = 0; again < 10; ++again)
         EXPECT_EQ(waves.getCurWave().getCustomerIndex(), threshold);
     EXPECT_THAT((++waves).getCurWave().getCustomerIndex(), AllOf(Ge(95), Le(105)));
+}
+
+TEST(EverWaves, BothFirstGeneratedWavesAreDrawnWhenTheStageIsBuilt) {
+    using Korvlib::Random;
+    // The seeded stream as an endless stage must use it: customer wave 1, then item wave 1, then the game goes on.
+    CustomerEverWaveHelper::createCustomerWave(1);
+    const ItemWave item = ItemEverWaveHelper::createItemWave(1);
+    const int next = Random::draw();
+
+    test::restart();
+    const CustomerRegularWave configured(1, 500, 0, 0, {_customer_type::NormalMan}, {});
+    CustomerEverWaveWrapper customerWaves({configured, configured, configured});
+    ItemEverWaveWrapper itemWaves({});
+    EXPECT_EQ(Random::draw(), next);
+    const ItemWave& first = itemWaves.getCurWave();
+    EXPECT_EQ(first.getCustomerIndex(), item.getCustomerIndex());
+    EXPECT_EQ(first.getItemId(), item.getItemId());
+    EXPECT_EQ(first.getItemDoorId(), item.getItemDoorId());
+    EXPECT_EQ(customerWaves.getCurWave().getDelay(), 500) << "the file's waves still come first";
+
+    test::restart();
+    const EverStage stage({0, 4}, {configured}, {});
+    EXPECT_EQ(Random::draw(), next);
 }
 
 } // namespace Model

@@ -1,11 +1,11 @@
 // The waves of the endless stage: first those of its file, then waves made by formula, without end. Waves count from 1,
-// and an index below that is an assertion failure.
+// and an index below that is an assertion failure. A wrapper draws its generated wave of index 1 as it is built, even
+// when the file's waves come first, so that a stage's draws from the shared stream start with its own two waves.
 #pragma once
 
 #include "korvlib/errors/ErrorHook.h"
 #include "rules/waves/Waves.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,8 @@ struct ItemEverWaveHelper {
 template <class Wave, Wave (*Generate)(int index)>
 class EverWaveWrapper {
 public:
-    explicit EverWaveWrapper(std::vector<Wave> configured) : m_configured(std::move(configured)) {}
+    explicit EverWaveWrapper(std::vector<Wave> configured)
+        : m_generated(Generate(kFirstIndex)), m_configured(std::move(configured)) {}
 
     int getCurIndex() const { return m_index; }
 
@@ -34,9 +35,9 @@ public:
     const Wave& getCurWave() {
         if (m_index <= std::ssize(m_configured))
             return m_configured[m_index - 1];
-        if (!m_generated || m_generated->getIndex() != m_index)
+        if (m_generated.getIndex() != m_index)
             m_generated = Generate(m_index);
-        return *m_generated;
+        return m_generated;
     }
 
     EverWaveWrapper& operator++() {
@@ -51,9 +52,11 @@ public:
     }
 
 private:
+    static constexpr int kFirstIndex = 1;
+
+    Wave m_generated;
     std::vector<Wave> m_configured;
-    std::optional<Wave> m_generated;
-    int m_index = 1;
+    int m_index = kFirstIndex;
 };
 
 using CustomerEverWaveWrapper = EverWaveWrapper<CustomerRegularWave, CustomerEverWaveHelper::createCustomerWave>;
