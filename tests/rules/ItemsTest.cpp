@@ -2,6 +2,9 @@
 #include "rules/items/GameBuffs.h"
 #include "rules/items/ItemFactory.h"
 
+#include <memory>
+#include <stdexcept>
+
 namespace test {
 
 using ItemsTest = GameTest;
@@ -160,6 +163,27 @@ TEST_F(ItemsTest, ABuffReplacesItsOtherLevelsAndOutlastsAResurgence) {
 
     data().doResurgenceSuccess(false);
     EXPECT_EQ(data().getScore(), 20'000);
+}
+
+TEST_F(ItemsTest, TheEndOfTheStageEndsEachRunningItemOnce) {
+    startWith("17");
+    game->getDoubleScoreTime().setBaseValue(600'000);
+    const Heard started(game->getCurrentStage().itemEffectStartEvent);
+    game->useItem(_item_id::DoubleScore);
+    ASSERT_EQ(started.size(), 1u);
+
+    // With the stage no longer told of the end, nothing takes the item off its list. So it is ended twice: once by the
+    // stage and once by the game, which has not heard of the first.
+    Model::ItemBase& item = *started.front();
+    item.effectEndEvent.disconnect(&game->getCurrentStage());
+    const auto ends = std::make_shared<int>(0);
+    item.effectEndEvent.connect(this, [ends](Model::ItemBase*) {
+        if (++*ends == 3)
+            throw std::logic_error("ended again and again");
+    });
+    play(100, 120'000);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(*ends, 2);
 }
 
 TEST_F(ItemsTest, OnlyConfiguredStageItemsCanBeUsed) {

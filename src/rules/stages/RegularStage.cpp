@@ -50,8 +50,11 @@ bool RegularStage::checkStageOver() {
 }
 
 void RegularStage::raiseStageOverEvent() {
-    while (!m_runningItems.empty())
-        m_runningItems.front()->endEffect();
+    // An item that an earlier one's end took away is passed over.
+    for (ItemBase* item : std::vector(m_runningItems)) {
+        if (isEffectRunning(item))
+            item->endEffect();
+    }
     StageBase::raiseStageOverEvent();
 }
 
