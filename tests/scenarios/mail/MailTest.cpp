@@ -160,6 +160,41 @@ TEST_F(Mailbox, TheShowMoreRowAppendsTheNextPage) {
     EXPECT_EQ(rowCount(), 45);
 }
 
+TEST_F(Mailbox, RemovingAMessageOrAMailTakesOnlyItsFirstRow) {
+    auto& friends = openTab(1).friendTable();
+    friends.setData(2, std::vector(21, Data::MailFriendItem{.messageId = 1, .direction = 1}));
+    const auto copiesOfFirst = [&friends] {
+        return std::ranges::count(friends.records(), 1u, &Data::MailFriendItem::messageId);
+    };
+    ASSERT_EQ(copiesOfFirst(), 22);
+    friends.removeData(1);
+    EXPECT_EQ(copiesOfFirst(), 21);
+
+    // A friend message that is not there still sends the list back to its top; a mail does not.
+    auto& friendList = get<engine::TableView>();
+    ASSERT_NE(friendList.minOffset().y, 0);
+    friendList.setContentOffset({0, 0});
+    friends.removeData(99);
+    EXPECT_EQ(friendList.contentOffset().y, friendList.minOffset().y);
+
+    tapTab(*this, 2);
+    auto& mails = get<UI::MailLayer>().systemTable();
+    Data::MailSystemItem letter;
+    letter.id = 2;
+    letter.key = 9;
+    mails.setData(2, std::vector(21, letter));
+    const auto copiesOfLetter = [&mails] {
+        return std::ranges::count_if(mails.records(), [](const auto& mail) { return mail.id == 2 && mail.key == 9; });
+    };
+    ASSERT_EQ(copiesOfLetter(), 22);
+    mails.removeData(2, 9);
+    EXPECT_EQ(copiesOfLetter(), 21);
+    auto& mailList = get<engine::TableView>();
+    mailList.setContentOffset({0, 0});
+    mails.removeData(99, 9);
+    EXPECT_EQ(mailList.contentOffset().y, 0);
+}
+
 class Tasks : public TabbedScreen {
 protected:
     Tasks() {

@@ -37,7 +37,8 @@ int MailFriendTableLayer::getSendMsgCount() const {
 }
 
 void MailFriendTableLayer::removeData(std::uint32_t messageId) {
-    removeIf([messageId](const MailFriendItem& message) { return message.messageId == messageId; });
+    removeFirst([messageId](const MailFriendItem& message) { return message.messageId == messageId; });
+    table().reloadData();
 }
 
 void MailFriendTableLayer::removeAllRecvData() {
@@ -59,7 +60,8 @@ engine::TableCell* MailFriendTableLayer::cellFor(const MailFriendItem& message) 
 }
 
 void MailSystemTableLayer::removeData(std::uint32_t id, std::uint32_t key) {
-    removeIf(isMail(id, key));
+    if (removeFirst(isMail(id, key)))
+        table().reloadData();
 }
 
 void MailSystemTableLayer::removeAllData() {

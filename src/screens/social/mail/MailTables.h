@@ -11,6 +11,7 @@ public:
     int getRecvMsgCount() const;
     int getSendMsgCount() const;
 
+    // The first row of the message. The table reloads, back at its top, even when none matched.
     void removeData(std::uint32_t messageId);
     void removeAllRecvData();
     void removeAllSendData();
@@ -26,6 +27,7 @@ public:
     // The show-more row counts as one.
     int getSystemMailCount() const { return static_cast<int>(records().size()) + (hasShowMoreRow() ? 1 : 0); }
 
+    // The first row of the mail. The table reloads only when one went.
     void removeData(std::uint32_t id, std::uint32_t key);
 
     // Only those with rewards.

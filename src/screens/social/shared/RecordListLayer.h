@@ -3,6 +3,7 @@
 
 #include "screens/social/shared/ListLayer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace UI {
@@ -79,10 +80,21 @@ public:
 
     bool hasShowMoreRow() const { return m_loadedCount > kPageSize; }
 
+    // Every record that matches. The table reloads, back at its top, whether or not one did.
     template <class Predicate>
     void removeIf(Predicate isGone) {
-        if (std::erase_if(this->m_records, isGone) > 0)
-            this->table().reloadData();
+        std::erase_if(this->m_records, isGone);
+        this->table().reloadData();
+    }
+
+    // The first record that matches, if there is one; the caller reloads. True when one went.
+    template <class Predicate>
+    bool removeFirst(Predicate isGone) {
+        const auto found = std::ranges::find_if(this->m_records, isGone);
+        if (found == this->m_records.end())
+            return false;
+        this->m_records.erase(found);
+        return true;
     }
 
     Korvlib::Event<Record> touchedEvent;
