@@ -160,6 +160,24 @@ TEST_F(Mailbox, TheShowMoreRowAppendsTheNextPage) {
     EXPECT_EQ(rowCount(), 45);
 }
 
+TEST_F(Mailbox, EachTableRefreshesItsOwnTabAndTheEmptyBoxFollowsTheTabOnShow) {
+    auto& mail = openTab(2);
+    mail.friendTable().removeAllRecvData();
+    mail.friendTable().removeAllSendData();
+    mail.refreshSystemTable();
+    EXPECT_TRUE(hasRedDot(1)) << "not the friend tab's";
+    EXPECT_TRUE(hasRedDot(2));
+
+    mail.refreshFriendTable();
+    EXPECT_FALSE(hasRedDot(1));
+    EXPECT_FALSE(find("m_noResult")) << "the system tab has mail";
+    mail.switchToTab(1);
+    EXPECT_TRUE(find("m_noResult"));
+    EXPECT_FALSE(isEnabled("m_btnFriendGetAll"));
+    mail.switchToTab(9);
+    EXPECT_FALSE(find("m_noResult"));
+}
+
 TEST_F(Mailbox, RemovingAMessageOrAMailTakesOnlyItsFirstRow) {
     auto& friends = openTab(1).friendTable();
     friends.setData(2, std::vector(21, Data::MailFriendItem{.messageId = 1, .direction = 1}));

@@ -25,21 +25,38 @@ void MailLayer::bind(engine::LayoutBinder& layout) {
 
 void MailLayer::switchToTab(int tab) {
     TabbedLayer::switchToTab(tab);
-    refresh();
+    refresNoResult();
 }
 
-void MailLayer::refresh() {
+void MailLayer::refreshFriendTable() {
     m_btnFriendGetAll->setEnabled(friendTable().getRecvMsgCount() > 0);
     m_btnFriendSendAll->setEnabled(friendTable().getSendMsgCount() > 0);
-    for (const int tab : {kFriendTab, kSystemTab, kGiftTab})
-        setRedDot(tab, hasMail(tab));
-    m_noResult->setVisible(!hasMail(currentTab()));
+    setRedDot(kFriendTab, !isEmpty(kFriendTab));
+    refresNoResult();
 }
 
-bool MailLayer::hasMail(int tab) const {
-    if (tab == kFriendTab)
-        return friendTable().getRecvMsgCount() + friendTable().getSendMsgCount() > 0;
-    return (tab == kSystemTab ? systemTable() : giftTable()).getSystemMailCount() > 0;
+void MailLayer::refreshSystemTable() {
+    setRedDot(kSystemTab, !isEmpty(kSystemTab));
+    refresNoResult();
+}
+
+void MailLayer::refreshGiftTable() {
+    setRedDot(kGiftTab, !isEmpty(kGiftTab));
+    refresNoResult();
+}
+
+void MailLayer::refresNoResult() {
+    if (m_noResult)
+        m_noResult->setVisible(isEmpty(currentTab()));
+}
+
+bool MailLayer::isEmpty(int tab) const {
+    switch (tab) {
+    case kFriendTab: return friendTable().getRecvMsgCount() + friendTable().getSendMsgCount() == 0;
+    case kSystemTab: return systemTable().getSystemMailCount() == 0;
+    case kGiftTab: return giftTable().getSystemMailCount() == 0;
+    default: return false;
+    }
 }
 
 } // namespace UI

@@ -1,5 +1,5 @@
 // The mailbox's three tabs. The scene fills and empties the tables, and then has the layer refresh what follows from
-// them: the red dots, the friend tab's buttons and the picture of an empty box.
+// the table that changed: its tab's red dot, the friend tab's buttons, and the picture of an empty box.
 #pragma once
 
 #include "screens/social/mail/MailTables.h"
@@ -24,13 +24,20 @@ public:
     MailSystemTableLayer& systemTable() const { return *m_mailSystemTableLayer; }
     MailGiftTableLayer& giftTable() const { return *m_mailGiftTableLayer; }
 
-    void refresh();
     void switchToTab(int tab) override;
+
+    // Each ends with refresNoResult().
+    void refreshFriendTable();
+    void refreshSystemTable();
+    void refreshGiftTable();
+
+    // Shows the picture of an empty box exactly when the tab on show is one of the three and is empty.
+    void refresNoResult();
 
     void bind(engine::LayoutBinder& layout) override;
 
 private:
-    bool hasMail(int tab) const;
+    bool isEmpty(int tab) const;
 
     engine::Sprite* m_noResult = nullptr;
     engine::Button* m_btnFriendGetAll = nullptr;

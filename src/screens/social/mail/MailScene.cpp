@@ -27,6 +27,13 @@ std::vector<GiftData> toGiftData(const std::vector<StructGift>& gifts) {
     return std::vector<GiftData>(gifts.begin(), gifts.end());
 }
 
+std::vector<MailSystemItem> toMailItems(const StructMailSystem& reply) {
+    std::vector<MailSystemItem> mails;
+    for (const StructMail& row : reply.mails)
+        mails.push_back({{row.mailId, row.subId, row.time, row.title, row.content}, row.type, row.petId, {}});
+    return mails;
+}
+
 } // namespace
 
 MailScene::~MailScene() {
@@ -83,8 +90,8 @@ void MailScene::getMailFriendList(int page) {
 
 void MailScene::getMailList(MailList list, int page) {
     Model::MailClient& client = newClient();
-    client.unreaderMailsEvent.connect(this,
-                                      [this, list](const StructMailSystem& reply) { getMailListSlot(list, reply); });
+    client.unreaderMailsEvent.connect(this, list == MailList::System ? &MailScene::getMailSystemListSlot
+                                                                     : &MailScene::getMailGiftListSlot);
     client.postUnreaderMails(static_cast<std::uint8_t>(list), static_cast<std::uint8_t>(page), UI::kPageSize);
 }
 
@@ -94,15 +101,17 @@ void MailScene::getMailFriendListSlot(const StructMailFriend& reply) {
         messages.push_back(
             {row.messageId, row.direction, row.kind, row.time, row.friendUid, row.friendName, row.friendAvatarUrl});
     m_mailLayer->friendTable().setData(reply.page, messages);
-    m_mailLayer->refresh();
+    m_mailLayer->refreshFriendTable();
 }
 
-void MailScene::getMailListSlot(MailList list, const StructMailSystem& reply) {
-    std::vector<MailSystemItem> mails;
-    for (const StructMail& row : reply.mails)
-        mails.push_back({{row.mailId, row.subId, row.time, row.title, row.content}, row.type, row.petId, {}});
-    (list == MailList::System ? m_mailLayer->systemTable() : m_mailLayer->giftTable()).setData(reply.page, mails);
-    m_mailLayer->refresh();
+void MailScene::getMailSystemListSlot(const StructMailSystem& reply) {
+    m_mailLayer->systemTable().setData(reply.page, toMailItems(reply));
+    m_mailLayer->refreshSystemTable();
+}
+
+void MailScene::getMailGiftListSlot(const StructMailSystem& reply) {
+    m_mailLayer->giftTable().setData(reply.page, toMailItems(reply));
+    m_mailLayer->refreshGiftTable();
 }
 
 void MailScene::onFriendCellTouchedSlot(const MailFriendItem& message) {
@@ -134,7 +143,7 @@ void MailScene::getRecvFriendGiftSlot(const StructMessageRecvGift& reply) {
         m_mailLayer->friendTable().removeAllRecvData();
     else
         m_mailLayer->friendTable().removeData(reply.messageId);
-    m_mailLayer->refresh();
+    m_mailLayer->refreshFriendTable();
     showTips(localized("get_rewards_success"));
 }
 
@@ -143,7 +152,7 @@ void MailScene::getSendFriendGiftSlot(const StructMessageSendGift& reply) {
         m_mailLayer->friendTable().removeAllSendData();
     else
         m_mailLayer->friendTable().removeData(reply.messageId);
-    m_mailLayer->refresh();
+    m_mailLayer->refreshFriendTable();
     showTips(localized("tip_request_success"));
 }
 
@@ -159,7 +168,7 @@ void MailScene::getMailDetailSlot(const StructMail& reply) {
 
     if (reply.type == StructMail::kPetMail) {
         m_mailLayer->systemTable().removeData(reply.mailId, reply.subId);
-        m_mailLayer->refresh();
+        m_mailLayer->refreshSystemTable();
         changeToFeedPetScene(reply.petId);
     } else if (reply.type == StructMail::kGiftMail || reply.type == StructMail::kMessageMail) {
         MailSystemItem mail;
@@ -203,7 +212,8 @@ void MailScene::getMailsRewardsSlot(const StructReward& reply) {
 
     m_mailLayer->systemTable().removeData(reply.mailId, reply.subId);
     m_mailLayer->giftTable().removeData(reply.mailId, reply.subId);
-    m_mailLayer->refresh();
+    m_mailLayer->refreshSystemTable();
+    m_mailLayer->refreshGiftTable();
     if (engine::Node* notice = childByTag(kNoticeTag))
         notice->removeFromParent();
 }
@@ -216,7 +226,7 @@ void MailScene::getOnekeyMailsRewards() {
 
 void MailScene::getOnekeyMailsRewardsSlot(const StructReward& reply) {
     m_mailLayer->systemTable().removeAllData();
-    m_mailLayer->refresh();
+    m_mailLayer->refreshSystemTable();
     addChild(UI::GiftAlertLayer::create(toGiftData(reply.gifts)));
 }
 

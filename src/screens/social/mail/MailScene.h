@@ -41,7 +41,8 @@ private:
     void getMailGiftList(int page) { getMailList(MailList::Gift, page); }
     void getMailList(MailList list, int page);
     void getMailFriendListSlot(const Data::StructMailFriend& reply);
-    void getMailListSlot(MailList list, const Data::StructMailSystem& reply);
+    void getMailSystemListSlot(const Data::StructMailSystem& reply);
+    void getMailGiftListSlot(const Data::StructMailSystem& reply);
 
     void onFriendCellTouchedSlot(const Data::MailFriendItem& message);
     void onAvatarTouchededSlot(unsigned uid);
