@@ -5,6 +5,7 @@
 #include "screens/social/mail/MailLayer.h"
 #include "screens/social/mail/MailScene.h"
 #include "screens/social/mail/SystemNotifyLayer.h"
+#include "screens/social/tasks/TasksLayer.h"
 #include "screens/social/tasks/TasksScene.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
@@ -232,6 +233,28 @@ TEST_F(Tasks, AClaimPutsOutTheRedDot) {
 
     tapTab(*this, 2);
     EXPECT_TRUE(find("m_mainTaskNoResult"));
+}
+
+TEST_F(Tasks, EachTabHasItsOwnRedDot) {
+    auto& tasks = get<UI::TasksLayer>();
+    tasks.switchToTable(2);
+    EXPECT_TRUE(find("m_mainTaskNoResult"));
+    EXPECT_FALSE(find("m_dailyTaskNoResult"));
+
+    Data::TaskItem waiting;
+    waiting.kind = 2;
+    waiting.taskId = 9;
+    waiting.progress = 1;
+    waiting.target = 1;
+    tasks.setMainTasks({waiting});
+    EXPECT_TRUE(hasRedDot(1));
+    EXPECT_TRUE(hasRedDot(2));
+    waiting.rewardTaken = true;
+    tasks.completeTask(waiting);
+    EXPECT_FALSE(hasRedDot(2));
+    EXPECT_TRUE(hasRedDot(1)) << "the daily claim still waits";
+    tasks.switchToTable(1);
+    EXPECT_TRUE(shows("3/5"));
 }
 
 TEST_F(Tasks, ALostClaimCanBeRepeatedButARefusedOneCannot) {

@@ -28,27 +28,29 @@ void TasksLayer::onNodeLoaded(engine::Node* node) {
     TabbedLayer::onNodeLoaded(node);
     m_dailyTaskTableView->getRewardEvent.connect(this, getRewardEvent);
     m_mainTaskTableView->getRewardEvent.connect(this, getRewardEvent);
-    switchToTab(kDaily);
+    switchToTable(kDaily);
 }
 
 void TasksLayer::setDailyTasks(std::vector<Data::TaskItem> tasks) {
     m_dailyTaskNoResult->setVisible(tasks.empty());
     m_dailyTaskTableView->setData(std::move(tasks));
-    refreshRedDots();
+    refreshDailyTaskTableItem();
 }
 
 void TasksLayer::setMainTasks(std::vector<Data::TaskItem> tasks) {
     m_mainTaskNoResult->setVisible(tasks.empty());
     m_mainTaskTableView->setData(std::move(tasks));
-    refreshRedDots();
+    refreshMainTaskTableItem();
 }
 
 void TasksLayer::completeTask(const Data::TaskItem& task) {
-    if (task.kind == kDaily)
+    if (task.kind == kDaily) {
         m_dailyTaskTableView->completeTask(task);
-    else if (task.kind == kMain)
+        refreshDailyTaskTableItem();
+    } else if (task.kind == kMain) {
         m_mainTaskTableView->completeTask(task);
-    refreshRedDots();
+        refreshMainTaskTableItem();
+    }
 }
 
 void TasksLayer::reloadTables() {
@@ -56,8 +58,11 @@ void TasksLayer::reloadTables() {
     m_mainTaskTableView->reloadData();
 }
 
-void TasksLayer::refreshRedDots() {
+void TasksLayer::refreshDailyTaskTableItem() {
     setRedDot(kDaily, m_dailyTaskTableView->hasTaskComplete());
+}
+
+void TasksLayer::refreshMainTaskTableItem() {
     setRedDot(kMain, m_mainTaskTableView->hasTaskComplete());
 }
 

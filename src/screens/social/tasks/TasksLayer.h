@@ -15,14 +15,20 @@ public:
     // Enables again the buttons of claims that came to nothing.
     void reloadTables();
 
+    // Tab 1 shows the daily tasks, 2 the main ones; any other shows none.
+    void switchToTable(int tab) { switchToTab(tab); }
+
+    // The red dot of a tab, which marks a reward that is waiting there.
+    void refreshDailyTaskTableItem();
+    void refreshMainTaskTableItem();
+
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
 
     Korvlib::Event<Data::TaskItem> getRewardEvent;
 
 private:
-    void refreshRedDots();
-    void onMenuSlected(engine::Node* item) { switchToTab(item->tag()); }
+    void onMenuSlected(engine::Node* item) { switchToTable(item->tag()); }
     void onBtnBackUpInside();
 
     DailyTaskTableView* m_dailyTaskTableView = nullptr;
