@@ -1,6 +1,7 @@
 #include "dev/game/Ranks.h"
 
 #include "dev/game/Friends.h"
+#include "engine/controls/Button.h"
 #include "engine/io/Files.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/config/ConfigLoaders.h"
@@ -10,6 +11,7 @@
 #include "screens/social/league/LeagueResourceHelper.h"
 #include "screens/social/league/LeagueScene.h"
 #include "screens/social/ranks/LastWeekRankLayer.h"
+#include "screens/social/ranks/RankCells.h"
 #include "screens/social/ranks/RankChangeLayer.h"
 #include "screens/social/ranks/RankTables.h"
 #include "support_game/Scenario.h"
@@ -50,6 +52,22 @@ TEST_F(Ranks, SoapIsGivenOnceAndTheOwnCommentIsTyped) {
 
     wait(5.1f);
     EXPECT_EQ(textOf("m_countdownLabelTTF"), "49:55");
+}
+
+TEST_F(Ranks, OnlyAFriendsRowShowsTheSoapCoolDown) {
+    const Data::RankItem row{.uid = 101, .name = "Ann"};
+    auto& cell = show(UI::RankTableCell::createFromLayout(&row));
+    cell.setCountDown(false, 3725);
+    EXPECT_EQ(textOf("m_countdownLabelTTF"), "01:02:05");
+    EXPECT_FALSE(get<Button>("m_soapControl").isEnabled());
+
+    cell.setCountDown(false, 0);
+    EXPECT_FALSE(find("m_countdownLabelTTF"));
+    EXPECT_TRUE(get<Button>("m_soapControl").isEnabled());
+
+    cell.setCountDown(true, 3725);
+    EXPECT_FALSE(find("m_countdownLabelTTF"));
+    EXPECT_FALSE(find("m_countdownBgSprite"));
 }
 
 TEST_F(Ranks, ALoggedOutPlayerIsOfferedTheLogin) {

@@ -113,7 +113,7 @@ void RankTableCell::reloadData() {
     m_usernameLabelTTF->setString(StringHelper::subUTF8ByteAndEllipsis(m_row->name, kTextWidth));
     m_commentLabelTTF->setString(StringHelper::subUTF8ByteAndEllipsis(m_row->comment, kTextWidth));
     setSelfCell(m_row->isSelf);
-    updateCountDown();
+    setCountDown(m_row->isSelf, m_row->soapCoolDown);
 }
 
 void RankTableCell::setSelfCell(bool isSelf) {
@@ -126,13 +126,15 @@ void RankTableCell::setSelfCell(bool isSelf) {
     m_soapControl->setVisible(!isSelf);
 }
 
-void RankTableCell::updateCountDown() {
-    const bool isCooling = !m_row->isSelf && m_row->soapCoolDown > 0;
+void RankTableCell::setCountDown(bool isSelf, long seconds) {
+    const bool isCooling = !isSelf && seconds > 0;
     m_countdownLabelTTF->setVisible(isCooling);
     m_countdownBgSprite->setVisible(isCooling);
+    if (isSelf)
+        return;
     m_soapControl->setEnabled(!isCooling);
     if (isCooling)
-        m_countdownLabelTTF->setString(Utils::TimeHelper::format(static_cast<std::uint32_t>(m_row->soapCoolDown)));
+        m_countdownLabelTTF->setString(Utils::TimeHelper::format(static_cast<std::uint32_t>(seconds)));
 }
 
 void RankTableCell::onBtnSoapUpInside() {

@@ -63,7 +63,8 @@ public:
 
     void setData(const Data::RankItem* row);
     void reloadData();
-    void updateCountDown();
+    // The soap button's cool-down, which only a friend's row shows.
+    void setCountDown(bool isSelf, long seconds);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;

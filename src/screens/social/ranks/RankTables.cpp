@@ -120,8 +120,9 @@ void RankLoginedTableViewLayer::downTime() {
     if (m_table->isTouched() || m_table->isDragging())
         return;
     for (int index = 1; index <= std::ssize(m_rows); ++index) {
+        const Data::RankItem& row = m_rows[index - 1];
         if (auto* cell = static_cast<RankTableCell*>(m_table->cellAtIndex(index)))
-            cell->updateCountDown();
+            cell->setCountDown(row.isSelf, row.soapCoolDown);
     }
 }
 
