@@ -1,7 +1,5 @@
 #include "screens/pets/PetScene.h"
 
-#include "korvlib/text/StringHelper.h"
-#include "online/clients/PetClient.h"
 #include "player/GlobalData.h"
 #include "ui/scenes/SceneManager.h"
 
@@ -11,21 +9,6 @@ void PetScene::bind(engine::LayoutBinder& layout) {
     layout.member("m_topBarLayer", m_topBarLayer);
     layout.member("m_mainLayer", m_mainLayer);
     layout.handler("onBackBtnUpInside", this, &PetScene::onBackBtnUpInside);
-}
-
-Model::PetClient& PetScene::makePreparingClient() {
-    auto* client = engine::make<Model::PetClient>();
-    client->errorEvent.connect(this, [this, client](const WebSocketNS::ErrorData& error) {
-        if (error.code != WebSocketNS::_ErrorCode::TimeOut)
-            return;
-        client->requestFinishedEvent.disconnect(this);
-        raisePrepareFailedEvent(error.message);
-    });
-    client->requestFinishedEvent.connect(this, [this] {
-        if (!isPrepared())
-            raisePrepareFailedEvent(localized("tip_request_failed"));
-    });
-    return *client;
 }
 
 bool PetScene::checkAffordable(int coins, int diamonds) {

@@ -5,10 +5,6 @@
 #include "engine/layout/LayoutBinder.h"
 #include "ui/scenes/SceneBase.h"
 
-namespace Model {
-class PetClient;
-}
-
 namespace Controller {
 
 class PetScene : public SceneBase, public engine::LayoutBindable {
@@ -18,9 +14,6 @@ public:
 protected:
     void initLeftNodes(Nodes& nodes) override { nodes.push_back(m_mainLayer); }
     void initTopNodes(Nodes& nodes) override { nodes.push_back(m_topBarLayer); }
-
-    // For the request that brings the scene's data: if that ends without them, the preparation fails.
-    Model::PetClient& makePreparingClient();
 
     // If not, the market of what is short is offered; coins are checked first.
     bool checkAffordable(int coins, int diamonds);

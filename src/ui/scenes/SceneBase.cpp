@@ -4,11 +4,15 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "korvlib/text/StringHelper.h"
+#include "online/clients/ClientBase.h"
 #include "platform/audio/AudioManager.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/popups/ToolTipLayer.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
+
+#include <memory>
+#include <utility>
 
 namespace Controller {
 
@@ -205,6 +209,29 @@ void SceneBase::offerMarket(Market market, const std::string& message) {
         return;
     confirm->yesEvent.connect(this, [market] { SceneManager::sharedSceneManager().openMarket(market); });
     addChild(confirm, kConfirmZOrder, market == Market::Diamond ? ConfirmTag::Diamond : ConfirmTag::CoinOrSoap);
+}
+
+// Waiting for the server.
+
+void SceneBase::awaitPreparation(Model::ClientBase& client, int requests, std::string message) {
+    struct Wait {
+        int requests;
+        std::string message;
+        bool ended = false;
+    };
+    const auto wait = std::make_shared<Wait>(Wait{requests, std::move(message)});
+    const auto end = [this, wait](const std::string& failure) {
+        if (!std::exchange(wait->ended, true) && !isPrepared())
+            raisePrepareFailedEvent(failure);
+    };
+    client.errorEvent.connect(this, [end](const WebSocketNS::ErrorData& error) {
+        if (!error.message.empty())
+            end(error.message);
+    });
+    client.requestFinishedEvent.connect(this, [end, wait] {
+        if (--wait->requests == 0)
+            end(wait->message.empty() ? localized("tip_request_failed") : wait->message);
+    });
 }
 
 void SceneBase::playButtonClickedSfx() {

@@ -9,7 +9,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace Model {
+class ClientBase;
+}
 
 namespace UI {
 class ToolTipLayer;
@@ -93,6 +98,19 @@ protected:
     virtual void raiseExitedEvent();
 
     void setConflictId(int id) { m_conflictId = id; }
+
+    // Waiting for the server: a client for the `requests` requests that the scene needs before it is prepared. The
+    // scene still judges their replies; the client makes sure that the wait ends. A time-out or a lost connection
+    // fails the preparation at once, with the error's message. When they have all ended and the scene is still not
+    // prepared (a refusal, or a reply that it did not take), it fails with `message`, by default the request-failed
+    // tip. It fails once at most, and a scene that is prepared is left alone.
+    template <class Client>
+    Client& makePreparingClient(int requests = 1, std::string message = {}) {
+        auto* client = engine::make<Client>();
+        awaitPreparation(*client, requests, std::move(message));
+        return *client;
+    }
+    void awaitPreparation(Model::ClientBase& client, int requests, std::string message);
 
 private:
     enum class Edge { Left, Right, Top, Bottom };

@@ -143,7 +143,7 @@ TEST_F(Markets, TheDiamondMarketStaysShutWithoutTheServer) {
     server.hangUpOn(ProtocolId::ActivityRechargeType);
     openMarket(Market::Diamond);
     EXPECT_FALSE(isAt<MarketScene>());
-    EXPECT_TRUE(shows(localized("tip_request_failed")));
+    EXPECT_TRUE(shows(localized("connect_outtime")));
 }
 
 TEST_F(Markets, AMalformedFileLeavesNoOffers) {

@@ -125,7 +125,7 @@ bool PetFeedScene::checkFeedConditions(const PetFood& food) {
 }
 
 void PetFeedScene::getPetInfo() {
-    Model::PetClient& client = makePreparingClient();
+    auto& client = makePreparingClient<Model::PetClient>();
     client.petInfoEvent.connect(this, &PetFeedScene::getPetInfoSlot);
     client.postPetInfo(m_ownerUid, static_cast<std::uint16_t>(m_info.petId));
 }

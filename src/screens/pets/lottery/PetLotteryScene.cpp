@@ -53,25 +53,20 @@ void PetLotteryScene::bindEvent() {
 }
 
 void PetLotteryScene::getStartLottery() {
-    auto* client = make<Model::PetClient>();
-    client->startLotteryEvent.connect(this, &PetLotteryScene::getStartLotterySlot);
-    client->errorEvent.connect(this, &PetLotteryScene::getStartLotteryFail);
-    client->postStartLottery(static_cast<std::uint16_t>(m_petId));
+    auto& client = makePreparingClient<Model::PetClient>(1, localized("tip_get_start_pet_lottery_fail"));
+    client.startLotteryEvent.connect(this, &PetLotteryScene::getStartLotterySlot);
+    client.postStartLottery(static_cast<std::uint16_t>(m_petId));
 }
 
+// A refusal leaves the scene unprepared, which fails it.
 void PetLotteryScene::getStartLotterySlot(const Data::StructStartLotteryInfo& info) {
     if (info.status == 0)
-        return raisePrepareFailedEvent(localized("tip_get_start_pet_lottery_fail"));
+        return;
     m_costs = info.costs;
     m_prizes = info.prizes;
     m_layer->setData(m_prizes);
     setLotteryCost();
     raiseInitDataDoneEvent();
-}
-
-void PetLotteryScene::getStartLotteryFail(const ErrorData& error) {
-    if (error.code == _ErrorCode::TimeOut)
-        raisePrepareFailedEvent(error.message);
 }
 
 void PetLotteryScene::onCardLayerTouchedSlot(int tag) {

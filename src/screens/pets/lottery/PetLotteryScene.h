@@ -44,7 +44,6 @@ private:
 
     void getStartLottery();
     void getStartLotterySlot(const Data::StructStartLotteryInfo& info);
-    void getStartLotteryFail(const WebSocketNS::ErrorData& error);
 
     void onCardLayerTouchedSlot(int tag);
     void getLottery();

@@ -54,7 +54,7 @@ void PetUpgradeScene::onBtnUpgraderUpInside(ControlEvent event) {
 }
 
 void PetUpgradeScene::getUpgradePet(bool doUpgrade) {
-    Model::PetClient& client = makePreparingClient();
+    auto& client = makePreparingClient<Model::PetClient>();
     client.upgradePetEvent.connect(this, &PetUpgradeScene::getUpgradePetSlot);
     client.errorEvent.connect(this, &PetUpgradeScene::onGetUpgradePetFail);
     client.postUpgradePet(static_cast<std::uint16_t>(m_info.petId), doUpgrade);

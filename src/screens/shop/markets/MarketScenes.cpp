@@ -105,10 +105,9 @@ void SoapMarketScene::onConfirmBuy(const MarketItemData& item) {
 }
 
 void DiamondMarketScene::initData() {
-    auto* client = make<Model::DiscountClient>();
-    client->rechargeTypeEvent.connect(this, &DiamondMarketScene::onGetRechargeTypeDoneSlot);
-    client->errorEvent.connect(this, [this] { raisePrepareFailedEvent(localized("tip_request_failed")); });
-    client->postRechargeType();
+    auto& client = makePreparingClient<Model::DiscountClient>();
+    client.rechargeTypeEvent.connect(this, &DiamondMarketScene::onGetRechargeTypeDoneSlot);
+    client.postRechargeType();
 }
 
 void DiamondMarketScene::onGetRechargeTypeDoneSlot(Activity activity) {

@@ -219,22 +219,17 @@ void FriendInviteScene::onFriendsChanged() {
     getFriendsLimit();
 }
 
+// Until it has come, the scene is not prepared; a refusal, a time-out or a lost connection fails the preparation.
 void FriendInviteScene::getFriendsLimit() {
-    auto* client = make<FriendClient>();
-    client->friendsLimitEvent.connect(this, &FriendInviteScene::getFriendsLimitSlot);
-    client->errorEvent.connect(this, &FriendInviteScene::getFriendsLimitFail);
-    client->postGetFriendLimit();
+    auto& client = makePreparingClient<FriendClient>();
+    client.friendsLimitEvent.connect(this, &FriendInviteScene::getFriendsLimitSlot);
+    client.postGetFriendLimit();
 }
 
 void FriendInviteScene::getFriendsLimitSlot(const Data::StructFriendsLimit& reply) {
     m_limit = {reply.value1, reply.value2, reply.value3, reply.value4};
     m_friendsLayer->setFriendsLimit(m_limit.friendCount, m_limit.maxFriends);
     raiseInitDataDoneEvent();
-}
-
-void FriendInviteScene::getFriendsLimitFail(const WebSocketNS::ErrorData& error) {
-    if (error.code == WebSocketNS::_ErrorCode::TimeOut)
-        raisePrepareFailedEvent(error.message);
 }
 
 bool FriendInviteScene::checkRoomForFriend() {

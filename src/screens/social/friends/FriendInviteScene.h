@@ -1,11 +1,10 @@
 // The friends screen: it sends what the player asks for to the server, and shows the replies in its FriendInviteLayer.
-// It is prepared once the server has said how many friends the player has room for, and fails if that times out.
+// It is prepared once the server has said how many friends the player has room for, and fails if it does not say.
 #pragma once
 
 #include "data/replies/Economy.h"
 #include "data/replies/Friends.h"
 #include "engine/layout/LayoutBinder.h"
-#include "online/protocol/ErrorData.h"
 #include "platform/sdk/ShareHelper.h"
 #include "ui/scenes/SceneBase.h"
 
@@ -65,7 +64,6 @@ private:
     // The limit.
     void getFriendsLimit();
     void getFriendsLimitSlot(const Data::StructFriendsLimit& reply);
-    void getFriendsLimitFail(const WebSocketNS::ErrorData& error);
     bool checkRoomForFriend(); // Offers more when there is none.
     void showIncreaseFriendsLimitDialog();
     void onTryIncreaseFriendsLimitSlot() { getIncreaseFriendsLimit(); }

@@ -11,8 +11,6 @@
 #include "screens/social/shared/ClickSound.h"
 #include "ui/resources/LayoutFileHelper.h"
 
-#include <utility>
-
 namespace Controller {
 
 using namespace engine;
@@ -49,22 +47,16 @@ void LeagueScene::initData() {
     if (ownLeague() == 0)
         return raiseInitDataDoneEvent();
 
-    auto* client = make<Model::LeagueClient>();
-    client->lastWeekEvent.connect(this, &LeagueScene::onLeagueLastWeekSlot);
-    client->leagueListEvent.connect(this, [this](const Data::LeagueListData& data) {
+    auto& client = makePreparingClient<Model::LeagueClient>(2);
+    client.lastWeekEvent.connect(this, &LeagueScene::onLeagueLastWeekSlot);
+    client.leagueListEvent.connect(this, [this](const Data::LeagueListData& data) {
         m_listLayer->setData(data);
         raiseInitDataDoneEvent();
     });
-    client->errorEvent.connect(this, [this](const WebSocketNS::ErrorData& error) {
-        if (error.code == WebSocketNS::_ErrorCode::TimeOut)
-            failOnce(error.message);
-    });
-    client->requestFinishedEvent.connect(this, [this] { onRequestFinished(); });
 
     const std::uint32_t uid = Data::GlobalData::sharedGlobalData().getUid();
-    m_pendingRequests = 2;
-    client->postLastWeekInfo(uid);
-    client->postList(uid);
+    client.postLastWeekInfo(uid);
+    client.postList(uid);
 }
 
 void LeagueScene::initUI() {
@@ -88,17 +80,6 @@ void LeagueScene::onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply) 
                                  .percentage = reply.value});
     addChild(m_levelChangeLayer);
     raiseInitUIDoneEvent();
-}
-
-// A refusal raises no event of its own.
-void LeagueScene::onRequestFinished() {
-    if (--m_pendingRequests == 0 && !isPrepared())
-        failOnce(localized("tip_request_failed"));
-}
-
-void LeagueScene::failOnce(const std::string& message) {
-    if (!std::exchange(m_hasFailed, true))
-        raisePrepareFailedEvent(message);
 }
 
 void LeagueScene::showStandings() {

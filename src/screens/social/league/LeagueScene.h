@@ -34,15 +34,11 @@ private:
     void raiseExitedEvent() override;
 
     void onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply);
-    void onRequestFinished();
-    void failOnce(const std::string& message);
     void showStandings();
     void onLevelChangeBtnCloseUpInside();
     void onBtnShareUpInside();
 
     State m_state = State::NotInvolved;
-    int m_pendingRequests = 0;
-    bool m_hasFailed = false;
     engine::Ref<UI::LeagueLevelChangeLayer> m_levelChangeLayer;
     engine::Ref<UI::LeagueListLayer> m_listLayer;
     engine::Node* m_mainLayer = nullptr;

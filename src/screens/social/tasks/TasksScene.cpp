@@ -20,12 +20,11 @@ void TasksScene::initUI() {
 }
 
 void TasksScene::initData() {
-    auto* client = engine::make<Model::TaskClient>();
-    client->dailyTasksEvent.connect(this, &TasksScene::requestDailyTasksSlot);
-    client->commonTasksEvent.connect(this, &TasksScene::requestMainTasksSlot);
-    client->errorEvent.connect(this, &TasksScene::requestTasksFail);
-    client->postDailyTasksList();
-    client->postCommonTasksList();
+    auto& client = makePreparingClient<Model::TaskClient>(2);
+    client.dailyTasksEvent.connect(this, &TasksScene::requestDailyTasksSlot);
+    client.commonTasksEvent.connect(this, &TasksScene::requestMainTasksSlot);
+    client.postDailyTasksList();
+    client.postCommonTasksList();
 }
 
 void TasksScene::requestDailyTasksSlot(std::vector<Data::TaskItem> tasks) {

@@ -26,7 +26,6 @@ private:
 
     void requestDailyTasksSlot(std::vector<Data::TaskItem> tasks);
     void requestMainTasksSlot(std::vector<Data::TaskItem> tasks);
-    void requestTasksFail(const WebSocketNS::ErrorData& error) { raisePrepareFailedEvent(error.message); }
     void start();
 
     void requestGetReward(const Data::TaskItem& task);
