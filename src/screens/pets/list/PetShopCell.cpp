@@ -8,6 +8,7 @@
 #include "screens/pets/PetViews.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/SharedAssets.h"
+#include "ui/touch/TouchPriority.h"
 
 namespace UI {
 
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kButtonPriority = -101;
 constexpr int kLevelBarTag = 1;
 constexpr float kPressedScale = 1.1f;
 constexpr float kCurrencyIconScale = 0.7f; // The greyed icons are drawn at that size.
@@ -56,8 +56,8 @@ void PetShopCell::onNodeLoaded(Node*) {
     m_petSprite->setIsPlaySfx(false);
     m_petSprite->petClickedEvent.connect(this, petClickedEvent);
 
-    m_btnUpgrade->setTouchPriority(kButtonPriority);
-    m_btnFeed->setTouchPriority(kButtonPriority);
+    m_btnUpgrade->setTouchPriority(kPauseButtonPriority);
+    m_btnFeed->setTouchPriority(kPauseButtonPriority);
     m_btnBuy->setHighlightScale(kPressedScale);
     m_btnBuy->clickedEvent.connect(this, &PetShopCell::onBtnBuyClicked);
     m_progressNode->addChild(create<PetLevelProgressBar>(), 0, kLevelBarTag);

@@ -8,6 +8,7 @@
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/PetResourceHelper.h"
 #include "ui/resources/SharedAssets.h"
+#include "ui/touch/TouchPriority.h"
 
 #include <cmath>
 #include <numbers>
@@ -64,7 +65,7 @@ CardLayer* CardLayer::createBigFromLayout() {
 
 CardLayer::CardLayer() {
     SpriteFrameCache::shared().addSheet(kCommonSheet);
-    setTouchPriority(kTouchPriority);
+    setTouchPriority(kLotteryCardPriority);
     setTouchEnabled(true);
 }
 

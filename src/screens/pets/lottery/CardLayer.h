@@ -16,8 +16,6 @@ namespace UI {
 
 class CardLayer : public engine::Layer, public engine::LayoutBindable {
 public:
-    static constexpr int kTouchPriority = -2;
-
     static CardLayer* createFromLayout();
     static CardLayer* createBigFromLayout();
 

@@ -8,6 +8,7 @@
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/touch/Clickables.h"
+#include "ui/touch/TouchPriority.h"
 
 namespace UI {
 
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOkButtonPriority = CardLayer::kTouchPriority - 1;
 constexpr float kZoomSeconds = 0.2f;
 constexpr float kZoom = 2;
 
@@ -44,8 +44,8 @@ bool OpenCardLayer::initData(const Data::GiftData& gift, Point startPoint) {
     m_card->openCardImmediately();
     addChild(m_card);
 
-    m_btnOk->setTouchPriority(kOkButtonPriority);
-    setTouchPriority(CardLayer::kTouchPriority);
+    m_btnOk->setTouchPriority(kModalButtonPriority);
+    setTouchPriority(kModalPriority);
     setTouchEnabled(true);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/EconomyClient.h"
-#include "screens/social/gifts/GiftPriorities.h"
 #include "screens/social/shared/ClickSound.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/scenes/SceneManager.h"
@@ -33,7 +32,7 @@ void AskForGiftLayer::bind(LayoutBinder& layout) {
 }
 
 void AskForGiftLayer::onNodeLoaded(Node*) {
-    makeModal(kDefaultPriority, kGiftButtonPriority, {m_btnSend, m_btnClose});
+    makeModal(kModalPriority, kModalButtonPriority, {m_btnSend, m_btnClose});
     m_friendGridViewLayer->createGridView();
     m_friendGridViewLayer->countChangedEvent.connect(this, &AskForGiftLayer::updateGivenSlot);
     m_friendGridViewLayer->showMoreEvent.connect(this, &AskForGiftLayer::onShowMoreTouchedSlot);

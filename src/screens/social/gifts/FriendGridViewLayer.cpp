@@ -1,7 +1,7 @@
 #include "screens/social/gifts/FriendGridViewLayer.h"
 
-#include "screens/social/gifts/GiftPriorities.h"
 #include "ui/tables/Tables.h"
+#include "ui/touch/TouchPriority.h"
 
 namespace UI {
 
@@ -20,7 +20,7 @@ constexpr int kShowMoreThreshold = 20; // Friends for each page loaded.
 void FriendGridViewLayer::createGridView() {
     m_showMoreCell = make<ShowMoreCell>(kShowMoreSize);
     m_table = make<engine::TableView>(*this, contentSize());
-    m_table->setTouchPriority(kGiftGridPriority);
+    m_table->setTouchPriority(kModalListPriority);
     m_table->setDelegate(this);
     m_table->setFillOrder(FillOrder::TopDown);
     addChild(m_table);

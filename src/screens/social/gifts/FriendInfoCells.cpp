@@ -3,9 +3,9 @@
 #include "engine/controls/NineSlice.h"
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
-#include "screens/social/gifts/GiftPriorities.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/scenes/SceneBase.h"
+#include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Avatars.h"
 
 namespace UI {
@@ -37,7 +37,7 @@ void FriendInfoCell::bind(LayoutBinder& layout) {
 }
 
 void FriendInfoCell::onNodeLoaded(Node*) {
-    m_avatarSprite->setTouchPriority(kGiftAvatarPriority);
+    m_avatarSprite->setTouchPriority(kModalListItemPriority);
     m_avatarSprite->setSwallowTouches(Swallow::No); // The grid can be dragged by its avatars.
     m_avatarSprite->userTouchedEvent.connect(this, &FriendInfoCell::onAvatarTouchededSlot);
 }

@@ -7,6 +7,7 @@
 #include "screens/social/shared/ClickSound.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/resources/LayoutFileHelper.h"
+#include "ui/touch/TouchPriority.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +17,6 @@ using Data::GiftType;
 
 namespace {
 
-constexpr int kMaskPriority = -4; // Ahead of the mailbox's tabs.
-constexpr int kButtonPriority = -5;
 constexpr int kItemIdLimit = 30;
 
 std::string tokenOf(const Data::GiftData& gift) {
@@ -56,7 +55,7 @@ void SystemNotifyLayer::bind(engine::LayoutBinder& layout) {
 }
 
 void SystemNotifyLayer::onNodeLoaded(engine::Node*) {
-    makeModal(kMaskPriority, kButtonPriority, {m_btnDelete.get(), m_btnReceive.get(), m_btnClose});
+    makeModal(kModalPriority, kModalButtonPriority, {m_btnDelete.get(), m_btnReceive.get(), m_btnClose});
     m_content->setHorizontalAlignment(RichTextLabel::Horizontal::Left);
     m_content->setVerticalTextAlignment(RichTextLabel::Vertical::Top);
 }

@@ -14,6 +14,7 @@
 #include "ui/resources/PetResourceHelper.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
+#include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Avatars.h"
 
 namespace UI {
@@ -21,12 +22,7 @@ namespace UI {
 using namespace engine;
 using Controller::SceneManager;
 
-namespace {
-
-constexpr int kLayerPriority = -2;
-constexpr int kButtonPriority = -3;
-
-} // namespace
+namespace {} // namespace
 
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
     auto* layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
@@ -62,7 +58,7 @@ void PlayerInfoLayer::bind(LayoutBinder& layout) {
 }
 
 void PlayerInfoLayer::onNodeLoaded(Node*) {
-    makeModal(kLayerPriority, kButtonPriority, {m_btnBack, m_btnDelete});
+    makeModal(kInfoPopUpPriority, kInfoPopUpButtonPriority, {m_btnBack, m_btnDelete});
     updateDeleteButton(false);
 }
 

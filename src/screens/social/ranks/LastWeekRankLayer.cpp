@@ -14,14 +14,12 @@ namespace {
 
 constexpr Size kRowSize{502, 110};
 constexpr int kSpacerCount = 2;
-constexpr int kListPriority = -1;
-constexpr int kConfirmPriority = -5;
 
 } // namespace
 
 void LastWeekRankTableLayer::onNodeLoaded(Node* node) {
     ListLayer::onNodeLoaded(node);
-    table().setTouchPriority(kListPriority);
+    table().setTouchPriority(kModalListPriority);
 }
 
 void LastWeekRankTableLayer::reloadData(std::vector<Data::RankItem> rows) {
@@ -63,7 +61,7 @@ void LastWeekRankLayer::bind(LayoutBinder& layout) {
 }
 
 void LastWeekRankLayer::onNodeLoaded(Node*) {
-    makeModal(kDefaultPriority, kConfirmPriority, {m_btnConfirm});
+    makeModal(kModalPriority, kModalButtonPriority, {m_btnConfirm});
     m_lastWeekRankTableLayer->avatarEvent.connect(this, &LastWeekRankLayer::onAvatarTouchededSlot);
 }
 

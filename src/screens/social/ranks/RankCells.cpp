@@ -6,6 +6,7 @@
 #include "screens/social/shared/ClickSound.h"
 #include "ui/popups/ToolTipLayer.h"
 #include "ui/resources/LayoutFileHelper.h"
+#include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Avatars.h"
 #include "ui/widgets/CustomEditBox.h"
 
@@ -27,7 +28,6 @@ constexpr Color kEditorColor = Color::hex(0xff0000);
 constexpr float kEditorFontSize = 25;
 constexpr std::size_t kMaxCommentLength = 50;
 constexpr float kPressedPetScale = 1.1f;
-constexpr int kLastWeekAvatarPriority = -2; // Before its table and its pop-up.
 
 } // namespace
 
@@ -155,7 +155,7 @@ LastWeekRankCell* LastWeekRankCell::createFromLayout() {
 }
 
 void LastWeekRankCell::onNodeLoaded(Node*) {
-    m_avatarSprite->setTouchPriority(kLastWeekAvatarPriority);
+    m_avatarSprite->setTouchPriority(kModalListItemPriority);
     m_avatarSprite->userTouchedEvent.connect(this, avatarEvent);
     m_petSprite->setTouchEnable(false);
 }

@@ -11,6 +11,7 @@
 #include "screens/stage/items/ItemImgPathHelper.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/SharedAssets.h"
+#include "ui/touch/TouchPriority.h"
 
 #include <algorithm>
 
@@ -23,7 +24,6 @@ using Data::GlobalData;
 namespace {
 
 constexpr std::size_t kDaysOfWeek = 7;
-constexpr int kLayerPriority = 1; // After the confirm button.
 constexpr float kFlashTurnSeconds = 4;
 constexpr float kFullTurn = 360;
 constexpr const char* kSignInSheet = "img/SignIn.plist";
@@ -126,10 +126,11 @@ void DailySignInLayer::bind(LayoutBinder& layout) {
 
 void DailySignInLayer::onNodeLoaded(Node*) {
     m_btnConfirm->setVisible(false);
+    m_btnConfirm->setTouchPriority(kModalButtonPriority);
 }
 
 void DailySignInLayer::initData() {
-    setTouchPriority(kLayerPriority);
+    setTouchPriority(kModalPriority);
     setTouchEnabled(true);
 
     const auto& gifts = Client::ConfigClient::sharedShareClient().getDailySignInGifts();

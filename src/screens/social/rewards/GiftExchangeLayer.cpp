@@ -18,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMaskPriority = -100;
-constexpr int kControlPriority = -101;
 constexpr Color kMaskColor = kBlack.withAlpha(127);
 
 // By the server's result code.
@@ -32,7 +30,7 @@ void showTip(std::string_view key) {
 
 } // namespace
 
-GiftExchangeMaskLayer::GiftExchangeMaskLayer() : TouchBlocker(kMaskPriority, kMaskColor) {}
+GiftExchangeMaskLayer::GiftExchangeMaskLayer() : TouchBlocker(kGiftCodeMaskPriority, kMaskColor) {}
 
 GiftExchangeLayer::GiftExchangeLayer() : m_mask(make<GiftExchangeMaskLayer>()) {
     addChild(m_mask);
@@ -50,9 +48,9 @@ void GiftExchangeLayer::bind(LayoutBinder& layout) {
 
 void GiftExchangeLayer::onNodeLoaded(Node*) {
     m_codeBox = addCodeBox(*m_textLayer, "img/GiftPopUp.plist", "img/GiftPopUp/bg_code.png");
-    m_codeBox->setTouchPriority(kControlPriority);
-    m_btnClose->setTouchPriority(kControlPriority);
-    m_btnYes->setTouchPriority(kControlPriority);
+    m_codeBox->setTouchPriority(kGiftCodeControlPriority);
+    m_btnClose->setTouchPriority(kGiftCodeControlPriority);
+    m_btnYes->setTouchPriority(kGiftCodeControlPriority);
 
     auto* client = make<Model::ActivityClient>();
     client->bannerListEvent.connect(this, &GiftExchangeLayer::onBannersDoneSlot);

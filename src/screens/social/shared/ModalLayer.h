@@ -18,7 +18,8 @@ public:
     bool onTouchBegan(engine::Touch&) override { return true; }
 
 protected:
-    // The buttons' priority must be the lower number.
+    // From the table in ui/touch/TouchPriority.h: the pop-up's priority comes before whatever it covers, and its
+    // buttons' before the pop-up's.
     void makeModal(int priority, int buttonPriority, std::initializer_list<engine::Button*> buttons) {
         setTouchPriority(priority);
         setTouchEnabled(true);
