@@ -123,6 +123,40 @@ TEST_F(MiniGames, TheThermometerGoesOnAfterAHitAndWaitsForRetryAfterAMiss) {
     EXPECT_TRUE(isBackAtTheStart());
 }
 
+TEST_F(MiniGames, AfterATimeOutTheThermometerJudgesNoTouchUntilRetry) {
+    DevTestLayer::menuGameTwoCallback();
+    watch<UI::ThermometerLayer>();
+    const Node& needle = get("thumb");
+    wait(11);
+    const float timedOutAt = needle.rotation();
+    tap(kAnywhere);
+    wait(3.5f);
+    EXPECT_THAT(results, testing::IsEmpty());
+    EXPECT_EQ(needle.rotation(), timedOutAt);
+
+    tap("retry");
+    ASSERT_TRUE(waitUntil([&] { return needle.rotation() < -90; }));
+    tap(kAnywhere);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(MiniGames, AfterATimeOutNoSoapIsJudgedUntilRetry) {
+    DevTestLayer::menuGameThreeCallback();
+    const auto& bar = watch<UI::EnergyBarLayer>();
+    down(kAnywhere);
+    wait(8.5f);
+    up(kAnywhere);
+    tap(kAnywhere);
+    EXPECT_THAT(results, testing::IsEmpty());
+
+    tap("retry");
+    frames(2);
+    down(kAnywhere);
+    waitUntil([&] { return bar.getHealthPercent() >= 0.65f; }, 2);
+    up(kAnywhere);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
 TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
     DevTestLayer::menuGameThreeCallback();
     const auto& bar = watch<UI::EnergyBarLayer>();

@@ -71,7 +71,13 @@ void ThermometerLayer::updateThumb(float milliseconds) {
     if (m_thumb)
         m_thumb->setRotation(0);
     m_baseSpeed = static_cast<float>(Director::shared().frameInterval()) * kDialDegrees / milliseconds * 1000;
+    m_timedOut = false;
     resume();
+}
+
+void ThermometerLayer::timeOut() {
+    m_timedOut = true;
+    pause();
 }
 
 // Fastest at the ends, and half as fast at the top.
@@ -89,7 +95,7 @@ void ThermometerLayer::update(float) {
 }
 
 bool ThermometerLayer::onTouchBegan(Touch&) {
-    if (m_thumb)
+    if (m_thumb && !m_timedOut)
         calcResult(m_thumb->rotation());
     return true;
 }
@@ -136,7 +142,7 @@ void ThermometerScene::retry() {
 
 void ThermometerScene::onTimeout() {
     m_game.pause();
-    m_gauge->pause();
+    m_gauge->timeOut();
 }
 
 void ThermometerScene::onSubmitResult(bool success) {

@@ -15,6 +15,9 @@ public:
     // Starts a swing from the right, at a pace that would cross the dial in that time.
     void updateThumb(float milliseconds);
 
+    // Stops the needle, and judges no touch until the next wave.
+    void timeOut();
+
     void update(float seconds) override;
     bool onTouchBegan(engine::Touch& touch) override;
 
@@ -29,6 +32,7 @@ private:
     engine::Node* m_thumb = nullptr;
     bool m_swingsClockwise = false;
     float m_baseSpeed = 0; // Degrees a frame.
+    bool m_timedOut = false;
 };
 
 } // namespace UI

@@ -74,6 +74,11 @@ void EnergyBarLayer::pauseBar() {
     pausedEvent.fire(true);
 }
 
+void EnergyBarLayer::timeOut() {
+    m_resultGiven = true;
+    pauseBar();
+}
+
 void EnergyBarLayer::menuNextWaveCallback() {
     pauseBar();
     nextWaveEvent.fire(true);
@@ -86,6 +91,11 @@ bool EnergyBarLayer::onTouchBegan(Touch&) {
     m_swinging = true;
     resumedEvent.fire(true);
     return true;
+}
+
+void EnergyBarLayer::onTouchEnded(Touch&) {
+    if (!m_resultGiven)
+        calcResult();
 }
 
 void EnergyBarLayer::update(float) {
@@ -141,7 +151,7 @@ void ThrowSoapScene::slotCreateEnergyBar(float actionTime) {
 }
 
 void ThrowSoapScene::slotTimeout() {
-    m_gauge->pauseBar();
+    m_gauge->timeOut();
     gaugeHost::showResult(*this, false);
 }
 

@@ -20,9 +20,12 @@ public:
 
     void pauseBar();
 
+    // Stops the bar, and judges no throw until the next wave: neither the one held now nor a new one.
+    void timeOut();
+
     void update(float seconds) override;
     bool onTouchBegan(engine::Touch& touch) override;
-    void onTouchEnded(engine::Touch&) override { calcResult(); }
+    void onTouchEnded(engine::Touch&) override;
 
     Korvlib::Event<bool> pausedEvent;
     Korvlib::Event<bool> resumedEvent;
