@@ -4,6 +4,9 @@
 #include "online/packages/TaskPackages.h"
 #include "player/GlobalData.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace Model {
@@ -51,8 +54,7 @@ void TaskClient::postTasksStatistical() {
 }
 
 void MissionClient::add(_mission_type key, int count) {
-    std::uint8_t& total = m_counts[low16(key)];
-    total = low8(total + count);
+    m_counts[low16(key)] += static_cast<unsigned>(std::max(count, 0));
 }
 
 void MissionClient::countUse(_mission_type use, _item_id item) {
@@ -60,12 +62,23 @@ void MissionClient::countUse(_mission_type use, _item_id item) {
 }
 
 void MissionClient::send() {
-    if (!m_counts.empty())
-        post<MissionPackage>(uid(), std::exchange(m_counts, {}))
-            .failedEvent.connect(this, &MissionClient::onPackageFailed);
+    while (!m_counts.empty())
+        post<MissionPackage>(uid(), takeReport()).failedEvent.connect(this, &MissionClient::onPackageFailed);
 }
 
-void MissionClient::onPackageFailed(const Counts& sent) {
+MissionClient::Report MissionClient::takeReport() {
+    Report report;
+    for (auto entry = m_counts.begin(); entry != m_counts.end();) {
+        auto& [key, count] = *entry;
+        const unsigned reported = std::min<unsigned>(count, std::numeric_limits<std::uint8_t>::max());
+        report.emplace(key, static_cast<std::uint8_t>(reported));
+        count -= reported;
+        entry = count == 0 ? m_counts.erase(entry) : std::next(entry);
+    }
+    return report;
+}
+
+void MissionClient::onPackageFailed(const Report& sent) {
     for (const auto& [key, count] : sent)
         add(static_cast<_mission_type>(key), count);
     send();

@@ -41,7 +41,7 @@ public:
         DefeatBoss = 0x0200,
     };
 
-    // A count is a byte, and wraps round.
+    // A report carries a byte for each count: past 255 the rest waits for another report.
     void add(_mission_type key, int count);
 
     void usePopItem(_item_id item) { countUse(_mission_type::UsePopItem, item); }
@@ -52,16 +52,17 @@ public:
     void EnterBonus() { add(_mission_type::EnterBonus, 1); }
     void DefeatBoss() { add(_mission_type::DefeatBoss, 1); }
 
-    // Reports the counts, if there are any, and empties them.
+    // Reports the counts, if there are any, and empties them: in as many reports as the largest count needs.
     void send();
 
 private:
-    using Counts = std::map<std::uint16_t, std::uint8_t>;
+    using Report = std::map<std::uint16_t, std::uint8_t>;
 
     void countUse(_mission_type use, _item_id item);
-    void onPackageFailed(const Counts& sent);
+    Report takeReport();
+    void onPackageFailed(const Report& sent);
 
-    Counts m_counts;
+    std::map<std::uint16_t, unsigned> m_counts;
 };
 
 // Holds the batch that is being filled. After send(), the next count begins another.

@@ -147,6 +147,29 @@ TEST_F(Clients, ARefusedMissionReportIsSentAgainAloneAndALostOneIsDropped) {
     EXPECT_THAT(server.payloads(ProtocolId::Mission), ElementsAre(first, first, wire(7_u32, 1_u8, 0x6506_u16, 1_u8)));
 }
 
+TEST_F(Clients, AMissionCountPastAByteIsReportedWholeOverSeveralReports) {
+    server.staySilent();
+    const auto client = engine::makeRef<MissionClient>();
+    const auto use = [&](int times) {
+        for (int count = 0; count < times; ++count)
+            client->usePopItem(_item_id::HappyCandy);
+    };
+    use(300);
+    client->DefeatBoss();
+    client->send();
+    const auto first = server.waitFor(ProtocolId::Mission);
+    server.waitFor(ProtocolId::Mission, 2);
+    use(250);
+    server.answer(first, wire(0_u8));
+    server.waitFor(ProtocolId::Mission, 4);
+    server.hangUp();
+    outcome();
+
+    const Bytes full = wire(7_u32, 2_u8, 0x0200_u16, 1_u8, 0x6601_u16, 255_u8);
+    EXPECT_THAT(server.payloads(ProtocolId::Mission),
+                ElementsAre(full, wire(7_u32, 1_u8, 0x6601_u16, 45_u8), full, wire(7_u32, 1_u8, 0x6601_u16, 250_u8)));
+}
+
 TEST_F(Clients, TheLeagueTableBecomesTheScreensRecords) {
     using Type = Data::LeagueListItemData::DisplayType;
     server.reply(ProtocolId::LeagueList, wire(1_u8, 600_u32, 4_u8, 2_u8, 35_u8, 800_u32, "Ann", "a.png", 3_u16, 9_u8,
