@@ -69,7 +69,10 @@ std::string StringHelper::subUTF8Byte(std::string_view text, int width) {
 }
 
 std::string StringHelper::subUTF8ByteAndEllipsis(std::string_view text, int width) {
-    return subUTF8Byte(text, width) + (std::cmp_greater(text.size(), width) ? "..." : "");
+    std::string kept = subUTF8Byte(text, width);
+    if (kept.size() < text.size())
+        kept += "...";
+    return kept;
 }
 
 std::string StringHelper::subUTF8Character(std::string_view text, int from, int to) {

@@ -37,7 +37,7 @@ public:
     // Takes characters until `width` columns are reached or passed. An ASCII character is one column, any other two.
     static std::string subUTF8Byte(std::string_view text, int width);
 
-    // The same, with "..." when the text has more than `width` bytes, even if nothing was cut.
+    // The same, with "..." when something was cut.
     static std::string subUTF8ByteAndEllipsis(std::string_view text, int width);
 
     // The characters from `from` up to `to`; the whole text when it has fewer than `to`.
