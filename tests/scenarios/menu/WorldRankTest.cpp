@@ -83,6 +83,16 @@ TEST_F(WorldRank, ANameIsOneToTwelveColumnsWide) {
     EXPECT_EQ(saved().getUserName(), "abcdefghijkl");
 }
 
+TEST_F(WorldRank, EveryLetterBeyondASCIIIsTwoColumnsWhateverItsBytes) {
+    press("m_btnRank");
+    for (const char* tooWide : {"абвгдеёжз", "ééééééé", "🛁🛁abcdefghi"}) {
+        enterName(tooWide);
+        EXPECT_THAT(server->requests(ProtocolId::ChangeName), IsEmpty()) << tooWide;
+    }
+    enterName("🛁🛁abcdefgh");
+    EXPECT_EQ(saved().getUserName(), "🛁🛁abcdefgh");
+}
+
 TEST_F(WorldRank, RefusalsLeaveTheMenuWithATip) {
     server->reply(ProtocolId::ChangeName, test::wire(0_u8));
     server->reply(ProtocolId::WorldRank, test::wire(0_u8));

@@ -21,17 +21,13 @@ constexpr float kFontSize = 25;
 constexpr Tag kTextFieldTag = 1;
 
 constexpr unsigned char kLastAscii = 0x7F;
-constexpr std::size_t kChineseBytes = 3;
-constexpr int kChineseColumns = 2;
+constexpr int kWideColumns = 2;
 
-// An ASCII character is one column. Anything else is taken for a Chinese character: three bytes, and two columns.
+// An ASCII character is one column, any other two, however many bytes it has.
 int displayWidth(std::string_view name) {
     int width = 0;
-    for (std::size_t at = 0; at < name.size();) {
-        const bool isAscii = static_cast<unsigned char>(name[at]) <= kLastAscii;
-        width += isAscii ? 1 : kChineseColumns;
-        at += isAscii ? 1 : kChineseBytes;
-    }
+    for (const std::string& character : StringHelper::parseUTF8(name))
+        width += static_cast<unsigned char>(character.front()) <= kLastAscii ? 1 : kWideColumns;
     return width;
 }
 
