@@ -63,9 +63,11 @@ TEST_F(PetFeeding, StockIsTakenOnlyOnceTheServerAgrees) {
     player().setPetFoodCount(_pet_food_id::Steak, 2);
     openPet(kPetKeeperUid, 40);
     tap("m_advanceTab");
+    phone.takeReports();
     feed(5);
     EXPECT_THAT(feedings(), ElementsAre(wire(7_u32, 7_u32, 1_u16, 40_u16, 1_u8)));
     EXPECT_EQ(textOf("m_numberLabel"), "1");
+    EXPECT_THAT(phone.takeReports(), testing::Not(Contains(testing::HasSubstr("FeedMyPet"))));
 
     server.reply(ProtocolId::FeedPet, wire(0_u8));
     feed(5);

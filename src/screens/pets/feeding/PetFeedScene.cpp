@@ -140,17 +140,19 @@ void PetFeedScene::getPetInfoSlot(const Data::StructPetInfo& reply) {
 
 void PetFeedScene::getFeedPet(const PetFood& food, bool useStock) {
     auto* client = make<Model::PetClient>();
-    client->feedPetEvent.connect(this, &PetFeedScene::getFeedPetSlot);
+    client->feedPetEvent.connect(
+        this, [this, useStock](const Data::StructPetInfo& reply) { getFeedPetSlot(reply, useStock); });
     client->errorEvent.connect(this, &PetFeedScene::getFeedPetFail);
     client->postFeedPet(m_ownerUid, static_cast<std::uint16_t>(m_info.petId), static_cast<std::uint16_t>(food.id),
                         useStock);
 }
 
-void PetFeedScene::getFeedPetSlot(const Data::StructPetInfo& reply) {
+void PetFeedScene::getFeedPetSlot(const Data::StructPetInfo& reply, bool fromStock) {
     if (reply.status != Data::kStatusSuccess)
         return;
     const auto food = static_cast<_pet_food_id>(reply.foodId);
-    reportPrice(food);
+    if (!fromStock)
+        reportPrice(food);
     if (player().getPetFoodCount(food) != 0)
         player().decreasePetFood(food, 1);
     showLove(reply);

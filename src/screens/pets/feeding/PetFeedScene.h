@@ -48,7 +48,8 @@ private:
     void getPetInfo();
     void getPetInfoSlot(const Data::StructPetInfo& reply);
     void getFeedPet(const Client::PetFood& food, bool useStock);
-    void getFeedPetSlot(const Data::StructPetInfo& reply);
+    // Food from the stock was paid for before: only bought food reports its price.
+    void getFeedPetSlot(const Data::StructPetInfo& reply, bool fromStock);
     void getFeedPetFail(const WebSocketNS::ErrorData& error);
     void reportPrice(_pet_food_id food) const;
     void showLove(const Data::StructPetInfo& reply);
