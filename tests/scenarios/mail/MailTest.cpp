@@ -235,7 +235,9 @@ TEST_F(Tasks, AClaimPutsOutTheRedDot) {
     EXPECT_TRUE(find("m_mainTaskNoResult"));
 }
 
-TEST_F(Tasks, EachTabHasItsOwnRedDot) {
+// A main task that waits lights the main tab's dot, and claiming it puts out that dot while the daily tab's, whose
+// claim still waits, stays lit.
+TEST_F(Tasks, SwitchToTableShowsOneListAndAMainClaimPutsOutOnlyTheMainDot) {
     auto& tasks = get<UI::TasksLayer>();
     tasks.switchToTable(2);
     EXPECT_TRUE(find("m_mainTaskNoResult"));
