@@ -225,7 +225,7 @@ void SceneBase::awaitPreparation(Model::ClientBase& client, int requests, std::s
             raisePrepareFailedEvent(failure);
     };
     client.errorEvent.connect(this, [end](const WebSocketNS::ErrorData& error) {
-        if (!error.message.empty())
+        if (error.code == WebSocketNS::_ErrorCode::TimeOut)
             end(error.message);
     });
     client.requestFinishedEvent.connect(this, [end, wait] {
