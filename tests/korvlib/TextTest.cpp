@@ -33,6 +33,7 @@ TEST(StringHelper, CutsBetweenCharacters) {
         {StringHelper::subUTF8Byte("澡堂", 2), "澡"},
         {StringHelper::subUTF8Byte("澡堂", 3), "澡堂"},
         {StringHelper::subUTF8Byte("🛁ab", 3), "🛁a"},
+        {StringHelper::subUTF8Byte("\x80z", 2), "\x80"},
         {StringHelper::subUTF8ByteAndEllipsis("abcd", 4), "abcd"},
         {StringHelper::subUTF8ByteAndEllipsis("abcdef", 4), "abcd..."},
         {StringHelper::subUTF8ByteAndEllipsis("澡堂", 4), "澡堂"},
@@ -50,6 +51,8 @@ TEST(StringHelper, CutsBetweenCharacters) {
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_EQ(StringHelper::parseUTF8("\x80澡z"), (Texts{"\x80", "澡", "z"}));
+    for (const auto& [character, columns] : {std::pair{"a", 1}, {"é", 2}, {"澡", 2}, {"🛁", 2}, {"\x80", 2}})
+        EXPECT_EQ(StringHelper::columnsOf(character), columns) << character;
 }
 
 TEST(StringHelper, Splits) {

@@ -57,13 +57,18 @@ std::vector<std::string> StringHelper::parseUTF8(std::string_view text) {
     return characters;
 }
 
+int StringHelper::columnsOf(std::string_view character) {
+    constexpr unsigned char kLastAscii = 0x7F;
+    return character.size() == 1 && static_cast<unsigned char>(character.front()) <= kLastAscii ? 1 : 2;
+}
+
 std::string StringHelper::subUTF8Byte(std::string_view text, int width) {
     std::string kept;
     for (const std::string& character : parseUTF8(text)) {
         if (width <= 0)
             break;
         kept += character;
-        width -= character.size() == 1 ? 1 : 2;
+        width -= columnsOf(character);
     }
     return kept;
 }

@@ -34,7 +34,11 @@ public:
     // Each character as a text of its own. A malformed byte counts as one character.
     static std::vector<std::string> parseUTF8(std::string_view text);
 
-    // Takes characters until `width` columns are reached or passed. An ASCII character is one column, any other two.
+    // How many columns one of parseUTF8()'s characters takes: one for an ASCII character, two for any other. A
+    // malformed byte is drawn as a replacement mark, which is no ASCII character either, so it is two columns too.
+    static int columnsOf(std::string_view character);
+
+    // Takes characters until `width` columns are reached or passed, each as wide as columnsOf() says.
     static std::string subUTF8Byte(std::string_view text, int width);
 
     // The same, with "..." when something was cut.

@@ -20,14 +20,10 @@ constexpr int kMaxWidth = 12;
 constexpr float kFontSize = 25;
 constexpr Tag kTextFieldTag = 1;
 
-constexpr unsigned char kLastAscii = 0x7F;
-constexpr int kWideColumns = 2;
-
-// An ASCII character is one column, any other two, however many bytes it has.
 int displayWidth(std::string_view name) {
     int width = 0;
     for (const std::string& character : StringHelper::parseUTF8(name))
-        width += static_cast<unsigned char>(character.front()) <= kLastAscii ? 1 : kWideColumns;
+        width += StringHelper::columnsOf(character);
     return width;
 }
 
