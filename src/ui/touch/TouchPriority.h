@@ -3,6 +3,8 @@
 // of the screen it covers, and its own parts come lower still.
 #pragma once
 
+#include "engine/controls/Menu.h"
+
 namespace UI {
 
 inline constexpr int kCurtainPriority = -128; // The fog curtain and the resume countdown.
@@ -30,9 +32,10 @@ inline constexpr int kModalListPriority = -5;     // A modal pop-up's list.
 inline constexpr int kModalPriority = -4;         // The pop-up itself: it claims every touch that reaches it.
 
 // What lies beneath them.
-inline constexpr int kMenuPriority = -2; // Every menu (engine::Menu).
+inline constexpr int kMenuPriority = engine::Menu::kTouchPriority; // Every menu.
 inline constexpr int kLotteryCardPriority = -2;
-inline constexpr int kGaugePriority = -1; // The mini-games' gauges, the tutorial's skip button; also the tab bars.
+inline constexpr int kGaugePriority = -1;  // The mini-games' gauges, the tutorial's skip button.
+inline constexpr int kTabBarPriority = -1; // The tabs of the social screens.
 inline constexpr int kDefaultPriority = 0;
 inline constexpr int kTablePriority = 1; // Also the cover view.
 inline constexpr int kScrollViewPriority = 2;

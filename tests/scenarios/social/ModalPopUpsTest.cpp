@@ -31,8 +31,6 @@ using dev::wire;
 
 namespace {
 
-static_assert(kMenuPriority == engine::Menu::kTouchPriority);
-
 class ModalPopUps;
 
 struct PopUpCase {

@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutBinder.h"
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
+#include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Badges.h"
 
 #include <map>
@@ -21,7 +22,7 @@ public:
         layout.member("m_tabsMenu", m_tabsMenu);
     }
 
-    void onNodeLoaded(engine::Node*) override { m_tabsMenu->setTouchPriority(kTabsPriority); }
+    void onNodeLoaded(engine::Node*) override { m_tabsMenu->setTouchPriority(kTabBarPriority); }
 
     virtual void switchToTab(int tab) {
         m_currentTab = tab;
@@ -42,8 +43,6 @@ protected:
     void setRedDot(int tab, bool shown) { shown ? tabItem(tab).showRedDot() : tabItem(tab).hideRedDot(); }
 
 private:
-    static constexpr int kTabsPriority = -1;
-
     TabItem& tabItem(int tab) const { return dynamic_cast<TabItem&>(*m_tabsMenu->childByTag(tab)); }
 
     engine::Layer* m_tabLayers = nullptr;
