@@ -56,8 +56,8 @@ void PetShopCell::onNodeLoaded(Node*) {
     m_petSprite->setIsPlaySfx(false);
     m_petSprite->petClickedEvent.connect(this, petClickedEvent);
 
-    m_btnUpgrade->setTouchPriority(kPauseButtonPriority);
-    m_btnFeed->setTouchPriority(kPauseButtonPriority);
+    m_btnUpgrade->setTouchPriority(kPetShopButtonPriority);
+    m_btnFeed->setTouchPriority(kPetShopButtonPriority);
     m_btnBuy->setHighlightScale(kPressedScale);
     m_btnBuy->clickedEvent.connect(this, &PetShopCell::onBtnBuyClicked);
     m_progressNode->addChild(create<PetLevelProgressBar>(), 0, kLevelBarTag);
