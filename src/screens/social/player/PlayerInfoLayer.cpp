@@ -22,8 +22,6 @@ namespace UI {
 using namespace engine;
 using Controller::SceneManager;
 
-namespace {} // namespace
-
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
     auto* layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
     if (layer) {
