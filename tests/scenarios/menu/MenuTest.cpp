@@ -17,6 +17,8 @@
 #include "ui/touch/Clickables.h"
 #include "ui/touch/TouchBlocker.h"
 
+#include <optional>
+
 namespace {
 
 using namespace Controller;
@@ -183,11 +185,12 @@ TEST_F(Menu, SettingsAndAboutSlideFromWhollyOffScreenAndBackThere) {
     }
     for (int page = 0; page < 2; ++page) {
         const engine::Ref<Node> mainLayer(&get("m_mainLayer"));
-        Rect gone;
+        std::optional<Rect> gone;
         Korvlib::EventTarget listener;
         scene().exitedEvent.connect(&listener, [&](bool) { gone = mainLayer->worldBounds(); });
         press("m_btnBack");
-        EXPECT_LE(gone.maxX(), 0.01f) << "page " << page;
+        ASSERT_TRUE(gone) << "page " << page << " never left";
+        EXPECT_LE(gone->maxX(), 0.01f) << "page " << page;
     }
     EXPECT_TRUE(isAt<MainScene>());
 }
