@@ -165,7 +165,7 @@ TEST_F(ItemsTest, ABuffReplacesItsOtherLevelsAndOutlastsAResurgence) {
     EXPECT_EQ(data().getScore(), 20'000);
 }
 
-TEST_F(ItemsTest, TheEndOfTheStageEndsEachRunningItemOnce) {
+TEST_F(ItemsTest, AnItemLeftOnTheStagesListIsEndedOnceByTheStageAndOnceByTheGame) {
     startWith("17");
     game->getDoubleScoreTime().setBaseValue(600'000);
     const Heard started(game->getCurrentStage().itemEffectStartEvent);
