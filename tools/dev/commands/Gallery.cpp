@@ -7,6 +7,7 @@
 #include "ui/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 
@@ -21,8 +22,11 @@ using engine::Image;
 // Longer than a scene takes to slide in or out.
 constexpr int kSlideFrames = 40;
 
-// A sheet of frames is this many frames wide, each shrunk to that part of its size.
+// A sheet of frames is this many frames wide.
 constexpr int kSheetColumns = 4;
+
+// Each frame of a sheet is this many times smaller than the screen, on either side.
+constexpr int kFrameShrink = 4;
 
 void save(const Image& picture, const std::filesystem::path& path) {
     if (!picture.save(path))
@@ -34,7 +38,7 @@ Image shrink(const Image& picture, int factor) {
     Image small(picture.width() / factor, picture.height() / factor);
     for (int y = 0; y < small.height(); ++y) {
         for (int x = 0; x < small.width(); ++x) {
-            int sums[4] = {};
+            std::array<int, 4> sums{};
             for (int dy = 0; dy < factor; ++dy) {
                 for (int dx = 0; dx < factor; ++dx) {
                     const engine::Color pixel = picture.at(x * factor + dx, y * factor + dy);
@@ -103,7 +107,7 @@ private:
         if (m_mode == Mode::Entering)
             m_done = m_age > kSlideFrames;
         if (!m_done && (m_age % m_every == 0 || changed))
-            m_frames.push_back(shrink(m_game.screenshot(), kSheetColumns));
+            m_frames.push_back(shrink(m_game.screenshot(), kFrameShrink));
         if (changed && m_mode == Mode::Leaving)
             m_done = true;
         ++m_age;
