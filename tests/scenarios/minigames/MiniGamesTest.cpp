@@ -152,7 +152,7 @@ TEST_F(MiniGames, AfterATimeOutNoSoapIsJudgedUntilRetry) {
     tap("retry");
     frames(2);
     down(kAnywhere);
-    waitUntil([&] { return bar.getHealthPercent() >= 0.65f; }, 2);
+    ASSERT_TRUE(waitUntil([&] { return bar.getHealthPercent() >= 0.65f; }, 2));
     up(kAnywhere);
     EXPECT_THAT(results, ElementsAre(true));
 }
