@@ -16,6 +16,7 @@ namespace {
 struct Folders {
     fs::path assets;
     fs::path data;
+    std::function<void(std::string_view)> observer;
 };
 
 Folders& folders() {
@@ -42,7 +43,13 @@ const fs::path& dataFolder() {
     return folders().data;
 }
 
+void setAssetObserver(std::function<void(std::string_view)> observer) {
+    folders().observer = std::move(observer);
+}
+
 fs::path resolve(std::string_view path) {
+    if (folders().observer && !fs::path(path).is_absolute())
+        folders().observer(path);
     return folders().assets / path;
 }
 

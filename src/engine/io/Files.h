@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ std::filesystem::path assetFolderOfProgram();
 // The writable folder that holds the save.
 void setDataFolder(std::filesystem::path folder);
 const std::filesystem::path& dataFolder();
+
+// For tools that list the assets which a way through the game looks for: hears every relative path that is resolved,
+// from whichever thread resolves it. Set before anything runs; an empty one ends that.
+void setAssetObserver(std::function<void(std::string_view path)> observer);
 
 std::filesystem::path resolve(std::string_view path);
 bool exists(std::string_view path);

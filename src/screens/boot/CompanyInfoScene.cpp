@@ -72,12 +72,19 @@ CompanyInfoScene::~CompanyInfoScene() {
     TextureCache::shared().removeUnused();
 }
 
+// Without the first logo, the studio's comes at once: a missing picture does not keep the game from starting.
 bool CompanyInfoScene::showMMLogoLayer() {
-    auto* layer = engine::create<UI::MMInfoLayer>();
-    if (layer)
+    if (auto* layer = engine::create<UI::MMInfoLayer>()) {
         layer->doneEvent.connect(this, &CompanyInfoScene::showStuidioLayer);
-    addChild(layer);
-    return layer != nullptr;
+        addChild(layer);
+    } else {
+        scheduleOnce(&CompanyInfoScene::skipToStudioLayer, 0);
+    }
+    return true;
+}
+
+void CompanyInfoScene::skipToStudioLayer() {
+    showStuidioLayer(nullptr);
 }
 
 void CompanyInfoScene::showCompanyLayer(UI::LogoLayer* finished) {
@@ -94,7 +101,8 @@ void CompanyInfoScene::showStuidioLayer(UI::LogoLayer* finished) {
     } else {
         startStartScene();
     }
-    finished->removeFromParent();
+    if (finished)
+        finished->removeFromParent();
 }
 
 void CompanyInfoScene::startStartScene() {

@@ -66,6 +66,8 @@ private:
     void initUI() override { raiseInitUIDoneEvent(); }
 
     bool showMMLogoLayer();
+    void skipToStudioLayer();
+    // `finished` is null when there was no first logo.
     void showStuidioLayer(UI::LogoLayer* finished);
     void startStartScene();
 };

@@ -4,6 +4,8 @@
 #include "platform/audio/AudioManager.h"
 #include "ui/resources/LayoutFileHelper.h"
 
+#include <fmt/format.h>
+
 namespace UI {
 
 using namespace engine;
@@ -11,6 +13,12 @@ using namespace engine;
 namespace {
 
 constexpr int kMaskZOrder = -1;
+
+// The layout lists these parts as optional, for the dialogs that lack some; those that use one need it.
+template <class T>
+T& part(T* node, std::string_view layout, std::string_view member) {
+    return required(node, fmt::format("{}.xml (its {})", layout, member));
+}
 
 } // namespace
 
@@ -48,32 +56,34 @@ void PopUpLayerBase::btnClickedSlot(Node* button) {
 
 AlertLayer* AlertLayer::createFromLayout(const std::string& title, const std::string& content,
                                          const std::string& buttonText) {
-    auto* alert = LayoutFileHelper::create<AlertLayer>("PopUp/AlertUI");
-    if (alert)
-        alert->initWithData(title, content, buttonText);
-    return alert;
+    return createOrNull(kLayout, [&]() -> AlertLayer& {
+        auto& alert = LayoutFileHelper::require<AlertLayer>(kLayout);
+        alert.initWithData(title, content, buttonText);
+        return alert;
+    });
 }
 
 void AlertLayer::initWithData(const std::string& title, const std::string& content, const std::string& buttonText) {
-    m_title->setString(title);
-    m_content->setString(content);
-    m_btnYes->setString(buttonText);
+    part(m_title, kLayout, "m_title").setString(title);
+    part(m_content, kLayout, "m_content").setString(content);
+    part(m_btnYes, kLayout, "m_btnYes").setString(buttonText);
 }
 
 ConfirmLayer* ConfirmLayer::createFromLayout(const std::string& title, const std::string& content,
                                              const std::string& yesText, const std::string& noText) {
-    auto* confirm = LayoutFileHelper::create<ConfirmLayer>("PopUp/ComfirmUI");
-    if (confirm)
-        confirm->initWithData(title, content, yesText, noText);
-    return confirm;
+    return createOrNull(kLayout, [&]() -> ConfirmLayer& {
+        auto& confirm = LayoutFileHelper::require<ConfirmLayer>(kLayout);
+        confirm.initWithData(title, content, yesText, noText);
+        return confirm;
+    });
 }
 
 void ConfirmLayer::initWithData(const std::string& title, const std::string& content, const std::string& yesText,
                                 const std::string& noText) {
-    m_title->setString(title);
-    m_content->setString(content);
-    m_btnYes->setString(yesText);
-    m_btnNo->setString(noText);
+    part(m_title, kLayout, "m_title").setString(title);
+    part(m_content, kLayout, "m_content").setString(content);
+    part(m_btnYes, kLayout, "m_btnYes").setString(yesText);
+    part(m_btnNo, kLayout, "m_btnNo").setString(noText);
 }
 
 } // namespace UI

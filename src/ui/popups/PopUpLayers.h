@@ -52,8 +52,11 @@ protected:
     PopUpButton* m_btnNo = nullptr;
 };
 
+// Null, with the file named in the log, when the layout or one of the parts that it needs is missing.
 class AlertLayer : public PopUpLayerBase {
 public:
+    static constexpr const char* kLayout = "PopUp/AlertUI";
+
     static AlertLayer* createFromLayout(const std::string& title, const std::string& content,
                                         const std::string& buttonText = "确 定");
 
@@ -62,6 +65,8 @@ public:
 
 class ConfirmLayer : public PopUpLayerBase {
 public:
+    static constexpr const char* kLayout = "PopUp/ComfirmUI";
+
     static ConfirmLayer* createFromLayout(const std::string& title, const std::string& content,
                                           const std::string& yesText = "确 定", const std::string& noText = "取 消");
 

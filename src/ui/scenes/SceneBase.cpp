@@ -8,6 +8,7 @@
 #include "platform/audio/AudioManager.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/popups/ToolTipLayer.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
 
@@ -43,8 +44,23 @@ void SceneBase::prepare() {
     if (isPrepared()) {
         raisePreparedEvent();
     } else {
-        initData();
-        initUI();
+        prepareStep([this] {
+            initData();
+            initUI();
+        });
+    }
+}
+
+// A damaged install: the scene stays unopened, and the player where they were.
+bool SceneBase::prepareStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const UI::MissingAsset& missing) {
+        UI::reportMissing(getName(), missing);
+        m_dataReady = m_uiReady = false;
+        raisePrepareFailedEvent(localized("tip_files_missing"));
+        return false;
     }
 }
 

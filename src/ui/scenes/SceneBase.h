@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +38,7 @@ public:
     // Pushing a scene onto one with the same id replaces that one.
     int getConflictId() const { return m_conflictId; }
 
-    // A scene that has been prepared once says so again at once.
+    // A scene that has been prepared once says so again at once. One that misses a file fails to prepare.
     void prepare();
     bool isPrepared() const { return m_dataReady && m_uiReady; }
     std::string_view getLoadingMessage() const { return "加载中..."; }
@@ -84,6 +85,10 @@ protected:
     void raiseInitDataDoneEvent();
     void raiseInitUIDoneEvent();
     void raisePrepareFailedEvent(const std::string& message);
+
+    // Runs a part of the preparation that finishes later, as prepare() runs the first: a file that it misses fails the
+    // preparation, with the file named in the log. False then.
+    bool prepareStep(const std::function<void()>& step);
 
     // The nodes that slide over each edge. They are asked for when the UI is done, and end up where they then stand.
     virtual void initLeftNodes(Nodes&) {}

@@ -6,6 +6,7 @@
 #include "platform/analytics/LogHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "ui/animation/CustomAnimation.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/Clickables.h"
 
@@ -16,6 +17,7 @@ using UI::ClickedSprite;
 
 namespace {
 
+constexpr const char* kSkipPicture = "img/StoryScene/skip.png";
 constexpr Point kSkipPosition{20, 30};
 constexpr Point kCornerOffset{-30, 30};
 
@@ -25,9 +27,12 @@ constexpr int kNextZOrder = 10;
 
 } // namespace
 
-StoryScene::StoryScene(_StoryType type) : m_type(type) {
+StoryScene::StoryScene(_StoryType type) : m_type(type) {}
+
+void StoryScene::initUI() {
     playVideo();
     addSkipButton();
+    raiseInitUIDoneEvent();
 }
 
 void StoryScene::playVideo() {
@@ -41,7 +46,7 @@ void StoryScene::playVideo() {
 }
 
 void StoryScene::addSkipButton() {
-    ClickedSprite* skip = ClickedSprite::create("img/StoryScene/skip.png");
+    auto* skip = &UI::required(ClickedSprite::create(kSkipPicture), kSkipPicture);
     skip->setAnchor({0, 0});
     skip->setPosition(kSkipPosition);
     skip->clickedEvent.connect(this, &StoryScene::onSkipClickSlot);
@@ -49,7 +54,7 @@ void StoryScene::addSkipButton() {
 }
 
 ClickedSprite* StoryScene::addCornerButton(const char* picture, int zOrder) {
-    ClickedSprite* button = ClickedSprite::create(picture);
+    auto* button = &UI::required(ClickedSprite::create(picture), picture);
     button->setAnchor({1, 0});
     button->setPosition(Utils::ScreenHelper::getRightBottomPoint() + kCornerOffset);
     addChild(button, zOrder, ChildTag::Button);

@@ -29,7 +29,7 @@ public:
     Korvlib::Event<bool> finishedEvent;
 
 private:
-    void initUI() override { raiseInitUIDoneEvent(); }
+    void initUI() override;
 
     void playVideo();
     void addSkipButton();

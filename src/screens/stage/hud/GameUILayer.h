@@ -27,6 +27,9 @@ class GameUILayer : public engine::Layer,
                     public engine::LayoutBindable,
                     public engine::LayoutListener {
 public:
+    static constexpr const char* kLayout = "ccb/GameUiLayer";
+    static constexpr const char* kLayoutFile = "ccb/GameUiLayer.xml";
+
     static GameUILayer* createWithOwner(engine::Object* owner);
 
     void setScore(int score);

@@ -55,7 +55,14 @@ void GameLoadingScene::onEnter() {
 }
 
 void GameLoadingScene::startGame() {
-    SceneManager::sharedSceneManager().replaceScene(GameScene::create(m_startData));
+    GameScene* game = GameScene::create(m_startData);
+    // A stage that cannot be built does not start, and the player goes back to where they chose it.
+    game->prepareFailedEvent.connect(this, [this] { scheduleOnce(&GameLoadingScene::goBack, 0); });
+    SceneManager::sharedSceneManager().replaceScene(game);
+}
+
+void GameLoadingScene::goBack() {
+    SceneManager::sharedSceneManager().popScene();
 }
 
 } // namespace Controller

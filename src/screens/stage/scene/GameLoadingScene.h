@@ -22,6 +22,7 @@ public:
 private:
     void initUI() override;
     void startGame();
+    void goBack();
 
     Data::GameStartData m_startData;
     Utils::LoadedArmature m_waterPipe{"armature/GameLoadingScene/water_pipe"};

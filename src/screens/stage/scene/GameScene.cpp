@@ -16,6 +16,7 @@
 #include "screens/stage/items/ItemBuffTimerSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/overlays/MessageLayer.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/scenes/GlobalEventAdapter.h"
 #include "ui/scenes/Notifications.h"
@@ -128,8 +129,7 @@ void GameScene::initUI() {
 }
 
 void GameScene::initHud() {
-    m_hud = UI::GameUILayer::createWithOwner(this);
-    kv::check(m_hud != nullptr, "The HUD's layout is missing");
+    m_hud = &UI::required(UI::GameUILayer::createWithOwner(this), UI::GameUILayer::kLayoutFile);
     addChild(m_hud, kHudZOrder, Child::Hud);
     m_hud->setScore(score());
     m_hud->setItemSlotLimit(std::min(m_game->getStageIndex(), kItemSlots));
@@ -194,26 +194,39 @@ void GameScene::addItemBuffSprite(UI::ItemBuffTimerSprite* icon) {
 }
 
 void GameScene::onRegularStageStart() {
-    beginStage();
-    if (!doNormalGuide())
+    if (beginStage() && !doNormalGuide())
         openFog();
 }
 
 void GameScene::onBossStageStart() {
-    beginStage();
-    openFog();
+    if (beginStage())
+        openFog();
 }
 
-void GameScene::beginStage() {
+// The first stage is built while the scene prepares, and a missing file fails that. A later one that cannot be built
+// does not start, and the player goes back to the chooser.
+bool GameScene::beginStage() {
     AudioManager::sharedAudioManager().playEffect(AUDIO_ID::SwitchStage);
     AudioManager::sharedAudioManager().playBackgroundMusic(AUDIO_ID::StageMusic, true);
-    changeRegularStage();
+    if (!isPrepared()) {
+        changeRegularStage();
+        return true;
+    }
+    try {
+        changeRegularStage();
+        return true;
+    } catch (const UI::MissingAsset& missing) {
+        UI::reportMissing(getName(), missing);
+        pauseModel(PauseReason::Fog);
+        exitGame();
+        return false;
+    }
 }
 
 void GameScene::changeRegularStage() {
     Model::RegularStage& stage = m_game->getCurrentStage();
-    m_stageLayer = UI::RegularStageLayer::create(stageInfo(), loadStageResources());
-    kv::check(m_stageLayer != nullptr, "The stage's resources are missing");
+    const Model::ResourceConfig resources = loadStageResources();
+    m_stageLayer = &UI::required(UI::RegularStageLayer::create(stageInfo(), resources), resources.images.root);
     const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
         m_stageLayer->addScenceAnimation(attr);

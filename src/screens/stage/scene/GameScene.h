@@ -100,7 +100,7 @@ private:
     void unloadStageResources() const;
     void onRegularStageStart();
     void onBossStageStart();
-    void beginStage();
+    bool beginStage();
     void changeRegularStage();
     void openFog();
     void onOpenFogDone();

@@ -67,8 +67,10 @@ void GameScene::dealFaild() {
     SceneManager::sharedSceneManager().replaceScene(board);
 }
 
+// Without its result panel the player would have no way on, so the stage ends at the chooser instead.
 void GameScene::showGameOverLayer() {
-    m_messageLayer->createResultLayer(this, false, score());
+    if (!m_messageLayer->createResultLayer(this, false, score()))
+        exitGame();
 }
 
 void GameScene::onRegularStageEnd(Model::RegularStage* stage) {
@@ -95,6 +97,8 @@ void GameScene::dealSucess() {
 
     if (UI::GameResultLayer* panel = m_messageLayer->createResultLayer(this, true, score()))
         panel->setNextButtonVisible(stage.hasNextStage());
+    else
+        exitGame();
 }
 
 void GameScene::fallSilent() {
@@ -145,7 +149,10 @@ void GameScene::onCloseFogDone() {
         return scenes.popScene();
     if (m_pendingStage->getStageIndex() != m_game->getStageIndex())
         unloadStageResources();
-    scenes.replaceScene(GameScene::create(startOf(*m_pendingStage)));
+    GameScene* next = GameScene::create(startOf(*m_pendingStage));
+    // A stage that cannot be built does not start, and the fog has closed over this one.
+    next->prepareFailedEvent.connect(this, [this] { scheduleOnce(&GameScene::exitGame, 0); });
+    scenes.replaceScene(next);
 }
 
 void GameScene::exitGame() {
