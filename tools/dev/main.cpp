@@ -45,6 +45,19 @@ int main(int argc, char** argv) {
         return dev::monkey(options, frames);
     })->add_option("--frames", frames, "How long to play");
 
+    dev::RoadOptions road;
+    CLI::App* roadCommand =
+        addCommand("road", "Play from launch to the first stage's result", [&] { return dev::road(options, road); });
+    roadCommand->add_option("--without", road.without, "An asset to leave out, as img/StoryScene/skip.png");
+    roadCommand->add_option("--list-assets", road.assetList, "Write the assets that the road looks for to this file");
+
+    std::size_t jobs = 5;
+    std::vector<std::string> sweepFilters;
+    CLI::App* sweep = addCommand("sweep", "Play the road without each of its assets in turn",
+                                 [&] { return dev::sweep(options, jobs, sweepFilters); });
+    sweep->add_option("--jobs", jobs, "Runs at once")->check(CLI::Range(1, 64));
+    sweep->add_option("filters", sweepFilters, "Only the assets whose paths hold one of these");
+
     std::filesystem::path folder;
     std::vector<std::string> filters;
     int slideEvery = 0;

@@ -58,6 +58,20 @@ int start(const Options& options, bool withGame);
 // seed, which is printed, so that it can be played again alone.
 int monkey(Options options, long frames);
 
+struct RoadOptions {
+    std::string without;             // An asset to leave out, as "img/StoryScene/skip.png".
+    std::filesystem::path assetList; // Where to write the assets that the road looked for; empty for nowhere.
+};
+
+// Plays a new player's way from launch to the first stage's result (dev::playRoad) as far as it goes, and prints how
+// far that was.
+int road(const Options& options, const RoadOptions& how);
+
+// Lists the assets that the road looks for, then plays it once without each of those whose paths hold one of
+// `filters` (all of them without filters), `jobs` at a time. Fails, and prints why, if a run dies, hangs, has a
+// sanitizer's report, or does not name the missing file in its log.
+int sweep(const Options& options, std::size_t jobs, const std::vector<std::string>& filters);
+
 // Saves a picture of every screen, or of those whose names hold one of `filters`. With `slideEvery` above 0, a screen
 // that is a scene also gets two sheets of every so many frames: NAME-enter.png from the first frame that shows it as
 // it slides in, and NAME-exit.png as it slides out when popped, to the first frame of the scene below.

@@ -1,0 +1,98 @@
+// A damaged install: one file of the baked assets is missing, the new player's road is played, and wherever the screen
+// that needs the file would open, the player stays where they were and the log names the file.
+#include "dev/game/Road.h"
+#include "engine/io/Files.h"
+#include "korvlib/text/StringHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/story/StoryScene.h"
+#include "screens/menu/title/MainScene.h"
+#include "screens/stage/scene/GameScene.h"
+#include "support_game/Scenario.h"
+#include "ui/popups/PopUpLayers.h"
+
+namespace {
+
+using namespace Controller;
+using dev::Leg;
+namespace fs = std::filesystem;
+
+void removeAsset(std::string_view file) {
+    test::useScratchAssets();
+    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
+}
+
+struct Damage {
+    const char* file;
+    Leg reached;
+    bool (*isWhereLeft)(const dev::Game&);
+};
+
+template <class Scene>
+bool at(const dev::Game& game) {
+    return game.isAt<Scene>();
+}
+
+bool atStageChooser(const dev::Game& game) {
+    return game.isAt<RoundChooserScene>() && game.find("m_labelButtons");
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file;
+}
+
+class DamagedRoad : public test::Scenario, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedRoad, LeavesThePlayerWhereTheyWereAndNamesTheFile) {
+    const Damage& damage = GetParam();
+    removeAsset(damage.file);
+    test::expectError(damage.file);
+    // A sheet's frames are named after it: "img/RoundThumb/pirate.png" from "img/RoundThumb.plist".
+    test::expectError(fs::path(damage.file).replace_extension().string());
+
+    EXPECT_EQ(dev::playRoad(*this), damage.reached);
+    EXPECT_TRUE(damage.isWhereLeft(*this)) << dev::className(typeid(scene()));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
+                         testing::Values(Damage{"img/StoryScene/skip.png", Leg::MainMenu, at<MainScene>},
+                                         Damage{"ccb/RoundChooserLayer.xml", Leg::Story, at<StoryScene>},
+                                         Damage{"img/RoundThumb.plist", Leg::Story, at<StoryScene>},
+                                         Damage{"ccb/GameUiLayer.xml", Leg::StageChooser, atStageChooser},
+                                         Damage{"ccb/GameSuccesLayer.xml", Leg::Stage, at<RoundChooserScene>},
+                                         Damage{"CompanyInfoScene/mmlogo.png", Leg::Result, at<GameScene>},
+                                         Damage{"Sound/sfx_start_game.mp3", Leg::Result, at<GameScene>}));
+
+class DamagedScreens : public test::Scenario {
+protected:
+    DamagedScreens() { launchEmpty(); }
+};
+
+TEST_F(DamagedScreens, ASceneWithoutItsLayoutFailsWithTheTip) {
+    removeAsset("ccb/StageChooserLayer.xml");
+    test::expectError("ccb/StageChooserLayer.xml");
+    SceneBase& before = scene();
+
+    open(RoundChooserScene::create());
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+
+    tap(scene().worldBounds().center());
+    EXPECT_FALSE(SceneManager::sharedSceneManager().isChangingScene());
+}
+
+// Its layout lists the dialog's parts as optional, for the dialogs that lack some.
+TEST_F(DamagedScreens, ADialogWithoutAPartThatItNeedsIsNotShown) {
+    test::useScratchAssets();
+    std::string layout = engine::files::read("PopUp/ComfirmUI.xml").value();
+    const std::size_t button = layout.find(R"(member="m_btnNo")");
+    ASSERT_NE(button, std::string::npos);
+    layout.replace(button, std::string_view(R"(member="m_btnNo")").size(), "");
+    test::writeFile("PopUp/ComfirmUI.xml", layout);
+    test::expectError("PopUp/ComfirmUI.xml");
+
+    scene().showNotEnoughCoin(10);
+    frames();
+    EXPECT_FALSE(find<UI::ConfirmLayer>());
+}
+
+} // namespace

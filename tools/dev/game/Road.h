@@ -1,0 +1,20 @@
+// The way that a new player takes through the game: launch, the logos, the main menu, the story, the round and stage
+// choosers, the first stage and its result. It goes as far as the game lets it, so that a damaged install can be
+// played to see that no screen crashes and the player is left where they were. brenova-dev's road and sweep
+// commands, and the tests of a damaged install, stand on it.
+#pragma once
+
+#include <string_view>
+
+namespace dev {
+
+class Game;
+
+enum class Leg { Launch, MainMenu, Story, RoundChooser, StageChooser, Stage, Result };
+
+std::string_view nameOf(Leg leg);
+
+// Plays from launch on, and gives the last leg that was reached. Never throws for a screen that did not open.
+Leg playRoad(Game& game);
+
+} // namespace dev
