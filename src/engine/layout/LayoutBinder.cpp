@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutBinder.h"
 
 #include "engine/core/Log.h"
+#include "engine/layout/LayoutDocument.h"
 
 namespace engine {
 
@@ -24,10 +25,10 @@ const ControlHandler* LayoutBinder::findHandler(std::string_view name) const {
     return found == m_handlers.end() ? nullptr : &found->second;
 }
 
-void LayoutBinder::reportMissingMembers(std::string_view origin) const {
+void LayoutBinder::checkMembers(std::string_view origin) const {
     for (const auto& [name, member] : m_members) {
         if (member.isAwaited)
-            log::error("{}: no node is bound to member {}", origin, name);
+            throw LayoutError(origin, fmt::format("no node is bound to member {}", name));
     }
 }
 

@@ -5,8 +5,8 @@
 //         layout.handler("onBtnResume", this, &PauseLayer::onBtnResume);
 //     }
 //
-// A node of the wrong type leaves its member null and logs an error. So does a member that the root of a file lists
-// and the file does not supply, unless it is optional.
+// A node of the wrong type leaves its member null and logs an error. A member that the root of a file lists and the
+// file does not supply, unless it is optional, fails the whole load: the tree would be used as if it were whole.
 #pragma once
 
 #include "engine/controls/ControlEvent.h"
@@ -63,7 +63,8 @@ private:
     // Whether a member of that name is listed.
     bool assign(std::string_view name, Node& node, std::string_view origin);
     const ControlHandler* findHandler(std::string_view name) const;
-    void reportMissingMembers(std::string_view origin) const;
+    // Throws LayoutError for the first member that the file did not supply.
+    void checkMembers(std::string_view origin) const;
 
     std::map<std::string, Member, std::less<>> m_members;
     std::map<std::string, ControlHandler, std::less<>> m_handlers;

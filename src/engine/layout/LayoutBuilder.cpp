@@ -140,7 +140,7 @@ void LayoutBuilder::bindAll() {
             log::debug("{}: nobody lists {}", binding.origin, binding.name);
     }
     for (const File& file : m_files)
-        file.binder.reportMissingMembers(file.origin);
+        file.binder.checkMembers(file.origin);
 }
 
 bool LayoutBuilder::offer(const Binding& binding, LayoutBinder& binder) {

@@ -167,11 +167,13 @@ TEST_F(LayoutReaderTest, FirstClassKeepsItsNameAndEachLoadIsANewTreeFromOneReadi
     EXPECT_NE(first->title, second->title);
 }
 
-TEST_F(LayoutReaderTest, MemberOfTheWrongTypeOrNotSuppliedIsAnErrorButTheLoadGoesOn) {
+// A screen would use the missing member as if it were there.
+TEST_F(LayoutReaderTest, MemberOfTheWrongTypeIsAnErrorAndOneNotSuppliedFailsTheLoad) {
     test::expectError("layout1.xml:1: the node is of the wrong type for member m_title");
     EXPECT_EQ(show<Panel>(R"(<layer class="Panel"><node member="m_title"/></layer>)")->title, nullptr);
-    test::expectError("layout2.xml:1: no node is bound to member m_title");
-    EXPECT_NE(show(R"(<layer class="Panel"/>)"), nullptr);
+    test::writeFile("unbound.xml", R"(<layer class="Panel"/>)");
+    test::expectError("unbound.xml:1: no node is bound to member m_title");
+    EXPECT_EQ(reader.load("unbound"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) {
