@@ -57,9 +57,10 @@ std::optional<std::string> GiftHelper::getName(const GiftData& gift) {
 }
 
 GiftAlertLayer::GiftAlertLayer(const std::vector<GiftData>& gifts) {
-    addChild(AlertLayer::createFromLayout(localized("tip_get_reward_title"),
-                                          localized("tip_get_reward_content", getGiftsText(gifts)),
-                                          localized("confirm")));
+    if (auto* alert = AlertLayer::createFromLayout(localized("tip_get_reward_title"),
+                                                   localized("tip_get_reward_content", getGiftsText(gifts)),
+                                                   localized("confirm")))
+        addChild(alert);
 }
 
 std::string GiftAlertLayer::getGiftsText(const std::vector<GiftData>& gifts) {

@@ -106,29 +106,41 @@ bool CacheGif::init(std::string_view bytes, const std::string& path) {
     const std::unique_ptr<GIFMovie> movie = GIFMovie::create(bytes);
     if (!movie)
         return false;
-    initGifData(*movie);
+    if (!initGifData(*movie))
+        return false;
     if (m_frames.size() > 1)
         scheduleUpdate();
     return setFrame(m_frames.front().spriteFrame.get());
 }
 
-void CacheGif::initGifData(GIFMovie& movie) {
-    for (int index = 0; index < movie.getGifCount(); ++index)
-        addGifSpriteFrame(movie.getGifFrameByIndex(index));
+// A frame whose picture cannot be made fails the whole file.
+bool CacheGif::initGifData(GIFMovie& movie) {
+    for (int index = 0; index < movie.getGifCount(); ++index) {
+        if (!addGifSpriteFrame(movie.getGifFrameByIndex(index)))
+            return false;
+    }
+    return !m_frames.empty();
 }
 
-void CacheGif::addGifSpriteFrame(const GifFrame& frame) {
-    m_frames.push_back({getGifSpriteFrame(frame.bitmap, frame.index), frame.duration, frame.index});
+bool CacheGif::addGifSpriteFrame(const GifFrame& frame) {
+    engine::Ref<engine::SpriteFrame> picture = getGifSpriteFrame(frame.bitmap, frame.index);
+    if (!picture)
+        return false;
+    m_frames.push_back({std::move(picture), frame.duration, frame.index});
     m_duration += frame.duration;
+    return true;
 }
 
 engine::Ref<engine::SpriteFrame> CacheGif::getGifSpriteFrame(const Bitmap* bitmap, int index) const {
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
     engine::Ref<engine::SpriteFrame> frame = cache.find(getGifFrameName(index));
-    if (!frame) {
-        frame = engine::makeRef<engine::SpriteFrame>(*createTexture(bitmap, index, true));
-        cache.add(getGifFrameName(index), frame);
-    }
+    if (frame)
+        return frame;
+    engine::Texture* texture = createTexture(bitmap, index, true);
+    if (!texture)
+        return {};
+    frame = engine::makeRef<engine::SpriteFrame>(*texture);
+    cache.add(getGifFrameName(index), frame);
     return frame;
 }
 

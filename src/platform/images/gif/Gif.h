@@ -65,8 +65,9 @@ private:
     void updateGif(unsigned milliseconds) override;
     std::string getGifFrameName(int index) const override;
 
-    void initGifData(GIFMovie& movie);
-    void addGifSpriteFrame(const GifFrame& frame);
+    bool initGifData(GIFMovie& movie);
+    bool addGifSpriteFrame(const GifFrame& frame);
+    // Null when the bitmap gives no picture.
     engine::Ref<engine::SpriteFrame> getGifSpriteFrame(const Bitmap* bitmap, int index) const;
 
     std::vector<GifSprieFrame> m_frames;

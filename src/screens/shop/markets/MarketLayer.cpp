@@ -46,12 +46,10 @@ const Data::MarketItemData* MarketTableLayer::offerAt(int index) const {
 }
 
 MarketLayer* MarketLayer::createFromLayout(const MarketData& market) {
-    auto* layer = LayoutFileHelper::create<MarketLayer>("MarketUI");
-    if (layer) {
-        layer->initTitle(market.type);
-        layer->initTable(market);
-    }
-    return layer;
+    auto& layer = LayoutFileHelper::require<MarketLayer>("MarketUI");
+    layer.initTitle(market.type);
+    layer.initTable(market);
+    return &layer;
 }
 
 void MarketLayer::bind(LayoutBinder& layout) {
@@ -64,9 +62,9 @@ void MarketLayer::bind(LayoutBinder& layout) {
 
 void MarketLayer::initTitle(MarketData::_type type) {
     switch (type) {
-    case MarketData::_type::Coin: m_title->setFrame("img/Markets/word_buy_coin.png"); break;
-    case MarketData::_type::Diamond: m_title->setFrame("img/Markets/word_buy_diamond.png"); break;
-    case MarketData::_type::Soap: m_title->setFrame("img/Markets/word_buy_soap.png"); break;
+    case MarketData::_type::Coin: m_title->setFrame(&requiredFrame("img/Markets/word_buy_coin.png")); break;
+    case MarketData::_type::Diamond: m_title->setFrame(&requiredFrame("img/Markets/word_buy_diamond.png")); break;
+    case MarketData::_type::Soap: m_title->setFrame(&requiredFrame("img/Markets/word_buy_soap.png")); break;
     }
 }
 

@@ -31,7 +31,7 @@ private:
 
 class MarketLayer : public engine::Layer, public engine::LayoutBindable, public Korvlib::EventTarget {
 public:
-    // Null when the layout is missing.
+    // Throws MissingAsset when the layout or the market's title is missing.
     static MarketLayer* createFromLayout(const Data::MarketData& market);
 
     engine::Layer* getTopLayer() const { return m_topLayer; }

@@ -243,6 +243,8 @@ void FriendInviteScene::showIncreaseFriendsLimitDialog() {
     const std::string offer = localized("tip_add_friend_result_content_2", m_limit.friendCount, m_limit.maxFriends,
                                         m_limit.increasePrice, m_limit.increaseSize);
     auto* dialog = UI::ConfirmLayer::createFromLayout(localized("tip_add_friend_result_title_2"), offer);
+    if (!dialog)
+        return;
     dialog->yesEvent.connect(this, &FriendInviteScene::onTryIncreaseFriendsLimitSlot);
     addChild(dialog);
 }

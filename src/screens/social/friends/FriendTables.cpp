@@ -1,6 +1,7 @@
 #include "screens/social/friends/FriendTables.h"
 
 #include "screens/social/friends/FriendCells.h"
+#include "ui/resources/MissingAsset.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +23,8 @@ std::optional<int> FriendListLayer::indexOf(unsigned uid) const {
 }
 
 FriendsTabViewLayer::FriendsTabViewLayer()
-    : FriendListLayer(FillOrder::TopDown), m_searchCell(FriendSearchCell::createFromLayout()) {
+    : FriendListLayer(FillOrder::TopDown),
+      m_searchCell(&required(FriendSearchCell::createFromLayout(), "TableCell/FriendsSearchCell.xml")) {
     m_searchCell->searchEvent.connect(this, searchEvent);
 }
 

@@ -61,11 +61,11 @@ void LeagueScene::initData() {
 
 void LeagueScene::initUI() {
     if (ownLeague() == 0) {
-        addChild(LayoutFileHelper::create("LeagueNotInvolved", this));
+        addChild(&LayoutFileHelper::require("LeagueNotInvolved", this));
         return raiseInitUIDoneEvent();
     }
     m_state = State::Standings;
-    m_listLayer = LayoutFileHelper::create<UI::LeagueListLayer>("LeagueList", this);
+    m_listLayer = &LayoutFileHelper::require<UI::LeagueListLayer>("LeagueList", this);
 }
 
 void LeagueScene::onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply) {
@@ -73,13 +73,16 @@ void LeagueScene::onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply) 
         return showStandings();
 
     m_state = State::LevelChange;
-    m_levelChangeLayer = LayoutFileHelper::create<UI::LeagueLevelChangeLayer>("LeagueLevelChange", this);
-    m_levelChangeLayer->setData({.type = static_cast<Data::LeagueLevelChangeData::Type>(reply.changeKind),
-                                 .previous = static_cast<_league_id>(reply.oldLeagueId),
-                                 .current = static_cast<_league_id>(reply.newLeagueId),
-                                 .percentage = reply.value});
-    addChild(m_levelChangeLayer);
-    raiseInitUIDoneEvent();
+    const bool built = prepareStep([&] {
+        m_levelChangeLayer = &LayoutFileHelper::require<UI::LeagueLevelChangeLayer>("LeagueLevelChange", this);
+        m_levelChangeLayer->setData({.type = static_cast<Data::LeagueLevelChangeData::Type>(reply.changeKind),
+                                     .previous = static_cast<_league_id>(reply.oldLeagueId),
+                                     .current = static_cast<_league_id>(reply.newLeagueId),
+                                     .percentage = reply.value});
+        addChild(m_levelChangeLayer);
+    });
+    if (built)
+        raiseInitUIDoneEvent();
 }
 
 void LeagueScene::showStandings() {

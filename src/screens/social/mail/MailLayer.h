@@ -18,6 +18,7 @@ public:
     static constexpr int kSystemTab = 2;
     static constexpr int kGiftTab = 3;
 
+    // Throws MissingAsset when its layout is missing.
     static MailLayer* createFromLayoutWithOwner(engine::Object* owner);
 
     MailFriendTableLayer& friendTable() const { return *m_mailFriendTableLayer; }

@@ -135,6 +135,8 @@ void PlayerInfoLayer::onBtnDeleteUpInside() {
     const Data::Cost price = Controller::CostManager::shareInstance().getCost("delete_friend");
     auto* dialog = ConfirmLayer::createFromLayout(localized("title_delete_friend"),
                                                   localized("content_delete_friend", price.amount, m_playerName));
+    if (!dialog)
+        return;
     dialog->yesEvent.connect(this, &PlayerInfoLayer::onDeleteFriendSlot);
     addChild(dialog);
 }

@@ -28,7 +28,8 @@ public:
         m_currentTab = tab;
         m_tabLayers->removeAllChildren();
         for (const auto& [number, page] : m_pages) {
-            tabItem(number).setSelected(number == tab);
+            if (TabItem* item = tabItem(number))
+                item->setSelected(number == tab);
             if (number == tab)
                 m_tabLayers->addChild(page.get());
         }
@@ -40,10 +41,14 @@ protected:
 
     int currentTab() const { return m_currentTab; }
 
-    void setRedDot(int tab, bool shown) { shown ? tabItem(tab).showRedDot() : tabItem(tab).hideRedDot(); }
+    void setRedDot(int tab, bool shown) {
+        if (TabItem* item = tabItem(tab))
+            shown ? item->showRedDot() : item->hideRedDot();
+    }
 
 private:
-    TabItem& tabItem(int tab) const { return dynamic_cast<TabItem&>(*m_tabsMenu->childByTag(tab)); }
+    // Null when the layout has no such tab.
+    TabItem* tabItem(int tab) const { return dynamic_cast<TabItem*>(m_tabsMenu->childByTag(tab)); }
 
     engine::Layer* m_tabLayers = nullptr;
     engine::Menu* m_tabsMenu = nullptr;

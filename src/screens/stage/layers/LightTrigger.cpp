@@ -19,16 +19,15 @@ void LightProgressCellSprite::initStatusFrame() {
 }
 
 bool LightProgressSprite::init() {
-    if (!setFrame("light_progress_bg.png"))
-        return false;
-    initProgressCells();
-    return true;
+    return setFrame("light_progress_bg.png") && initProgressCells();
 }
 
-void LightProgressSprite::initProgressCells() {
+bool LightProgressSprite::initProgressCells() {
     float x = 0;
     for (LightProgressCellSprite*& cell : m_cells) {
         cell = engine::create<LightProgressCellSprite>();
+        if (!cell)
+            return false;
         const float width = std::trunc(cell->contentSize().width);
         x += std::round((std::trunc(contentSize().width) - kCellCount * width) / (kCellCount + 1));
         cell->setAnchor({0, 0.5f});
@@ -36,6 +35,7 @@ void LightProgressSprite::initProgressCells() {
         addChild(cell);
         x += width;
     }
+    return true;
 }
 
 void LightProgressSprite::setProgress(int level) {

@@ -32,7 +32,7 @@ public:
 private:
     static constexpr int kCellCount = 5;
 
-    void initProgressCells();
+    bool initProgressCells();
 
     std::array<LightProgressCellSprite*, kCellCount> m_cells{};
 };

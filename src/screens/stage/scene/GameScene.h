@@ -112,7 +112,7 @@ private:
     bool doTroubleGuide();
     void doGuideItem();
     void doBossGuide(int round);
-    void runGuide(UI::GuideStageLayer* guide);
+    bool runGuide(UI::GuideStageLayer* guide);
     void onGuideFinish();
     void onGuideItemEnd();
     void onStoryFinish();

@@ -30,22 +30,24 @@ constexpr int kLastRound = StageInfo::kRoundCount - 1;
 bool GameScene::doNormalGuide() {
     if (stageInfo() != kNormalGuideStage)
         return false;
-    runGuide(UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources()));
-    return true;
+    return runGuide(UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources()));
 }
 
 bool GameScene::doTroubleGuide() {
     if (stageInfo() != kTroubleGuideStage)
         return false;
-    runGuide(UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources()));
-    return true;
+    return runGuide(UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources()));
 }
 
 void GameScene::doBossGuide(int round) {
-    if (round == kIceGuideRound)
-        return runGuide(UI::GuideIceboundBossStageLayer::create(round, loadStageResources()));
-    if (round == kDarkGuideRound)
-        return runGuide(UI::GuideDarkBossStageLayer::create(round, loadStageResources()));
+    if (round == kIceGuideRound) {
+        runGuide(UI::GuideIceboundBossStageLayer::create(round, loadStageResources()));
+        return;
+    }
+    if (round == kDarkGuideRound) {
+        runGuide(UI::GuideDarkBossStageLayer::create(round, loadStageResources()));
+        return;
+    }
     if (round == kLastRound)
         return;
 
@@ -70,14 +72,16 @@ void GameScene::doGuideItem() {
     guide->diamondGuideEvent.connect(m_hud, &UI::GameUILayer::onDiamondGuideStart);
 }
 
-void GameScene::runGuide(UI::GuideStageLayer* guide) {
+// A tutorial whose files are missing is left out, and the stage goes on without it.
+bool GameScene::runGuide(UI::GuideStageLayer* guide) {
     if (!guide)
-        return;
+        return false;
     pauseModel(PauseReason::Tutorial);
     m_hud->setVisible(false);
     guide->finishEvent.connect(this, &GameScene::onGuideFinish);
     replaceRunStageLayer(guide, false);
     guide->doGuide();
+    return true;
 }
 
 void GameScene::onGuideFinish() {

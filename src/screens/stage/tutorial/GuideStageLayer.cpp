@@ -25,8 +25,9 @@ bool GuideStageLayer::init(int roundIndex, const Model::ResourceConfig& config) 
     if (!SpriteFrameCache::shared().addSheet(kGuideSheet) ||
         !RegularStageLayer::init(Data::StageInfo(roundIndex, 0), config))
         return false;
+    // Its steps make their tips from the same pictures, so a tutorial that could not show them does not start.
     ClickedFrameSprite* skip = ClickedFrameSprite::create("guide_skip.png");
-    if (!skip)
+    if (!skip || !GuideTips::create())
         return false;
     skip->setName("skip");
     skip->setPosition(ScreenHelper::getRightTopPoint() + kSkipFromTopRight);
