@@ -6,6 +6,10 @@
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/story/StoryScene.h"
 #include "screens/menu/title/MainScene.h"
+#include "screens/shop/markets/MarketScenes.h"
+#include "screens/social/friends/FriendInviteScene.h"
+#include "screens/social/mail/MailScene.h"
+#include "screens/social/tasks/TasksScene.h"
 #include "screens/stage/scene/GameScene.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
@@ -79,6 +83,35 @@ TEST_F(DamagedScreens, ASceneWithoutItsLayoutFailsWithTheTip) {
     tap(scene().worldBounds().center());
     EXPECT_FALSE(SceneManager::sharedSceneManager().isChangingScene());
 }
+
+struct DamagedScene {
+    const char* file;
+    SceneBase* (*make)();
+};
+
+void PrintTo(const DamagedScene& damage, std::ostream* out) {
+    *out << damage.file;
+}
+
+class DamagedScenes : public DamagedScreens, public testing::WithParamInterface<DamagedScene> {};
+
+TEST_P(DamagedScenes, DoNotOpen) {
+    removeAsset(GetParam().file);
+    test::expectError(GetParam().file);
+    SceneBase& before = scene();
+
+    open(GetParam().make());
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedScenes,
+    testing::Values(DamagedScene{"MarketUI.xml", []() -> SceneBase* { return MarketScene::create(Market::Coin); }},
+                    DamagedScene{"MailUI.xml", []() -> SceneBase* { return engine::make<MailScene>(); }},
+                    DamagedScene{"TasksUI.xml", []() -> SceneBase* { return engine::make<TasksScene>(); }},
+                    DamagedScene{"TableCell/FriendsSearchCell.xml",
+                                 []() -> SceneBase* { return FriendInviteScene::create(); }}));
 
 // Its layout lists the dialog's parts as optional, for the dialogs that lack some.
 TEST_F(DamagedScreens, ADialogWithoutAPartThatItNeedsIsNotShown) {

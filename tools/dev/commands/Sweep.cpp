@@ -16,13 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace dev {
 
@@ -90,6 +89,7 @@ pid_t spawn(const std::vector<std::string>& arguments, const fs::path& log) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -154,6 +154,16 @@ std::string faultOf(const Run& run) {
     return {};
 }
 
+// As the road printed it: "result", or "main menu" where the story did not open.
+std::string reachedIn(const std::string& log) {
+    constexpr std::string_view kKey = R"("reached":")";
+    const std::size_t start = log.rfind(kKey);
+    if (start == std::string::npos)
+        return "nowhere";
+    const std::size_t from = start + kKey.size();
+    return log.substr(from, log.find('"', from) - from);
+}
+
 bool matches(const std::string& file, const std::vector<std::string>& filters) {
     return filters.empty() || std::ranges::any_of(filters, [&](const std::string& filter) {
                return file.find(filter) != std::string::npos;
@@ -216,7 +226,9 @@ int sweep(const Options& options, std::size_t jobs, const std::vector<std::strin
     int survived = 0;
     int named = 0;
     std::vector<std::string> failed;
+    std::map<std::string, int> reached;
     for (const Run& run : runs) {
+        ++reached[reachedIn(readAll(run.log))];
         const std::string fault = faultOf(run);
         const bool died = run.hung || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != EXIT_SUCCESS;
         survived += !died;
@@ -233,7 +245,10 @@ int sweep(const Options& options, std::size_t jobs, const std::vector<std::strin
     Korvlib::JsonWriter json;
     json.beginObject().member("files", static_cast<int>(files)).member("runs", static_cast<int>(runs.size()));
     json.member("survived", survived).member("named", named).member("failed", static_cast<int>(failed.size()));
-    json.endObject();
+    json.key("reached").beginObject();
+    for (const auto& [leg, count] : reached)
+        json.member(leg, count);
+    json.endObject().endObject();
     fmt::print("{}\n", json.text());
     return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

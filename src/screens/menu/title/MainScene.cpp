@@ -5,7 +5,7 @@
 namespace Controller {
 
 void MainScene::initUI() {
-    addChild(UI::LayoutFileHelper::create("ccb/MainLayer", this));
+    addChild(&UI::LayoutFileHelper::require("ccb/MainLayer", this));
     raiseInitUIDoneEvent();
 }
 
