@@ -7,6 +7,7 @@
 #include "physics/B2FixtureCache.h"
 #include "platform/audio/AudioManager.h"
 #include "ui/resources/AnimationConfigUtils.h"
+#include "ui/resources/MissingAsset.h"
 
 #include <array>
 
@@ -21,16 +22,31 @@ struct Kind {
     ResourceConfig::Group ResourceConfig::*group;
     void (*load)(const std::string&);
     void (*unload)(const std::string&);
+    bool (*isLoaded)(const std::string&); // Null for a kind whose loading cannot fail.
 };
+
+bool isArmatureLoaded(const std::string& name) {
+    return engine::ArmatureCache::shared().add(name);
+}
+
+bool isImageLoaded(const std::string& file) {
+    return engine::TextureCache::shared().load(file) != nullptr;
+}
+
+bool isSheetLoaded(const std::string& file) {
+    return engine::SpriteFrameCache::shared().addSheet(file);
+}
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
-    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
-    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
-    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
+    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature,
+     isArmatureLoaded},
+    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage, isImageLoaded},
+    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker,
+     isSheetLoaded},
     {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfig,
-     ResourceUtils::unloadAnimationConfig},
-    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
+     ResourceUtils::unloadAnimationConfig, nullptr},
+    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES, nullptr},
 }};
 
 } // namespace
@@ -74,6 +90,22 @@ void loadKinds(const ResourceConfig& config, bool onlyPictures) {
 
 ResourceConfig ResourceManager::loadResource(std::string_view file) {
     ResourceConfig config = parseFile(file);
+    loadKinds(config, false);
+    loadSFX(config.audioSfx);
+    return config;
+}
+
+ResourceConfig ResourceManager::requireResource(std::string_view file) {
+    if (!Korvlib::ConfigManager::sharedConfigManager().readConf(file).isObject())
+        throw UI::MissingAsset(file);
+    ResourceConfig config = parseFile(file);
+    for (const Kind& kind : kKinds) {
+        const ResourceConfig::Group& group = config.*kind.group;
+        for (const std::string& element : group.elements) {
+            if (kind.isLoaded && !kind.isLoaded(group.root + element))
+                throw UI::MissingAsset(group.root + element);
+        }
+    }
     loadKinds(config, false);
     loadSFX(config.audioSfx);
     return config;

@@ -41,6 +41,10 @@ public:
 
     // Also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig loadResource(std::string_view file);
+
+    // The same for a screen that cannot do without them: throws UI::MissingAsset for the file, or for the first of its
+    // armatures, pictures and sheets, that is missing.
+    static Model::ResourceConfig requireResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
     // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.

@@ -107,7 +107,7 @@ void GameScene::initGame() {
 
 void GameScene::initData() {
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
-    ResourceManager::loadResource(kCommonResources);
+    ResourceManager::requireResource(kCommonResources);
     m_itemAnimationCenter = std::make_unique<UI::ItemAnimationCenter>(*this);
     for (const AUDIO_ID effect : kPreloadedEffects)
         AudioManager::sharedAudioManager().preloadEffect(effect);
@@ -163,7 +163,7 @@ int GameScene::score() const {
 }
 
 Model::ResourceConfig GameScene::loadStageResources() const {
-    return ResourceManager::loadResource(m_stageResources);
+    return ResourceManager::requireResource(m_stageResources);
 }
 
 void GameScene::unloadStageResources() const {
