@@ -12,7 +12,11 @@
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 namespace Controller {
@@ -31,6 +35,13 @@ enum class ConfirmTag { CoinOrSoap = 1, Diamond = 2 };
 struct ConflictIds {
     int next = 0;
 };
+
+// "Controller::GameScene", for the log: the analytics' names of some scenes are mangled.
+std::string classNameOf(const SceneBase& scene) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, nullptr), std::free);
+    return name ? name.get() : typeid(scene).name();
+}
 
 } // namespace
 
@@ -57,7 +68,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const UI::MissingAsset& missing) {
-        UI::reportMissing(getName(), missing);
+        UI::reportMissing(classNameOf(*this), missing);
         m_dataReady = m_uiReady = false;
         raisePrepareFailedEvent(localized("tip_files_missing"));
         return false;

@@ -216,7 +216,7 @@ bool GameScene::beginStage() {
         changeRegularStage();
         return true;
     } catch (const UI::MissingAsset& missing) {
-        UI::reportMissing(getName(), missing);
+        UI::reportMissing("the stage", missing);
         pauseModel(PauseReason::Fog);
         exitGame();
         return false;
