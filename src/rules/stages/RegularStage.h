@@ -49,6 +49,9 @@ public:
     virtual void IncrBonus(int scoreDelta);
     Data::ProgressData getBonusProgress() const { return m_bonus; }
 
+    // False for a stage from a missing or broken wave file, which would never end.
+    bool hasWaves() const { return !m_customerWaves.empty(); }
+
 protected:
     // Plays the next wave if `waveClock`, the time since the last, has passed its delay, and says whether it did.
     virtual bool updateCustomer(std::int32_t waveClock);

@@ -17,10 +17,6 @@ using Korvlib::Json;
 
 constexpr std::string_view kEverWaveFile = "conf/Stage/waves/everwaves.conf";
 
-std::string waveFileOf(Data::StageInfo info) {
-    return "conf/Stage/waves/customerwaves" + info.getName() + ".conf";
-}
-
 Json readSection(std::string_view file, std::string_view name) {
     Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
     if (!section["waves"].isArray())
@@ -34,8 +30,16 @@ std::unique_ptr<Stage> makeStage(Data::StageInfo info, const Json& section, More
                                    ItemWaveParser::getWaves(section["items"]), std::move(more)...);
 }
 
+} // namespace
+
+std::string StageFactory::waveFileOf(Data::StageInfo info) {
+    return "conf/Stage/waves/customerwaves" + info.getName() + ".conf";
+}
+
+namespace {
+
 std::unique_ptr<RegularStage> createRegularStage(Data::StageInfo info) {
-    return makeStage<RegularStage>(info, readSection(waveFileOf(info), "regular"));
+    return makeStage<RegularStage>(info, readSection(StageFactory::waveFileOf(info), "regular"));
 }
 
 std::unique_ptr<RegularStage> createEverStage(Data::StageInfo info) {
@@ -43,7 +47,7 @@ std::unique_ptr<RegularStage> createEverStage(Data::StageInfo info) {
 }
 
 std::unique_ptr<RegularStage> createBossStage(Data::StageInfo info) {
-    const Json boss = readSection(waveFileOf(info), "Boss");
+    const Json boss = readSection(StageFactory::waveFileOf(info), "Boss");
     return makeStage<BossStage>(info, boss, BossWaveParser::getIceBoundWaves(boss["icebound"]),
                                 BossWaveParser::getBossStageDarkData(boss["putout"]), boss["hp"].asInt());
 }

@@ -13,6 +13,9 @@ class RegularStage;
 class StageFactory {
 public:
     static std::unique_ptr<RegularStage> createStage(Data::StageInfo info);
+
+    // The file that a stage of the campaign is made from.
+    static std::string waveFileOf(Data::StageInfo info);
 };
 
 } // namespace Model

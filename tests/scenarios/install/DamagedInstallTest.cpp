@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
                                          Damage{"img/RoundThumb.plist", Leg::Story, at<StoryScene>},
                                          Damage{"ccb/GameUiLayer.xml", Leg::StageChooser, atStageChooser},
                                          Damage{"armature/GameScene/effects.xml", Leg::StageChooser, atStageChooser},
+                                         Damage{"conf/Stage/waves/customerwaves1-1.conf", Leg::StageChooser,
+                                                atStageChooser},
                                          Damage{"ccb/GameSuccesLayer.xml", Leg::Stage, at<RoundChooserScene>},
                                          Damage{"CompanyInfoScene/mmlogo.png", Leg::Result, at<GameScene>},
                                          Damage{"Sound/sfx_start_game.mp3", Leg::Result, at<GameScene>}));

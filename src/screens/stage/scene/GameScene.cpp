@@ -11,6 +11,7 @@
 #include "rules/RegularGame.h"
 #include "rules/stages/BossStage.h"
 #include "rules/stages/StageConfigManager.h"
+#include "rules/stages/StageFactory.h"
 #include "screens/stage/hud/GameUILayer.h"
 #include "screens/stage/items/ItemAnimationCenter.h"
 #include "screens/stage/items/ItemBuffTimerSprite.h"
@@ -106,6 +107,9 @@ void GameScene::initGame() {
 }
 
 void GameScene::initData() {
+    // An endless stage makes its waves as it goes.
+    if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
+        throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::requireResource(kCommonResources);
     m_itemAnimationCenter = std::make_unique<UI::ItemAnimationCenter>(*this);
