@@ -79,7 +79,10 @@ TEST_F(DamagedScreens, ASceneWithoutItsLayoutFailsWithTheTip) {
     test::expectError("ccb/StageChooserLayer.xml");
     SceneBase& before = scene();
 
-    open(RoundChooserScene::create());
+    // As a stage that is left presets it.
+    auto* chooser = RoundChooserScene::create();
+    chooser->setStage(0);
+    open(chooser);
     EXPECT_EQ(&scene(), &before);
     EXPECT_TRUE(shows(localized("tip_files_missing")));
 

@@ -21,7 +21,8 @@ RoundChooserScene::~RoundChooserScene() = default;
 void RoundChooserScene::setStage(int round) {
     m_isPreset = true;
     prepare();
-    tryToChooseStage({.id = round});
+    if (isPrepared())
+        tryToChooseStage({.id = round});
 }
 
 void RoundChooserScene::initUI() {
