@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/ClientBase.h"
+#include "platform/analytics/LogHelper.h"
 #include "platform/audio/AudioManager.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/popups/ToolTipLayer.h"
@@ -12,11 +13,7 @@
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 namespace Controller {
@@ -35,13 +32,6 @@ enum class ConfirmTag { CoinOrSoap = 1, Diamond = 2 };
 struct ConflictIds {
     int next = 0;
 };
-
-// "Controller::GameScene", for the log: the analytics' names of some scenes are mangled.
-std::string classNameOf(const SceneBase& scene) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, nullptr), std::free);
-    return name ? name.get() : typeid(scene).name();
-}
 
 } // namespace
 
@@ -68,7 +58,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const UI::MissingAsset& missing) {
-        UI::reportMissing(classNameOf(*this), missing);
+        UI::reportMissing(Utils::LogHelper::clearClassName(getName()), missing);
         m_dataReady = m_uiReady = false;
         raisePrepareFailedEvent(localized("tip_files_missing"));
         return false;
