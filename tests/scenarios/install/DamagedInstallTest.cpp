@@ -117,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedScene{"MailUI.xml", []() -> SceneBase* { return engine::make<MailScene>(); }},
                     DamagedScene{"TasksUI.xml", []() -> SceneBase* { return engine::make<TasksScene>(); }},
                     DamagedScene{"TableCell/FriendsSearchCell.xml",
-                                 []() -> SceneBase* { return FriendInviteScene::create(); }}));
+                                 []() -> SceneBase* { return FriendInviteScene::create(); }},
+                    // The story's corner buttons are made when its pages end, long after it opened.
+                    DamagedScene{"img/StoryScene/start.png",
+                                 []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }},
+                    DamagedScene{"img/StoryScene/next.png",
+                                 []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }}));
 
 // Its layout lists the dialog's parts as optional, for the dialogs that lack some.
 TEST_F(DamagedScreens, ADialogWithoutAPartThatItNeedsIsNotShown) {

@@ -18,6 +18,8 @@ using UI::ClickedSprite;
 namespace {
 
 constexpr const char* kSkipPicture = "img/StoryScene/skip.png";
+constexpr const char* kStartPicture = "img/StoryScene/start.png";
+constexpr const char* kNextPicture = "img/StoryScene/next.png";
 constexpr Point kSkipPosition{20, 30};
 constexpr Point kCornerOffset{-30, 30};
 
@@ -30,6 +32,10 @@ constexpr int kNextZOrder = 10;
 StoryScene::StoryScene(_StoryType type) : m_type(type) {}
 
 void StoryScene::initUI() {
+    // The corner buttons come later, when a page ends, outside any preparation: without their pictures the story does
+    // not open at all.
+    for (const char* picture : {kStartPicture, kNextPicture})
+        UI::requiredFrame(picture);
     playVideo();
     addSkipButton();
     raiseInitUIDoneEvent();
@@ -62,14 +68,14 @@ ClickedSprite* StoryScene::addCornerButton(const char* picture, int zOrder) {
 }
 
 void StoryScene::addNextButton() {
-    ClickedSprite* next = addCornerButton("img/StoryScene/next.png", kNextZOrder);
+    ClickedSprite* next = addCornerButton(kNextPicture, kNextZOrder);
     next->setEnable(false);
     next->setVisible(false);
     next->clickedEvent.connect(this, &StoryScene::onNextClickSlot);
 }
 
 void StoryScene::onAnimationPageEndSlot() {
-    addCornerButton("img/StoryScene/start.png", kStartZOrder)->clickedEvent.connect(this, &StoryScene::onPlayFinish);
+    addCornerButton(kStartPicture, kStartZOrder)->clickedEvent.connect(this, &StoryScene::onPlayFinish);
 }
 
 void StoryScene::onPlayFinish() {
