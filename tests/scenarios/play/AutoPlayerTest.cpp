@@ -1,6 +1,7 @@
 #include "dev/game/AutoPlayer.h"
 
 #include "dev/game/Stages.h"
+#include "rules/RegularGame.h"
 #include "screens/stage/layers/MaskLayer.h"
 #include "support_game/Scenario.h"
 
@@ -33,6 +34,12 @@ TEST_F(AutoPlayerTest, WhoeverDoesNothingLoses) {
         EXPECT_EQ(result.score, 0);
         quit();
     }
+}
+
+TEST_F(AutoPlayerTest, AStageThatNeverRunsOnIsReportedAsStalled) {
+    launchEmpty();
+    dev::startStage(*this, {0, 0}).getGame().pause();
+    EXPECT_THROW(dev::AutoPlayer(*this, {}).play(), dev::AutoPlayer::Stalled);
 }
 
 } // namespace

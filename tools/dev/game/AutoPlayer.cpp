@@ -58,7 +58,7 @@ AutoPlayer::Result AutoPlayer::play() {
 
     for (int lastRunning = 0; !m_won;) {
         if (m_frame > kLongestStageFrames || m_frame - lastRunning > kLongestHoldFrames)
-            throw std::runtime_error("the stage has stalled");
+            throw Stalled("the stage has stalled");
         if (!rules.isRunning()) {
             dismissGuides();
             continue;

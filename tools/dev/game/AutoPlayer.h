@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace dev {
@@ -27,12 +28,18 @@ public:
         float seconds = 0;
     };
 
+    // What play() throws when the stage gets nowhere.
+    class Stalled : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     std::function<void()> afterFrame; // For drawing, or measuring.
 
     AutoPlayer(Game& game, Style style) : m_game(game), m_style(style) {}
 
-    // Plays the game scene that is on screen, from wherever it has got to, until it is won or lost. Throws
-    // std::runtime_error when it stalls. A player is good for one stage.
+    // Plays the game scene that is on screen, from wherever it has got to, until it is won or lost. Throws Stalled
+    // when it stalls. A player is good for one stage.
     Result play();
 
 private:

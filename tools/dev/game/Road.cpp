@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 namespace dev {
 
@@ -43,14 +42,17 @@ bool chooseFirstRound(Game& game) {
 bool chooseFirstStage(Game& game) {
     const engine::Node* buttons = game.find("m_labelButtons");
     tapIfShown(game, buttons ? buttons->childByTag(kFirstSection) : nullptr);
-    return game.waitUntil([&] { return game.isAt<GameScene>(); }, kStageOpensSeconds) && (game.frames(), true);
+    if (!game.waitUntil([&] { return game.isAt<GameScene>(); }, kStageOpensSeconds))
+        return false;
+    game.frames();
+    return true;
 }
 
 bool playStage(Game& game) {
     try {
         AutoPlayer(game, {}).play();
-    } catch (const std::runtime_error&) {
-        return false; // It stalled, or a screen that it looked for did not open.
+    } catch (const AutoPlayer::Stalled&) {
+        return false; // Anything else that escapes the stage is a fault, for the caller to see.
     }
     game.wait(kResultSeconds);
     return game.find<UI::GameResultLayer>() != nullptr;
