@@ -169,8 +169,12 @@ void LayoutDocuments::collectStyles(const LayoutElement& user, const Scope& scop
                                     std::vector<const LayoutElement*>& styles) {
     for (const std::string_view name : splitWords(user.value("style"))) {
         const LayoutElement* style = definition("style", name, scope.file);
-        if (!style)
-            throw LayoutError(user.origin, fmt::format("no style \"{}\"", name));
+        if (!style) {
+            const bool sharedMissing = !m_sources.contains(kSharedStyles) && !files::exists(pathOf(kSharedStyles));
+            throw LayoutError(user.origin,
+                              fmt::format("no style \"{}\"{}", name,
+                                          sharedMissing ? ", and there is no " + pathOf(kSharedStyles) : ""));
+        }
         collectStyles(*style, scope.deeper(user.origin), styles);
         if (std::ranges::find(styles, style) == styles.end())
             styles.push_back(style);

@@ -43,7 +43,8 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
         return nullptr;
     SpriteFrame* frame = SpriteFrameCache::shared().findPicture(*picture);
     if (!frame)
-        attributes.fail(fmt::format("no picture \"{}\"", *picture));
+        attributes.fail(
+            fmt::format("no picture \"{}\", as a file or in {}", *picture, SpriteFrameCache::sheetOf(*picture)));
     return frame;
 }
 

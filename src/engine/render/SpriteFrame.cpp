@@ -104,8 +104,12 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
         return frame;
     if (files::exists(name))
         return SpriteFrame::fromFile(name);
-    const std::string sheet = std::filesystem::path(name).parent_path().concat(".plist");
+    const std::string sheet = sheetOf(name);
     return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
+}
+
+std::string SpriteFrameCache::sheetOf(std::string_view name) {
+    return std::filesystem::path(name).parent_path().concat(".plist");
 }
 
 } // namespace engine

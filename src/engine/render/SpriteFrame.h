@@ -55,6 +55,9 @@ public:
     // "img/Common/a.png"), or else a picture file. Null when it is none of these.
     SpriteFrame* findPicture(std::string_view name);
 
+    // The sheet that findPicture() looks in for the name: "img/Common.plist" for "img/Common/a.png".
+    static std::string sheetOf(std::string_view name);
+
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

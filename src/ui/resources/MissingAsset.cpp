@@ -11,7 +11,8 @@ MissingAsset::MissingAsset(std::string_view file)
     : std::runtime_error(fmt::format("{} is missing or damaged", file)), m_file(file) {}
 
 engine::SpriteFrame& requiredFrame(std::string_view name) {
-    return required(engine::SpriteFrameCache::shared().findPicture(name), name);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    return required(frames.findPicture(name), fmt::format("{} (or its sheet {})", name, frames.sheetOf(name)));
 }
 
 void reportMissing(std::string_view screen, const MissingAsset& missing) {

@@ -208,6 +208,19 @@ TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) 
     EXPECT_EQ(show<Panel>("<node/>"), nullptr);
 }
 
+// So that a damaged install's log names the file that is missing, not only the name that was looked for in it.
+TEST_F(LayoutReaderTest, AMissingPictureOrStyleNamesTheFileThatShouldHoldIt) {
+    std::filesystem::remove(test::scratchFolder() / "styles.xml");
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<sprite image="img/none/a.png"/>)", R"(no picture "img/none/a.png", as a file or in img/none.plist)"},
+        {R"(<node style="none"/>)", R"(no style "none", and there is no styles.xml)"},
+    };
+    for (const auto& [element, message] : faults) {
+        test::expectError(fmt::format("layout{}.xml:1: {}", fileCount + 1, message));
+        EXPECT_EQ(show(element), nullptr) << element;
+    }
+}
+
 TEST_F(LayoutReaderTest, PreviewShowsAnUnknownClassAsItsKind) {
     reader.setUnknownClassesAllowed(true);
     EXPECT_NE(show<Sprite>(R"(<sprite class="Nobody" image="red"/>)"), nullptr);
