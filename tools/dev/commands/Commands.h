@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dev {
@@ -27,16 +29,30 @@ struct AutoplayOptions {
     bool draw = false;
 };
 
+// A new folder of the system's temporary ones, named after `kind`, removed with everything in it at the end unless it
+// is kept.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::string_view kind);
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return m_path; }
+    void keep() { m_kept = true; }
+
+private:
+    std::filesystem::path m_path;
+    bool m_kept = false;
+};
+
 // What a host does before the game starts: folders, a stopped clock, the seed, the desktop's services with no links
 // opened and no sound. A throw-away data folder goes with this object, which must outlive the Game.
 class Setup {
 public:
     explicit Setup(const Options& options);
-    Setup(const Setup&) = delete;
-    ~Setup();
 
 private:
-    std::filesystem::path m_throwAwayFolder;
+    std::optional<TemporaryFolder> m_throwAwayFolder;
 };
 
 // The server lives in real time, so frames slow down a little while it owes an answer.
@@ -69,7 +85,8 @@ int road(const Options& options, const RoadOptions& how);
 
 // Lists the assets that the road looks for, then plays it once without each of those whose paths hold one of
 // `filters` (all of them without filters), `jobs` at a time. Fails, and prints why, if a run dies, hangs, has a
-// sanitizer's report, or does not name the missing file in its log.
+// sanitizer's report, or does not name the missing file in its log, and then keeps the logs and says where. A filter
+// that holds no asset of the road is refused.
 int sweep(const Options& options, std::size_t jobs, const std::vector<std::string>& filters);
 
 // Saves a picture of every screen, or of those whose names hold one of `filters`. With `slideEvery` above 0, a screen

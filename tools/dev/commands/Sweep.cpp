@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -31,24 +33,7 @@ namespace {
 
 constexpr auto kLongestRun = std::chrono::seconds(300);
 constexpr auto kPoll = std::chrono::milliseconds(20);
-
-fs::path makeTemporaryFolder(std::string_view kind) {
-    std::string name = fs::temp_directory_path() / fmt::format("brenova-{}-XXXXXX", kind);
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot make a folder like " + name);
-    return name;
-}
-
-// Removes its folder at the end.
-struct TemporaryFolder {
-    explicit TemporaryFolder(std::string_view kind) : path(makeTemporaryFolder(kind)) {}
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    const fs::path path;
-};
+constexpr std::size_t kLogExcerpt = 2000; // The characters of a failed run's log that are printed.
 
 // The assets that the road looked for and that the install holds.
 class AssetList {
@@ -74,20 +59,23 @@ private:
     std::set<std::string> m_paths;
 };
 
+// One play of the road. Its log holds what the game wrote to standard error, and its summary the road's own line, so
+// that the log names the missing file only where the game did.
 struct Run {
-    std::string file;
+    std::string file; // Left out; empty for the whole road.
     fs::path log;
+    fs::path summary;
     pid_t pid = 0;
     std::chrono::steady_clock::time_point start;
     int status = 0;
     bool hung = false;
 };
 
-pid_t spawn(const std::vector<std::string>& arguments, const fs::path& log) {
+pid_t spawn(const std::vector<std::string>& arguments, const Run& run) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.summary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, run.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
@@ -114,16 +102,17 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-// Runs them, at most `jobs` at once, each until it ends or is too long.
-void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs) {
+// Runs them, at most `jobs` at once, each until it ends or is too long. `extra` gives a run's own arguments.
+void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs,
+            const std::function<std::vector<std::string>(const Run&)>& extra) {
     std::size_t next = 0;
     std::vector<Run*> running;
     while (next < runs.size() || !running.empty()) {
         while (running.size() < jobs && next < runs.size()) {
             Run& run = runs[next++];
             auto arguments = roadArguments(options);
-            arguments.insert(arguments.end(), {"--without", run.file});
-            run.pid = spawn(arguments, run.log);
+            std::ranges::move(extra(run), std::back_inserter(arguments));
+            run.pid = spawn(arguments, run);
             run.start = std::chrono::steady_clock::now();
             running.push_back(&run);
         }
@@ -138,36 +127,59 @@ void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs) {
     }
 }
 
-// Empty when the run went as it should: it ended by itself, with no report of a fault, and named the file.
-std::string faultOf(const Run& run) {
-    const std::string log = readAll(run.log);
-    if (run.hung)
-        return "it did not end";
-    if (WIFSIGNALED(run.status))
-        return fmt::format("it died of signal {}", WTERMSIG(run.status));
-    if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
-        return fmt::format("it ended with status {}", WEXITSTATUS(run.status));
-    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
-        return "a sanitizer reported a fault";
-    if (log.find(run.file) == std::string::npos)
-        return "the log does not name the file";
-    return {};
-}
+// What became of a run.
+struct Verdict {
+    bool survived = false; // It ended by itself, and well.
+    bool named = false;    // Its log names the missing file.
+    std::string reached;   // As the road printed it: "result", or "main menu" where the story did not open.
+    std::string fault;     // Empty when the run went as it should.
+};
 
-// As the road printed it: "result", or "main menu" where the story did not open.
-std::string reachedIn(const std::string& log) {
+std::string reachedIn(const std::string& summary) {
     constexpr std::string_view kKey = R"("reached":")";
-    const std::size_t start = log.rfind(kKey);
+    const std::size_t start = summary.rfind(kKey);
     if (start == std::string::npos)
         return "nowhere";
     const std::size_t from = start + kKey.size();
-    return log.substr(from, log.find('"', from) - from);
+    return summary.substr(from, summary.find('"', from) - from);
 }
 
-bool matches(const std::string& file, const std::vector<std::string>& filters) {
-    return filters.empty() || std::ranges::any_of(filters, [&](const std::string& filter) {
-               return file.find(filter) != std::string::npos;
-           });
+Verdict judge(const Run& run, const std::string& log) {
+    Verdict verdict;
+    verdict.survived = !run.hung && WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_SUCCESS;
+    verdict.named = !run.file.empty() && log.find(run.file) != std::string::npos;
+    verdict.reached = reachedIn(readAll(run.summary));
+    if (run.hung)
+        verdict.fault = "it did not end";
+    else if (WIFSIGNALED(run.status))
+        verdict.fault = fmt::format("it died of signal {}", WTERMSIG(run.status));
+    else if (!verdict.survived)
+        verdict.fault = fmt::format("it ended with status {}", WEXITSTATUS(run.status));
+    else if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+        verdict.fault = "a sanitizer reported a fault";
+    else if (!run.file.empty() && !verdict.named)
+        verdict.fault = "the log does not name the file";
+    return verdict;
+}
+
+// The road's assets whose paths hold one of the filters, all of them without filters. A filter that holds none would
+// make the sweep smaller unnoticed.
+std::vector<std::string> chosen(const std::vector<std::string>& files, const std::vector<std::string>& filters) {
+    if (filters.empty())
+        return files;
+    const auto holds = [](const std::string& file, const std::string& filter) {
+        return file.find(filter) != std::string::npos;
+    };
+    std::vector<std::string> chosen;
+    for (const std::string& file : files) {
+        if (std::ranges::any_of(filters, [&](const std::string& filter) { return holds(file, filter); }))
+            chosen.push_back(file);
+    }
+    for (const std::string& filter : filters) {
+        if (std::ranges::none_of(files, [&](const std::string& file) { return holds(file, filter); }))
+            throw std::runtime_error(fmt::format("no asset of the road holds \"{}\"", filter));
+    }
+    return chosen;
 }
 
 } // namespace
@@ -177,8 +189,8 @@ int road(const Options& options, const RoadOptions& how) {
     std::optional<TemporaryFolder> assets;
     if (!how.without.empty()) {
         assets.emplace("assets");
-        overlayAssets(assets->path);
-        if (!fs::remove(assets->path / how.without))
+        overlayAssets(assets->path());
+        if (!fs::remove(assets->path() / how.without))
             throw std::runtime_error("there is no asset " + how.without);
     }
     AssetList looked;
@@ -201,56 +213,65 @@ int road(const Options& options, const RoadOptions& how) {
 }
 
 int sweep(const Options& options, std::size_t jobs, const std::vector<std::string>& filters) {
-    const TemporaryFolder logs("sweep");
-    const fs::path listFile = logs.path / "assets";
-    auto arguments = roadArguments(options);
-    arguments.insert(arguments.end(), {"--list-assets", listFile.string()});
-    Run whole{.log = logs.path / "whole.log"};
-    whole.pid = spawn(arguments, whole.log);
-    waitpid(whole.pid, &whole.status, 0);
-    const std::string wholeLog = readAll(whole.log);
-    if (!WIFEXITED(whole.status) || WEXITSTATUS(whole.status) != EXIT_SUCCESS ||
-        wholeLog.find(R"("reached":"result")") == std::string::npos)
-        throw std::runtime_error("the road does not reach the result with every file there:\n" + wholeLog);
-
-    std::vector<Run> runs;
-    std::istringstream list(readAll(listFile));
-    std::size_t files = 0;
-    for (std::string file; std::getline(list, file);) {
-        ++files;
-        if (matches(file, filters))
-            runs.push_back({.file = file, .log = logs.path / fmt::format("{}.log", runs.size())});
+    TemporaryFolder logs("sweep");
+    const fs::path listFile = logs.path() / "assets";
+    std::vector<Run> whole{{.log = logs.path() / "whole.log", .summary = logs.path() / "whole.json"}};
+    runAll(whole, options, 1, [&](const Run&) { return std::vector<std::string>{"--list-assets", listFile.string()}; });
+    const Verdict wholeVerdict = judge(whole.front(), readAll(whole.front().log));
+    if (!wholeVerdict.fault.empty() || wholeVerdict.reached != nameOf(Leg::Result)) {
+        logs.keep();
+        throw std::runtime_error(
+            fmt::format("the road does not reach the {} with every file there ({}); see {}", nameOf(Leg::Result),
+                        wholeVerdict.fault.empty() ? "it stopped at the " + wholeVerdict.reached : wholeVerdict.fault,
+                        whole.front().log.string()));
     }
-    runAll(runs, options, std::max<std::size_t>(jobs, 1));
+
+    std::vector<std::string> files;
+    std::istringstream list(readAll(listFile));
+    for (std::string file; std::getline(list, file);)
+        files.push_back(file);
+    std::vector<Run> runs;
+    for (const std::string& file : chosen(files, filters)) {
+        const fs::path stem = logs.path() / std::to_string(runs.size());
+        runs.push_back({.file = file, .log = fs::path(stem).concat(".log"), .summary = fs::path(stem).concat(".json")});
+    }
+    runAll(runs, options, std::max<std::size_t>(jobs, 1), [](const Run& run) {
+        return std::vector<std::string>{"--without", run.file};
+    });
 
     int survived = 0;
     int named = 0;
-    std::vector<std::string> failed;
+    int failed = 0;
     std::map<std::string, int> reached;
     for (const Run& run : runs) {
-        ++reached[reachedIn(readAll(run.log))];
-        const std::string fault = faultOf(run);
-        const bool died = run.hung || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != EXIT_SUCCESS;
-        survived += !died;
-        named += readAll(run.log).find(run.file) != std::string::npos;
-        if (fault.empty())
+        const std::string log = readAll(run.log);
+        const Verdict verdict = judge(run, log);
+        ++reached[verdict.reached];
+        survived += verdict.survived;
+        named += verdict.named;
+        if (verdict.fault.empty())
             continue;
-        failed.push_back(run.file);
+        ++failed;
         Korvlib::JsonWriter line;
-        line.beginObject().member("file", run.file).member("fault", fault);
-        line.member("log", readAll(run.log).substr(0, 2000)).endObject();
+        line.beginObject().member("file", run.file).member("fault", verdict.fault);
+        line.member("log", log.substr(0, kLogExcerpt)).member("logFile", run.log.string()).endObject();
         fmt::print("{}\n", line.text());
     }
 
     Korvlib::JsonWriter json;
-    json.beginObject().member("files", static_cast<int>(files)).member("runs", static_cast<int>(runs.size()));
-    json.member("survived", survived).member("named", named).member("failed", static_cast<int>(failed.size()));
+    json.beginObject().member("files", static_cast<int>(files.size())).member("runs", static_cast<int>(runs.size()));
+    json.member("survived", survived).member("named", named).member("failed", failed);
     json.key("reached").beginObject();
     for (const auto& [leg, count] : reached)
         json.member(leg, count);
-    json.endObject().endObject();
+    json.endObject();
+    if (failed > 0) {
+        logs.keep();
+        json.member("logs", logs.path().string());
+    }
+    json.endObject();
     fmt::print("{}\n", json.text());
-    return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace dev
