@@ -32,20 +32,29 @@ void tapIfShown(Game& game, engine::Node* node) {
     game.settle();
 }
 
-bool chooseFirstRound(Game& game) {
-    const auto cards = game.findAll<UI::RoundThumbSprite>();
-    const auto first = std::ranges::find(cards, kFirstRound, &engine::Node::tag);
-    tapIfShown(game, first == cards.end() ? nullptr : *first);
-    return game.find("m_labelButtons") != nullptr;
+bool reachMainMenu(Game& game) {
+    game.launch();
+    if (!game.waitForScene<MainScene>())
+        return false;
+    game.wait(kTitleSeconds);
+    return true;
 }
 
-bool chooseFirstStage(Game& game) {
-    const engine::Node* buttons = game.find("m_labelButtons");
-    tapIfShown(game, buttons ? buttons->childByTag(kFirstSection) : nullptr);
-    if (!game.waitUntil([&] { return game.isAt<GameScene>(); }, kStageOpensSeconds))
-        return false;
-    game.frames();
-    return true;
+bool openStory(Game& game) {
+    tapIfShown(game, game.find("m_btnStart"));
+    return game.isAt<StoryScene>();
+}
+
+bool skipStory(Game& game) {
+    tapIfShown(game, game.find<UI::ClickedSprite>());
+    return game.waitForScene<RoundChooserScene>();
+}
+
+bool chooseRound(Game& game, int round) {
+    const auto cards = game.findAll<UI::RoundThumbSprite>();
+    const auto card = std::ranges::find(cards, round, &engine::Node::tag);
+    tapIfShown(game, card == cards.end() ? nullptr : *card);
+    return game.find("m_labelButtons") != nullptr;
 }
 
 bool playStage(Game& game) {
@@ -60,27 +69,36 @@ bool playStage(Game& game) {
 
 } // namespace
 
+bool chooseSection(Game& game, int section) {
+    const engine::Node* buttons = game.find("m_labelButtons");
+    tapIfShown(game, buttons ? buttons->childByTag(section) : nullptr);
+    if (!game.waitUntil([&] { return game.isAt<GameScene>(); }, kStageOpensSeconds))
+        return false;
+    game.frames();
+    return true;
+}
+
 std::string_view nameOf(Leg leg) {
     constexpr std::array kNames{"launch", "main menu", "story", "round chooser", "stage chooser", "stage", "result"};
     return kNames.at(static_cast<std::size_t>(leg));
 }
 
-Leg playRoad(Game& game) {
-    game.launch();
-    if (!game.waitForScene<MainScene>())
+Leg playToFirstRound(Game& game) {
+    if (!reachMainMenu(game))
         return Leg::Launch;
-    game.wait(kTitleSeconds);
-
-    tapIfShown(game, game.find("m_btnStart"));
-    if (!game.isAt<StoryScene>())
+    if (!openStory(game))
         return Leg::MainMenu;
-
-    tapIfShown(game, game.find<UI::ClickedSprite>());
-    if (!game.waitForScene<RoundChooserScene>())
+    if (!skipStory(game))
         return Leg::Story;
-    if (!chooseFirstRound(game))
+    if (!chooseRound(game, kFirstRound))
         return Leg::RoundChooser;
-    if (!chooseFirstStage(game))
+    return Leg::StageChooser;
+}
+
+Leg playRoad(Game& game) {
+    if (const Leg reached = playToFirstRound(game); reached != Leg::StageChooser)
+        return reached;
+    if (!chooseSection(game, kFirstSection))
         return Leg::StageChooser;
     return playStage(game) ? Leg::Result : Leg::Stage;
 }

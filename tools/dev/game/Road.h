@@ -17,4 +17,11 @@ std::string_view nameOf(Leg leg);
 // Plays from launch on, and gives the last leg that was reached. Never throws for a screen that did not open.
 Leg playRoad(Game& game);
 
+// Plays the road from launch as far as the stages of the first round, and gives the last leg reached: StageChooser
+// when it got there.
+Leg playToFirstRound(Game& game);
+
+// Taps a stage of the round that is shown, and gives whether its scene came.
+bool chooseSection(Game& game, int section);
+
 } // namespace dev

@@ -1,9 +1,7 @@
 #include "dev/game/Stages.h"
 
+#include "dev/game/Road.h"
 #include "rules/RegularGame.h"
-#include "screens/menu/rounds/RoundChooserScene.h"
-#include "screens/menu/rounds/RoundThumbSprite.h"
-#include "screens/menu/title/MainScene.h"
 #include "screens/stage/customers/NormalCustomerSprite.h"
 #include "screens/stage/customers/TroubleCustomerSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
@@ -11,7 +9,8 @@
 #include "screens/stage/tutorial/GuideItem.h"
 #include "screens/stage/tutorial/GuideStageLayer.h"
 #include "screens/stage/tutorial/GuideTips.h"
-#include "ui/touch/Clickables.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,8 +25,6 @@ namespace {
 constexpr float kLongestOpeningSeconds = 15;
 constexpr float kLongestStageSeconds = 400;
 constexpr float kDragSeconds = 0.1f;
-constexpr float kTitleSeconds = 2;
-constexpr int kFirstRound = 0;
 
 void waitOrThrow(Game& game, const std::function<bool()>& done, float seconds, const char* complaint) {
     if (!game.waitUntil(done, seconds))
@@ -63,31 +60,13 @@ GameScene& startStage(Game& game, Data::StageInfo stage) {
 }
 
 void showFirstRound(Game& game) {
-    game.launch();
-    if (!game.waitForScene<Controller::MainScene>())
-        throw std::runtime_error("the main menu did not come");
-    game.wait(kTitleSeconds);
-    game.tap("m_btnStart");
-    game.settle();
-    game.tap(game.get<UI::ClickedSprite>());
-    if (!game.waitForScene<Controller::RoundChooserScene>())
-        throw std::runtime_error("the round chooser did not come");
-    const auto cards = game.findAll<UI::RoundThumbSprite>();
-    const auto first = std::ranges::find(cards, kFirstRound, &engine::Node::tag);
-    if (first == cards.end())
-        throw std::runtime_error("the first round has no card");
-    game.tap(**first);
-    game.settle();
+    if (const Leg reached = playToFirstRound(game); reached != Leg::StageChooser)
+        throw std::runtime_error(fmt::format("the way to the first round stopped at the {}", nameOf(reached)));
 }
 
 GameScene& chooseStage(Game& game, int section) {
-    const engine::Node* button = game.get("m_labelButtons").childByTag(section);
-    if (!button)
-        throw std::runtime_error("the round has no such stage");
-    game.tap(*button);
-    waitOrThrow(
-        game, [&] { return game.isAt<GameScene>(); }, kLongestOpeningSeconds, "the stage did not open");
-    game.frames();
+    if (!chooseSection(game, section))
+        throw std::runtime_error("the stage did not open");
     return game.get<GameScene>();
 }
 
