@@ -1,15 +1,21 @@
 #include "engine/actions/Actions.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "platform/audio/AudioManager.h"
 #include "support_game/Scenario.h"
 #include "ui/animation/CustomAnimation.h"
 #include "ui/animation/DigitalActions.h"
 #include "ui/resources/AnimationConfigUtils.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/text/RichTextLabel.h"
 #include "ui/widgets/Avatars.h"
 #include "ui/widgets/Badges.h"
 #include "ui/widgets/ProgressBarBase.h"
+
+#include <array>
 
 namespace {
 
@@ -216,6 +222,80 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
     Utils::ResourceManager::loadResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "");
+}
+
+// A group of baked assets that lists, before the first element of one kind, one that is not there.
+TEST_F(Widgets, ARequiredGroupFailsOnlyOnAMissingPictureAndTheOrdinaryLoadGoesPastIt) {
+    struct Case {
+        const char* kind;
+        const char* root;
+        const char* present;
+        bool required; // Whether a missing element of the kind fails the group.
+    };
+    constexpr std::array kCases{
+        Case{"armature", "armature/GameScene/", "duck", true},
+        Case{"image", "img/GameScene/", "combo.png", true},
+        Case{"plist", "img/", "Items.plist", true},
+        Case{"armature_config", "conf/Stage/animation/", "items.conf", false},
+        Case{"pes", "conf/Stage/shapes/", "hud.plist", false},
+    };
+    Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
+    for (const Case& damaged : kCases) {
+        SCOPED_TRACE(damaged.kind);
+        std::string listed;
+        for (const Case& kind : kCases) {
+            const bool isDamaged = &kind == &damaged;
+            listed += fmt::format(R"("{}": {{"root_path": "{}", "elements": [{}"{}"]}}, )", kind.kind, kind.root,
+                                  isDamaged ? "\"absent\", " : "", kind.present);
+        }
+        const std::string group = test::writeFile(fmt::format("{}.conf", damaged.kind),
+                                                  fmt::format(R"({{{}"audio_sfx": "Sound/bg_ui.mp3"}})", listed))
+                                      .string();
+        const std::string absent = std::string(damaged.root) + "absent";
+        test::expectError(absent);
+        audio.setCurStageSfx("");
+
+        if (damaged.required) {
+            try {
+                Utils::ResourceManager::requireResource(group);
+                ADD_FAILURE() << "The group was loaded";
+            } catch (const MissingAsset& missing) {
+                EXPECT_EQ(missing.file(), absent);
+            }
+            EXPECT_EQ(audio.getCurStageSfx(), "");
+        } else {
+            EXPECT_NO_THROW(Utils::ResourceManager::requireResource(group));
+            EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
+        }
+        Utils::ResourceManager::unloadResource(group);
+        EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
+
+        Utils::ResourceManager::loadResource(group);
+        EXPECT_TRUE(TextureCache::shared().find("img/GameScene/combo.png"));
+        EXPECT_TRUE(SpriteFrameCache::shared().find("DoubleScoreItemBuff.png"));
+        EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
+        Utils::ResourceManager::unloadResource(group);
+    }
+
+    test::expectError("absent.conf");
+    try {
+        Utils::ResourceManager::requireResource("absent.conf");
+        ADD_FAILURE() << "A group without its file was loaded";
+    } catch (const MissingAsset& missing) {
+        EXPECT_EQ(missing.file(), "absent.conf");
+    }
+}
+
+TEST_F(Widgets, ThePictureLoadersSayWhetherThePictureIsThere) {
+    using Utils::ResourceUtils;
+    test::expectError("absent");
+    EXPECT_TRUE(ResourceUtils::loadArmature("armature/GameScene/duck"));
+    EXPECT_TRUE(ArmatureCache::shared().find("duck"));
+    EXPECT_FALSE(ResourceUtils::loadArmature("armature/GameScene/absent"));
+    EXPECT_TRUE(ResourceUtils::loadImage("img/GameScene/combo.png"));
+    EXPECT_FALSE(ResourceUtils::loadImage("img/GameScene/absent.png"));
+    EXPECT_TRUE(ResourceUtils::loadTexturePacker("img/Items.plist"));
+    EXPECT_FALSE(ResourceUtils::loadTexturePacker("img/absent.plist"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/resources/MissingAsset.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,33 +21,25 @@ struct Kind {
     const char* key;
     bool isPicture;
     ResourceConfig::Group ResourceConfig::*group;
-    void (*load)(const std::string&);
+    bool (*load)(const std::string&); // False when the element is missing or damaged.
     void (*unload)(const std::string&);
-    bool (*isLoaded)(const std::string&); // Null for a kind whose loading cannot fail.
 };
 
-bool isArmatureLoaded(const std::string& name) {
-    return engine::ArmatureCache::shared().add(name);
-}
-
-bool isImageLoaded(const std::string& file) {
-    return engine::TextureCache::shared().load(file) != nullptr;
-}
-
-bool isSheetLoaded(const std::string& file) {
-    return engine::SpriteFrameCache::shared().addSheet(file);
+// Placements and fixtures are not checked: what is missing is logged, and a screen goes without it.
+template <void (*load)(const std::string&)>
+bool loadUnchecked(const std::string& file) {
+    load(file);
+    return true;
 }
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
-    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature,
-     isArmatureLoaded},
-    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage, isImageLoaded},
-    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker,
-     isSheetLoaded},
-    {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfig,
-     ResourceUtils::unloadAnimationConfig, nullptr},
-    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES, nullptr},
+    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
+    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
+    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
+    {"armature_config", false, &ResourceConfig::armatureConfigs, loadUnchecked<ResourceUtils::loadAnimationConfig>,
+     ResourceUtils::unloadAnimationConfig},
+    {"pes", false, &ResourceConfig::pesFiles, loadUnchecked<ResourceUtils::loadPES>, ResourceUtils::unloadPES},
 }};
 
 } // namespace
@@ -76,39 +69,43 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
-void loadKinds(const ResourceConfig& config, bool onlyPictures) {
+// Loads every element, past those that are missing, and gives the first of those.
+std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPictures) {
+    std::optional<std::string> missing;
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
-        for (const std::string& element : group.elements)
-            kind.load(group.root + element);
+        for (const std::string& element : group.elements) {
+            std::string file = group.root + element;
+            if (!kind.load(file) && !missing)
+                missing = std::move(file);
+        }
     }
+    return missing;
+}
+
+// When `required`, throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
+ResourceConfig loadGroup(std::string_view file, bool required) {
+    const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
+    if (required && !listed.isObject())
+        throw UI::MissingAsset(file);
+    ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
+    const std::optional<std::string> missing = loadKinds(config, false);
+    if (required && missing)
+        throw UI::MissingAsset(*missing);
+    ResourceManager::loadSFX(config.audioSfx);
+    return config;
 }
 
 } // namespace
 
 ResourceConfig ResourceManager::loadResource(std::string_view file) {
-    ResourceConfig config = parseFile(file);
-    loadKinds(config, false);
-    loadSFX(config.audioSfx);
-    return config;
+    return loadGroup(file, false);
 }
 
 ResourceConfig ResourceManager::requireResource(std::string_view file) {
-    if (!Korvlib::ConfigManager::sharedConfigManager().readConf(file).isObject())
-        throw UI::MissingAsset(file);
-    ResourceConfig config = parseFile(file);
-    for (const Kind& kind : kKinds) {
-        const ResourceConfig::Group& group = config.*kind.group;
-        for (const std::string& element : group.elements) {
-            if (kind.isLoaded && !kind.isLoaded(group.root + element))
-                throw UI::MissingAsset(group.root + element);
-        }
-    }
-    loadKinds(config, false);
-    loadSFX(config.audioSfx);
-    return config;
+    return loadGroup(file, true);
 }
 
 void ResourceManager::loadPictures(std::string_view file) {
@@ -129,24 +126,24 @@ void ResourceManager::loadSFX(const std::string& name) {
     AudioManager::sharedAudioManager().setCurStageSfx(name);
 }
 
-void ResourceUtils::loadArmature(const std::string& name) {
-    ArmatureCache::shared().add(name);
+bool ResourceUtils::loadArmature(const std::string& name) {
+    return ArmatureCache::shared().add(name);
 }
 
 void ResourceUtils::unloadArmature(const std::string& name) {
     ArmatureCache::shared().remove(name);
 }
 
-void ResourceUtils::loadTexturePacker(const std::string& file) {
-    SpriteFrameCache::shared().addSheet(file);
+bool ResourceUtils::loadTexturePacker(const std::string& file) {
+    return SpriteFrameCache::shared().addSheet(file);
 }
 
 void ResourceUtils::unloadTexturePacker(const std::string& file) {
     SpriteFrameCache::shared().removeSheet(file);
 }
 
-void ResourceUtils::loadImage(const std::string& file) {
-    TextureCache::shared().load(file);
+bool ResourceUtils::loadImage(const std::string& file) {
+    return TextureCache::shared().load(file) != nullptr;
 }
 
 void ResourceUtils::unloadImage(const std::string& file) {

@@ -43,7 +43,8 @@ public:
     static Model::ResourceConfig loadResource(std::string_view file);
 
     // The same for a screen that cannot do without them: throws UI::MissingAsset for the file, or for the first of its
-    // armatures, pictures and sheets, that is missing.
+    // armatures, pictures and sheets, that is missing. What was there is loaded all the same, and unloading the file
+    // unloads it; the ambience is left as it was.
     static Model::ResourceConfig requireResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
@@ -53,13 +54,15 @@ public:
     static void loadSFX(const std::string& name);
 };
 
+// The picture loaders say whether the picture is there: false, with the file named in the log, when it is missing or
+// damaged.
 class ResourceUtils {
 public:
-    static void loadArmature(const std::string& name);
+    static bool loadArmature(const std::string& name);
     static void unloadArmature(const std::string& name);
-    static void loadTexturePacker(const std::string& file);
+    static bool loadTexturePacker(const std::string& file);
     static void unloadTexturePacker(const std::string& file);
-    static void loadImage(const std::string& file);
+    static bool loadImage(const std::string& file);
     static void unloadImage(const std::string& file);
     static void loadAnimationConfig(const std::string& file);
     static void unloadAnimationConfig(const std::string& file);
