@@ -22,7 +22,7 @@ constexpr float kClearButtonPressedScale = 1.1f;
 } // namespace
 
 FriendSearchCell* FriendSearchCell::createFromLayout() {
-    return LayoutFileHelper::create<FriendSearchCell>("TableCell/FriendsSearchCell");
+    return &LayoutFileHelper::require<FriendSearchCell>("TableCell/FriendsSearchCell");
 }
 
 void FriendSearchCell::bind(LayoutBinder& layout) {

@@ -24,6 +24,7 @@ class FriendSearchCell : public engine::TableCell,
                          public engine::LayoutListener,
                          public Korvlib::EventTarget {
 public:
+    // Throws UI::MissingAsset when the layout is missing or damaged.
     static FriendSearchCell* createFromLayout();
 
     void bind(engine::LayoutBinder& layout) override;

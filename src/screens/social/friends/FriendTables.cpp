@@ -1,7 +1,6 @@
 #include "screens/social/friends/FriendTables.h"
 
 #include "screens/social/friends/FriendCells.h"
-#include "ui/resources/MissingAsset.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,8 +22,7 @@ std::optional<int> FriendListLayer::indexOf(unsigned uid) const {
 }
 
 FriendsTabViewLayer::FriendsTabViewLayer()
-    : FriendListLayer(FillOrder::TopDown),
-      m_searchCell(&required(FriendSearchCell::createFromLayout(), "TableCell/FriendsSearchCell.xml")) {
+    : FriendListLayer(FillOrder::TopDown), m_searchCell(FriendSearchCell::createFromLayout()) {
     m_searchCell->searchEvent.connect(this, searchEvent);
 }
 

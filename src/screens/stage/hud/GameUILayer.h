@@ -28,8 +28,8 @@ class GameUILayer : public engine::Layer,
                     public engine::LayoutListener {
 public:
     static constexpr const char* kLayout = "ccb/GameUiLayer";
-    static constexpr const char* kLayoutFile = "ccb/GameUiLayer.xml";
 
+    // Throws UI::MissingAsset when the layout is missing or damaged.
     static GameUILayer* createWithOwner(engine::Object* owner);
 
     void setScore(int score);

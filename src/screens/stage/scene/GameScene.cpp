@@ -133,7 +133,7 @@ void GameScene::initUI() {
 }
 
 void GameScene::initHud() {
-    m_hud = &UI::required(UI::GameUILayer::createWithOwner(this), UI::GameUILayer::kLayoutFile);
+    m_hud = UI::GameUILayer::createWithOwner(this);
     addChild(m_hud, kHudZOrder, Child::Hud);
     m_hud->setScore(score());
     m_hud->setItemSlotLimit(std::min(m_game->getStageIndex(), kItemSlots));
