@@ -73,14 +73,13 @@ CompanyInfoScene::~CompanyInfoScene() {
 }
 
 // Without the first logo, the studio's comes at once: a missing picture does not keep the game from starting.
-bool CompanyInfoScene::showMMLogoLayer() {
+void CompanyInfoScene::showMMLogoLayer() {
     if (auto* layer = engine::create<UI::MMInfoLayer>()) {
         layer->doneEvent.connect(this, &CompanyInfoScene::showStuidioLayer);
         addChild(layer);
     } else {
         scheduleOnce(&CompanyInfoScene::skipToStudioLayer, 0);
     }
-    return true;
 }
 
 void CompanyInfoScene::skipToStudioLayer() {

@@ -52,7 +52,10 @@ public:
 
     ~CompanyInfoScene() override;
 
-    bool init() { return showMMLogoLayer(); }
+    bool init() {
+        showMMLogoLayer();
+        return true;
+    }
 
     std::string_view getName() const override { return "PN10Controller16CompanyInfoSceneE"; }
 
@@ -65,7 +68,7 @@ public:
 private:
     void initUI() override { raiseInitUIDoneEvent(); }
 
-    bool showMMLogoLayer();
+    void showMMLogoLayer();
     void skipToStudioLayer();
     // `finished` is null when there was no first logo.
     void showStuidioLayer(UI::LogoLayer* finished);
