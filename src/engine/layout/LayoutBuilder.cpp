@@ -134,13 +134,19 @@ void LayoutBuilder::bindAll() {
     for (File& file : m_files)
         listBindings(file.root, file.binder);
 
+    // The owner is given nothing until every root has what it needs: a load that fails leaves it as it was.
+    std::vector<const Binding*> leftOver;
     for (const Binding& binding : m_bindings) {
-        const bool isTakenByRoot = !binding.isForOwnerOnly && offer(binding, binding.file->binder);
-        if (!isTakenByRoot && !offer(binding, ownerBinder))
-            log::debug("{}: nobody lists {}", binding.origin, binding.name);
+        if (binding.isForOwnerOnly || !offer(binding, binding.file->binder))
+            leftOver.push_back(&binding);
     }
     for (const File& file : m_files)
         file.binder.checkMembers(file.origin);
+
+    for (const Binding* binding : leftOver) {
+        if (!offer(*binding, ownerBinder))
+            log::debug("{}: nobody lists {}", binding->origin, binding->name);
+    }
 }
 
 bool LayoutBuilder::offer(const Binding& binding, LayoutBinder& binder) {

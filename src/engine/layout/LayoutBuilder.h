@@ -1,5 +1,6 @@
-// One load of a layout: makes the nodes, then binds them, then tells the listeners. A fault in the file ends the first
-// step with a LayoutError, so an owner is never left holding part of a tree.
+// One load of a layout: makes the nodes, then binds them, then tells the listeners. A fault in the file, or a member
+// that a root needs and is not given, ends the load with a LayoutError before the owner is given any node, so an owner
+// is never left holding part of a tree.
 #pragma once
 
 #include "engine/layout/LayoutAttributes.h"

@@ -198,6 +198,9 @@ TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) 
         test::expectError(fmt::format("layout{}.xml:2: {}", fileCount + 1, message));
         EXPECT_EQ(show(fmt::format("<node><label member='m_title'/>\n{}</node>", element), owner), nullptr) << element;
     }
+    // The owner's member is there, but the root's is not.
+    test::expectError(fmt::format("layout{}.xml:1: no node is bound to member m_title", fileCount + 1));
+    EXPECT_EQ(show(R"(<layer class="Panel"><label member="owner.m_title"/></layer>)", owner), nullptr);
     EXPECT_TRUE(!owner->title && owner->loaded.empty());
 
     for (const char* name : {"absent", "circle"}) {
