@@ -20,6 +20,10 @@ bool LayoutBinder::assign(std::string_view name, Node& node, std::string_view or
     return true;
 }
 
+void LayoutBinder::check(std::function<std::optional<std::string>()> fault) {
+    m_checks.push_back(std::move(fault));
+}
+
 const ControlHandler* LayoutBinder::findHandler(std::string_view name) const {
     const auto found = m_handlers.find(name);
     return found == m_handlers.end() ? nullptr : &found->second;
@@ -29,6 +33,10 @@ void LayoutBinder::checkMembers(std::string_view origin) const {
     for (const auto& [name, member] : m_members) {
         if (member.isAwaited)
             throw LayoutError(origin, fmt::format("no node is bound to member {}", name));
+    }
+    for (const auto& check : m_checks) {
+        if (const std::optional<std::string> fault = check())
+            throw LayoutError(origin, *fault);
     }
 }
 

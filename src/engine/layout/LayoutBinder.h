@@ -6,7 +6,8 @@
 //     }
 //
 // A node of the wrong type leaves its member null and logs an error. A member that the root of a file lists and the
-// file does not supply, unless it is optional, fails the whole load: the tree would be used as if it were whole.
+// file does not supply, unless it is optional, fails the whole load: the tree would be used as if it were whole. So
+// does a fault that one of the root's checks finds in the bound tree.
 #pragma once
 
 #include "engine/controls/ControlEvent.h"
@@ -15,9 +16,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -42,6 +45,10 @@ public:
 
     void handler(std::string name, ControlHandler call);
 
+    // Run once the file's members are bound, before the owner is given anything. The fault that it returns, if any,
+    // fails the whole load, as a missing member does.
+    void check(std::function<std::optional<std::string>()> fault);
+
 private:
     friend class LayoutBuilder;
 
@@ -63,11 +70,12 @@ private:
     // Whether a member of that name is listed.
     bool assign(std::string_view name, Node& node, std::string_view origin);
     const ControlHandler* findHandler(std::string_view name) const;
-    // Throws LayoutError for the first member that the file did not supply.
+    // Throws LayoutError for the first member that the file did not supply, or the first fault that a check finds.
     void checkMembers(std::string_view origin) const;
 
     std::map<std::string, Member, std::less<>> m_members;
     std::map<std::string, ControlHandler, std::less<>> m_handlers;
+    std::vector<std::function<std::optional<std::string>()>> m_checks;
 };
 
 // For the root of a file, and for the owner that it is loaded with.

@@ -14,6 +14,8 @@
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
 
+#include <string>
+
 namespace {
 
 using namespace Controller;
@@ -90,23 +92,39 @@ TEST_F(DamagedScreens, ASceneWithoutItsLayoutFailsWithTheTip) {
     EXPECT_FALSE(SceneManager::sharedSceneManager().isChangingScene());
 }
 
+// The file is taken away, or, with a text, that text in it is replaced.
 struct DamagedScene {
     const char* file;
     SceneBase* (*make)();
+    const char* text = nullptr;
+    const char* replacement = "";
 };
 
 void PrintTo(const DamagedScene& damage, std::ostream* out) {
-    *out << damage.file;
+    *out << damage.file << (damage.text ? " without " : "") << (damage.text ? damage.text : "");
+}
+
+void replaceInAsset(std::string_view file, std::string_view text, std::string_view replacement) {
+    test::useScratchAssets();
+    std::string content = engine::files::read(file).value();
+    const std::size_t found = content.find(text);
+    ASSERT_NE(found, std::string::npos) << text;
+    content.replace(found, text.size(), replacement);
+    test::writeFile(file, content);
 }
 
 class DamagedScenes : public DamagedScreens, public testing::WithParamInterface<DamagedScene> {};
 
 TEST_P(DamagedScenes, DoNotOpen) {
-    removeAsset(GetParam().file);
-    test::expectError(GetParam().file);
+    const DamagedScene& damage = GetParam();
+    if (damage.text)
+        replaceInAsset(damage.file, damage.text, damage.replacement);
+    else
+        removeAsset(damage.file);
+    test::expectError(damage.file);
     SceneBase& before = scene();
 
-    open(GetParam().make());
+    open(damage.make());
     EXPECT_EQ(&scene(), &before);
     EXPECT_TRUE(shows(localized("tip_files_missing")));
 }
@@ -115,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
     OneFileMissing, DamagedScenes,
     testing::Values(DamagedScene{"MarketUI.xml", []() -> SceneBase* { return MarketScene::create(Market::Coin); }},
                     DamagedScene{"MailUI.xml", []() -> SceneBase* { return engine::make<MailScene>(); }},
+                    // A page whose tab is not in the menu.
+                    DamagedScene{.file = "MailUI.xml",
+                                 .make = []() -> SceneBase* { return engine::make<MailScene>(); },
+                                 .text = R"(<item tag="3")",
+                                 .replacement = R"(<item tag="4")"},
                     DamagedScene{"TasksUI.xml", []() -> SceneBase* { return engine::make<TasksScene>(); }},
                     DamagedScene{"TableCell/FriendsSearchCell.xml",
                                  []() -> SceneBase* { return FriendInviteScene::create(); }},

@@ -8,7 +8,11 @@
 #include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Badges.h"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <optional>
+#include <string>
 
 namespace UI {
 
@@ -20,6 +24,7 @@ public:
     void bind(engine::LayoutBinder& layout) override {
         layout.member("m_tabLayers", m_tabLayers);
         layout.member("m_tabsMenu", m_tabsMenu);
+        layout.check([this] { return missingTab(); });
     }
 
     void onNodeLoaded(engine::Node*) override { m_tabsMenu->setTouchPriority(kTabBarPriority); }
@@ -28,8 +33,7 @@ public:
         m_currentTab = tab;
         m_tabLayers->removeAllChildren();
         for (const auto& [number, page] : m_pages) {
-            if (TabItem* item = tabItem(number))
-                item->setSelected(number == tab);
+            tabItem(number).setSelected(number == tab);
             if (number == tab)
                 m_tabLayers->addChild(page.get());
         }
@@ -41,14 +45,19 @@ protected:
 
     int currentTab() const { return m_currentTab; }
 
-    void setRedDot(int tab, bool shown) {
-        if (TabItem* item = tabItem(tab))
-            shown ? item->showRedDot() : item->hideRedDot();
-    }
+    void setRedDot(int tab, bool shown) { shown ? tabItem(tab).showRedDot() : tabItem(tab).hideRedDot(); }
 
 private:
-    // Null when the layout has no such tab.
-    TabItem* tabItem(int tab) const { return dynamic_cast<TabItem*>(m_tabsMenu->childByTag(tab)); }
+    // A layout whose menu lacks the tab of a page does not load, so each page's tab is there.
+    TabItem& tabItem(int tab) const { return dynamic_cast<TabItem&>(*m_tabsMenu->childByTag(tab)); }
+
+    std::optional<std::string> missingTab() const {
+        for (const auto& [number, page] : m_pages) {
+            if (!dynamic_cast<TabItem*>(m_tabsMenu->childByTag(number)))
+                return fmt::format("m_tabsMenu has no tab item tagged {}", number);
+        }
+        return std::nullopt;
+    }
 
     engine::Layer* m_tabLayers = nullptr;
     engine::Menu* m_tabsMenu = nullptr;
