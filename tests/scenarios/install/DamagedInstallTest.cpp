@@ -10,6 +10,7 @@
 #include "screens/social/friends/FriendInviteScene.h"
 #include "screens/social/mail/MailScene.h"
 #include "screens/social/tasks/TasksScene.h"
+#include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/scene/GameScene.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
@@ -146,6 +147,38 @@ INSTANTIATE_TEST_SUITE_P(
                                  []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }},
                     DamagedScene{"img/StoryScene/next.png",
                                  []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }}));
+
+// A picture that a widget needs is missing from its sheet.
+struct DamagedWidget {
+    const char* name;
+    const char* sheet;
+    const char* frame;
+    bool (*isMade)(); // Whether the widget is made all the same.
+};
+
+void PrintTo(const DamagedWidget& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedWidgets : public DamagedScreens, public testing::WithParamInterface<DamagedWidget> {};
+
+TEST_P(DamagedWidgets, AreNotMadeAndTheLogNamesThePicture) {
+    const DamagedWidget& damage = GetParam();
+    replaceInAsset(damage.sheet, fmt::format("<key>{}<", damage.frame), fmt::format("<key>_{}<", damage.frame));
+    engine::SpriteFrameCache::shared().removeSheet(damage.sheet);
+    ASSERT_TRUE(engine::SpriteFrameCache::shared().addSheet(damage.sheet));
+    test::expectError(damage.frame);
+
+    EXPECT_FALSE(damage.isMade());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePictureMissing, DamagedWidgets,
+                         testing::Values(
+                             // Each of its cells is lit or put out.
+                             DamagedWidget{"LightGauge", "img/GameScene/boss/light_progress.plist",
+                                           "light_progress_cell_on.png",
+                                           [] { return UI::LightTrigger::create() != nullptr; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Its layout lists the dialog's parts as optional, for the dialogs that lack some.
 TEST_F(DamagedScreens, ADialogWithoutAPartThatItNeedsIsNotShown) {

@@ -18,6 +18,11 @@ void LightProgressCellSprite::initStatusFrame() {
     m_statusFrames[LightProgressCellStatus::Off] = frames.require("light_progress_cell_off.png");
 }
 
+bool LightProgressCellSprite::init() {
+    return MultiStatusSprite::init() && m_statusFrames[LightProgressCellStatus::On] &&
+           m_statusFrames[LightProgressCellStatus::Off];
+}
+
 bool LightProgressSprite::init() {
     return setFrame("light_progress_bg.png") && initProgressCells();
 }

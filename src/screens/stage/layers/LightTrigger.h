@@ -18,6 +18,9 @@ class LightProgressCellSprite : public MultiStatusSprite<LightProgressCellStatus
 public:
     LightProgressCellSprite() { m_initialStatus = LightProgressCellStatus::On; }
 
+    // False when either of its frames is missing.
+    bool init();
+
 private:
     void initStatusFrame() override;
 };
