@@ -1,20 +1,28 @@
 // A damaged install: one file of the baked assets is missing, the new player's road is played, and wherever the screen
 // that needs the file would open, the player stays where they were and the log names the file.
+#include "dev/game/Friends.h"
+#include "dev/game/Ranks.h"
 #include "dev/game/Road.h"
 #include "engine/io/Files.h"
 #include "korvlib/text/StringHelper.h"
+#include "player/GlobalData.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/story/StoryScene.h"
 #include "screens/menu/title/MainScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "screens/social/friends/FriendInviteScene.h"
+#include "screens/social/league/LeagueScene.h"
 #include "screens/social/mail/MailScene.h"
+#include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/tasks/TasksScene.h"
 #include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/scene/GameScene.h"
+#include "screens/stage/tutorial/GuideBossStageLayers.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
+#include "ui/resources/ResourceManager.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -99,6 +107,7 @@ struct DamagedScene {
     SceneBase* (*make)();
     const char* text = nullptr;
     const char* replacement = "";
+    void (*setUp)(test::GameServer&) = nullptr;
 };
 
 void PrintTo(const DamagedScene& damage, std::ostream* out) {
@@ -114,15 +123,24 @@ void replaceInAsset(std::string_view file, std::string_view text, std::string_vi
     test::writeFile(file, content);
 }
 
-class DamagedScenes : public DamagedScreens, public testing::WithParamInterface<DamagedScene> {};
+class DamagedScenes : public DamagedScreens, public testing::WithParamInterface<DamagedScene> {
+protected:
+    std::optional<test::GameServer> server;
+};
 
 TEST_P(DamagedScenes, DoNotOpen) {
     const DamagedScene& damage = GetParam();
+    if (damage.setUp)
+        damage.setUp(server.emplace());
     if (damage.text)
         replaceInAsset(damage.file, damage.text, damage.replacement);
     else
         removeAsset(damage.file);
-    test::expectError(damage.file);
+    // A sheet's frames are named after it: "img/Markets/word_buy_soap.png" from "img/Markets.plist".
+    const bool isSheet = fs::path(damage.file).extension() == ".plist";
+    if (isSheet)
+        engine::SpriteFrameCache::shared().removeSheet(damage.file);
+    test::expectError(isSheet ? fs::path(damage.file).replace_extension().string() : damage.file);
     SceneBase& before = scene();
 
     open(damage.make());
@@ -130,23 +148,40 @@ TEST_P(DamagedScenes, DoNotOpen) {
     EXPECT_TRUE(shows(localized("tip_files_missing")));
 }
 
+SceneBase* makeLeague() {
+    return engine::make<LeagueScene>();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OneFileMissing, DamagedScenes,
-    testing::Values(DamagedScene{"MarketUI.xml", []() -> SceneBase* { return MarketScene::create(Market::Coin); }},
-                    DamagedScene{"MailUI.xml", []() -> SceneBase* { return engine::make<MailScene>(); }},
-                    // A page whose tab is not in the menu.
-                    DamagedScene{.file = "MailUI.xml",
-                                 .make = []() -> SceneBase* { return engine::make<MailScene>(); },
-                                 .text = R"(<item tag="3")",
-                                 .replacement = R"(<item tag="4")"},
-                    DamagedScene{"TasksUI.xml", []() -> SceneBase* { return engine::make<TasksScene>(); }},
-                    DamagedScene{"TableCell/FriendsSearchCell.xml",
-                                 []() -> SceneBase* { return FriendInviteScene::create(); }},
-                    // The story's corner buttons are made when its pages end, long after it opened.
-                    DamagedScene{"img/StoryScene/start.png",
-                                 []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }},
-                    DamagedScene{"img/StoryScene/next.png",
-                                 []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }}));
+    testing::Values(
+        DamagedScene{"MarketUI.xml", []() -> SceneBase* { return MarketScene::create(Market::Coin); }},
+        // The title is not the one that the layout shows.
+        DamagedScene{.file = "img/Markets.plist",
+                     .make = []() -> SceneBase* { return MarketScene::create(Market::Soap); },
+                     .text = "/word_buy_soap.png<",
+                     .replacement = "/word_buy_soap_.png<"},
+        DamagedScene{"MailUI.xml", []() -> SceneBase* { return engine::make<MailScene>(); }},
+        // A page whose tab is not in the menu.
+        DamagedScene{.file = "MailUI.xml",
+                     .make = []() -> SceneBase* { return engine::make<MailScene>(); },
+                     .text = R"(<item tag="3")",
+                     .replacement = R"(<item tag="4")"},
+        DamagedScene{"TasksUI.xml", []() -> SceneBase* { return engine::make<TasksScene>(); }},
+        DamagedScene{"TableCell/FriendsSearchCell.xml", []() -> SceneBase* { return FriendInviteScene::create(); }},
+        DamagedScene{"LeagueNotInvolved.xml", makeLeague},
+        DamagedScene{.file = "LeagueList.xml",
+                     .make = makeLeague,
+                     .setUp = [](test::GameServer& server) { dev::joinLeague(server, dev::LeagueMove::None); }},
+        // Built only once last week's move has arrived.
+        DamagedScene{.file = "LeagueLevelChange.xml",
+                     .make = makeLeague,
+                     .setUp = [](test::GameServer& server) { dev::joinLeague(server, dev::LeagueMove::Up); }},
+        // The story's corner buttons are made when its pages end, long after it opened.
+        DamagedScene{"img/StoryScene/start.png",
+                     []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }},
+        DamagedScene{"img/StoryScene/next.png",
+                     []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }}));
 
 // A picture that a widget needs is missing from its sheet.
 struct DamagedWidget {
@@ -177,22 +212,65 @@ INSTANTIATE_TEST_SUITE_P(OnePictureMissing, DamagedWidgets,
                              // Each of its cells is lit or put out.
                              DamagedWidget{"LightGauge", "img/GameScene/boss/light_progress.plist",
                                            "light_progress_cell_on.png",
-                                           [] { return UI::LightTrigger::create() != nullptr; }}),
+                                           [] { return UI::LightTrigger::create() != nullptr; }},
+                             // Its steps show the boss's tips on this panel.
+                             DamagedWidget{"BossTutorial", "img/Guide.plist", "guide_bg.png",
+                                           [] {
+                                               const auto stage = Utils::ResourceManager::loadResource(
+                                                   "conf/Stage/resource/finland.conf");
+                                               return UI::GuideDarkBossStageLayer::create(1, stage) != nullptr;
+                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DamagedDialogs;
+
+struct DamagedDialog {
+    const char* name;
+    void (*ask)(DamagedDialogs& game); // Does what shows the dialog.
+};
+
+class DamagedDialogs : public test::Scenario, public testing::WithParamInterface<DamagedDialog> {
+public:
+    DamagedDialogs() { launchEmpty(); }
+
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+
+    test::GameServer server;
+};
+
 // Its layout lists the dialog's parts as optional, for the dialogs that lack some.
-TEST_F(DamagedScreens, ADialogWithoutAPartThatItNeedsIsNotShown) {
-    test::useScratchAssets();
-    std::string layout = engine::files::read("PopUp/ComfirmUI.xml").value();
-    const std::size_t button = layout.find(R"(member="m_btnNo")");
-    ASSERT_NE(button, std::string::npos);
-    layout.replace(button, std::string_view(R"(member="m_btnNo")").size(), "");
-    test::writeFile("PopUp/ComfirmUI.xml", layout);
+TEST_P(DamagedDialogs, WithoutAPartThatTheyNeedAreNotShown) {
+    replaceInAsset("PopUp/ComfirmUI.xml", R"(member="m_btnNo")", "");
     test::expectError("PopUp/ComfirmUI.xml");
 
-    scene().showNotEnoughCoin(10);
+    GetParam().ask(*this);
     frames();
     EXPECT_FALSE(find<UI::ConfirmLayer>());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ComfirmUI, DamagedDialogs,
+    testing::Values(DamagedDialog{"NotEnoughCoins", [](DamagedDialogs& game) { game.scene().showNotEnoughCoin(10); }},
+                    DamagedDialog{"DeleteFriend",
+                                  [](DamagedDialogs& game) {
+                                      Data::GlobalData::sharedGlobalData().setUid(7);
+                                      dev::scriptProfile(game.server, true);
+                                      game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                                      game.settle();
+                                      game.wait(1);
+                                      game.press("m_btnDelete");
+                                  }},
+                    // At the limit, accepting a request offers more room.
+                    DamagedDialog{"MoreRoomForFriends",
+                                  [](DamagedDialogs& game) {
+                                      dev::scriptFriends(game.server, 2, 2, 20);
+                                      game.open(FriendInviteScene::create());
+                                      game.tap(*game.get("m_tabsMenu").childByTag(3));
+                                      game.press("m_btnAgree");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
