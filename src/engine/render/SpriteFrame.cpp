@@ -108,6 +108,15 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
     return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
 }
 
+bool SpriteFrameCache::hasPicture(std::string_view name) {
+    if (find(name))
+        return true;
+    if (files::exists(name))
+        return Image::measure(files::read(name).value_or("")).has_value();
+    const std::string sheet = sheetOf(name);
+    return files::exists(sheet) && addSheet(sheet) && find(name);
+}
+
 std::string SpriteFrameCache::sheetOf(std::string_view name) {
     return std::filesystem::path(name).parent_path().concat(".plist");
 }

@@ -55,6 +55,10 @@ public:
     // "img/Common/a.png"), or else a picture file. Null when it is none of these.
     SpriteFrame* findPicture(std::string_view name);
 
+    // Whether findPicture() would find the name, without making a texture of a picture file: for a picture that is
+    // shown only later, if at all, and so should not be decoded ahead. A sheet that it has to look in is loaded.
+    bool hasPicture(std::string_view name);
+
     // The sheet that findPicture() looks in for the name: "img/Common.plist" for "img/Common/a.png".
     static std::string sheetOf(std::string_view name);
 

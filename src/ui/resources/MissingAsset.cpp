@@ -10,9 +10,21 @@ namespace UI {
 MissingAsset::MissingAsset(std::string_view file)
     : std::runtime_error(fmt::format("{} is missing or damaged", file)), m_file(file) {}
 
+namespace {
+
+std::string pictureOrSheet(std::string_view name) {
+    return fmt::format("{} (or its sheet {})", name, engine::SpriteFrameCache::sheetOf(name));
+}
+
+} // namespace
+
 engine::SpriteFrame& requiredFrame(std::string_view name) {
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
-    return required(frames.findPicture(name), fmt::format("{} (or its sheet {})", name, frames.sheetOf(name)));
+    return required(engine::SpriteFrameCache::shared().findPicture(name), pictureOrSheet(name));
+}
+
+void requirePicture(std::string_view name) {
+    if (!engine::SpriteFrameCache::shared().hasPicture(name))
+        throw MissingAsset(pictureOrSheet(name));
 }
 
 void reportMissing(std::string_view screen, const MissingAsset& missing) {

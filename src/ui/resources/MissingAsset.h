@@ -35,6 +35,10 @@ T& required(T* made, std::string_view file) {
 // A frame of a loaded sheet, or a picture file; throws MissingAsset when it is neither.
 engine::SpriteFrame& requiredFrame(std::string_view name);
 
+// The same check for a picture that a screen shows only later, if at all: throws MissingAsset when it is neither, and
+// leaves a picture file to be loaded when it is shown.
+void requirePicture(std::string_view name);
+
 // Logs that `screen` does not open for want of the file.
 void reportMissing(std::string_view screen, const MissingAsset& missing);
 

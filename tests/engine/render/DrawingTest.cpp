@@ -125,6 +125,27 @@ TEST_F(DrawingTest, DroppedSheetStaysWithItsSpritesAndReloadsOnDemand) {
     EXPECT_EQ(cache.find("other.png"), nullptr);
 }
 
+TEST_F(DrawingTest, LookingForAPictureMakesNoTextureOfItsFile) {
+    useScratchAssets();
+    flag().save(scratchFolder() / "loose.png");
+    flag().save(scratchFolder() / "pics.png");
+    writeFile("pics.plist", R"(<plist><dict><key>texture</key><string>pics.png</string><key>frames</key><dict>
+        <key>pics/flag.png</key><dict><key>rect</key><string>{{0,0},{100,100}}</string>
+        <key>offset</key><string>{0,0}</string><key>size</key><string>{100,100}</string></dict></dict></dict></plist>)");
+    writeFile("text.png", "hello");
+    expectError("text.png"); // From findPicture() alone.
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+
+    // A loose file, a frame of the sheet named after its folder, a file that is no picture, and two names of nothing.
+    for (const char* name : {"loose.png", "pics/flag.png", "text.png", "absent.png", "pics/absent.png"}) {
+        const bool found = cache.hasPicture(name);
+        EXPECT_EQ(TextureCache::shared().find(name), nullptr) << name;
+        EXPECT_EQ(found, cache.findPicture(name) != nullptr) << name;
+    }
+    EXPECT_TRUE(cache.hasPicture("loose.png"));
+    EXPECT_TRUE(cache.hasPicture("pics/flag.png"));
+}
+
 TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
     writeSheet();
     const std::string png = *files::read((scratchFolder() / "sheet.png").string());

@@ -33,9 +33,9 @@ StoryScene::StoryScene(_StoryType type) : m_type(type) {}
 
 void StoryScene::initUI() {
     // The corner buttons come later, when a page ends, outside any preparation: without their pictures the story does
-    // not open at all.
+    // not open at all. Their pictures are only looked for here, since a story skipped at once never shows them.
     for (const char* picture : {kStartPicture, kNextPicture})
-        UI::requiredFrame(picture);
+        UI::requirePicture(picture);
     playVideo();
     addSkipButton();
     raiseInitUIDoneEvent();
