@@ -1,13 +1,26 @@
-// A damaged install, on the screens around the game. A scene that fails to prepare hears nothing more, not even the
-// replies to what it asked for.
+// A damaged install, on the screens around the game: the menus, the markets and the pets. A screen that would miss a
+// file, even one that it needs only later (when a reply comes, a card turns or a switch is tapped), does not open: the
+// player stays where they were, with the tip, and the log names the file. A scene that fails to prepare hears nothing
+// more, not even the replies to what it asked for.
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/LoginClients.h"
+#include "screens/shop/markets/MarketScenes.h"
 #include "support_game/Scenario.h"
 #include "ui/resources/LayoutFileHelper.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
 
 namespace {
 
 using namespace Controller;
+namespace fs = std::filesystem;
+
+void removeAsset(std::string_view file) {
+    test::useScratchAssets();
+    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
+}
 
 class DamagedMenus : public test::Scenario {
 protected:
@@ -20,6 +33,41 @@ protected:
 
     test::GameServer server;
 };
+
+// The file is taken away.
+struct DamagedMenu {
+    const char* name;
+    const char* file;
+    SceneBase* (*make)();
+    void (*setUp)(test::GameServer&) = nullptr;
+};
+
+void PrintTo(const DamagedMenu& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedMenuScenes : public DamagedMenus, public testing::WithParamInterface<DamagedMenu> {};
+
+TEST_P(DamagedMenuScenes, DoNotOpen) {
+    const DamagedMenu& damage = GetParam();
+    if (damage.setUp)
+        damage.setUp(server);
+    removeAsset(damage.file);
+    test::expectError(damage.file);
+    SceneBase& before = scene();
+
+    open(damage.make());
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    expectLeftWhereTheyWere(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
+                         testing::Values(
+                             // Built when the server has named the recharge activity.
+                             DamagedMenu{"DiamondMarket", "MarketUI.xml",
+                                         []() -> SceneBase* { return MarketScene::create(Market::Diamond); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Asks the server while it prepares, through the waiting client and through one of its own, and then misses a file.
 class AskingScene : public SceneBase {
