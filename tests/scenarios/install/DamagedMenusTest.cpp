@@ -4,10 +4,15 @@
 // more, not even the replies to what it asked for.
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/LoginClients.h"
+#include "player/UserDataHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/rounds/RoundThumbSprite.h"
 #include "screens/shop/markets/MarketScenes.h"
+#include "screens/stage/result/EndlessRankScene.h"
 #include "support_game/Scenario.h"
 #include "ui/resources/LayoutFileHelper.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -66,8 +71,27 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
                          testing::Values(
                              // Built when the server has named the recharge activity.
                              DamagedMenu{"DiamondMarket", "MarketUI.xml",
-                                         []() -> SceneBase* { return MarketScene::create(Market::Diamond); }}),
+                                         []() -> SceneBase* { return MarketScene::create(Market::Diamond); }},
+                             // Shown when the second round's card is tapped.
+                             DamagedMenu{"RoundBackground", "img/GameScene/chinese/background.png",
+                                         []() -> SceneBase* { return RoundChooserScene::create(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedMenus, TheEndlessBoardDoesNotOpenAndThePlayerStaysOnTheChooser) {
+    removeAsset("ccb/EndlessRankLayer.xml");
+    test::expectError("ccb/EndlessRankLayer.xml");
+    Utils::UserDataHelper::getInstance().setMaxStageUnlocked(0, 4);
+    open(RoundChooserScene::create());
+    const auto cards = findAll<UI::RoundThumbSprite>();
+    tap(**std::ranges::find(cards, 0, &engine::Node::tag));
+    settle();
+    SceneBase& chooser = scene();
+    tap(*get("m_labelButtons").childByTag(4));
+    settle();
+    ASSERT_FALSE(isAt<EndlessRankScene>());
+    expectLeftWhereTheyWere(chooser);
+    EXPECT_TRUE(find("m_labelButtons"));
+}
 
 // Asks the server while it prepares, through the waiting client and through one of its own, and then misses a file.
 class AskingScene : public SceneBase {
