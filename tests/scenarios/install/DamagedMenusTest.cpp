@@ -2,11 +2,14 @@
 // file, even one that it needs only later (when a reply comes, a card turns or a switch is tapped), does not open: the
 // player stays where they were, with the tip, and the log names the file. A scene that fails to prepare hears nothing
 // more, not even the replies to what it asked for.
+#include "dev/game/Pets.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/LoginClients.h"
 #include "player/UserDataHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/rounds/RoundThumbSprite.h"
+#include "screens/pets/feeding/PetFeedScene.h"
+#include "screens/pets/lottery/PetLotteryScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "screens/stage/result/EndlessRankScene.h"
 #include "support_game/Scenario.h"
@@ -67,11 +70,34 @@ TEST_P(DamagedMenuScenes, DoNotOpen) {
     expectLeftWhereTheyWere(before);
 }
 
+// The server describes the pet, or starts the lottery, so that only the file is missing.
+void prepareFeeding(test::GameServer& server) {
+    using namespace dev::literals;
+    dev::becomePetKeeper(server, 1000, 15);
+    server.reply(test::ProtocolId::PetInfo, dev::wire(1_u8, 12_u8, 10_u16, 40_u16, 0_u32));
+}
+
+void prepareLottery(test::GameServer& server) {
+    dev::becomePetKeeper(server, 1000, 15);
+    dev::scriptLottery(server);
+}
+
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
                          testing::Values(
                              // Built when the server has named the recharge activity.
                              DamagedMenu{"DiamondMarket", "MarketUI.xml",
                                          []() -> SceneBase* { return MarketScene::create(Market::Diamond); }},
+                             DamagedMenu{.name = "PetFeeding",
+                                         .file = "PetFeed.xml",
+                                         .make = []() -> SceneBase* {
+                                             return PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion);
+                                         },
+                                         .setUp = prepareFeeding},
+                             // Shown when a card that was drawn has turned over.
+                             DamagedMenu{.name = "PetLotteryPrize",
+                                         .file = "PetLottery/OpenCardLayer.xml",
+                                         .make = []() -> SceneBase* { return PetLotteryScene::create(_pet_id::Lion); },
+                                         .setUp = prepareLottery},
                              // Shown when the second round's card is tapped.
                              DamagedMenu{"RoundBackground", "img/GameScene/chinese/background.png",
                                          []() -> SceneBase* { return RoundChooserScene::create(); }}),

@@ -51,16 +51,14 @@ std::string iconOf(const Data::GiftData& gift, bool big) {
 } // namespace
 
 CardLayer* CardLayer::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/Card");
+    return &LayoutFileHelper::load<CardLayer>("PetLottery/Card");
 }
 
 CardLayer* CardLayer::createBigFromLayout() {
-    auto* card = LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/CardBig");
-    if (card) {
-        card->setIsBig(true);
-        card->openCardImmediately();
-    }
-    return card;
+    auto& card = LayoutFileHelper::load<CardLayer>("PetLottery/CardBig");
+    card.setIsBig(true);
+    card.openCardImmediately();
+    return &card;
 }
 
 CardLayer::CardLayer() {
@@ -143,8 +141,6 @@ CardSprite* CardSprite::createBigFromLayout(const Data::GiftData& gift) {
 }
 
 bool CardSprite::init(CardLayer* card, const Data::GiftData& gift) {
-    if (!card)
-        return false;
     m_card = card;
     setContentSize(card->contentSize());
     card->setPosition(contentSize().center());
