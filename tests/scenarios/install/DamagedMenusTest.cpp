@@ -3,17 +3,22 @@
 // player stays where they were, with the tip, and the log names the file. A scene that fails to prepare hears nothing
 // more, not even the replies to what it asked for.
 #include "dev/game/Pets.h"
+#include "engine/io/Files.h"
+#include "engine/render/SpriteFrame.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/LoginClients.h"
 #include "player/UserDataHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/rounds/RoundThumbSprite.h"
+#include "screens/menu/settings/SettingScene.h"
 #include "screens/pets/feeding/PetFeedScene.h"
 #include "screens/pets/lottery/PetLotteryScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "screens/stage/result/EndlessRankScene.h"
 #include "support_game/Scenario.h"
 #include "ui/resources/LayoutFileHelper.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +35,17 @@ void removeAsset(std::string_view file) {
     ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
 }
 
+void removeFrame(std::string_view sheet, std::string_view frame) {
+    test::useScratchAssets();
+    std::string content = engine::files::read(sheet).value();
+    const std::string key = fmt::format("<key>{}<", frame);
+    const std::size_t found = content.find(key);
+    ASSERT_NE(found, std::string::npos) << frame;
+    content.replace(found, key.size(), fmt::format("<key>_{}<", frame));
+    test::writeFile(sheet, content);
+    engine::SpriteFrameCache::shared().removeSheet(sheet);
+}
+
 class DamagedMenus : public test::Scenario {
 protected:
     DamagedMenus() { launchEmpty(); }
@@ -42,11 +58,12 @@ protected:
     test::GameServer server;
 };
 
-// The file is taken away.
+// The file is taken away, or, with a sheet, the frame is taken out of it.
 struct DamagedMenu {
     const char* name;
     const char* file;
     SceneBase* (*make)();
+    const char* frame = nullptr;
     void (*setUp)(test::GameServer&) = nullptr;
 };
 
@@ -60,8 +77,11 @@ TEST_P(DamagedMenuScenes, DoNotOpen) {
     const DamagedMenu& damage = GetParam();
     if (damage.setUp)
         damage.setUp(server);
-    removeAsset(damage.file);
-    test::expectError(damage.file);
+    if (damage.frame)
+        removeFrame(damage.file, damage.frame);
+    else
+        removeAsset(damage.file);
+    test::expectError(damage.frame ? damage.frame : damage.file);
     SceneBase& before = scene();
 
     open(damage.make());
@@ -98,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
                                          .file = "PetLottery/OpenCardLayer.xml",
                                          .make = []() -> SceneBase* { return PetLotteryScene::create(_pet_id::Lion); },
                                          .setUp = prepareLottery},
+                             // Shown once music is switched off.
+                             DamagedMenu{.name = "SettingsSwitch",
+                                         .file = "img/SettingLayer.plist",
+                                         .make = []() -> SceneBase* { return SettingScene::create(); },
+                                         .frame = "img/SettingLayer/btn_bgm_close.png"},
                              // Shown when the second round's card is tapped.
                              DamagedMenu{"RoundBackground", "img/GameScene/chinese/background.png",
                                          []() -> SceneBase* { return RoundChooserScene::create(); }}),
