@@ -43,6 +43,7 @@ void PetFoodSprite::onNodeLoaded(Node*) {
 void PetFoodSprite::setData(const Client::PetFood& food) {
     m_food = food;
     const std::string frame = PetFoodResourceHelper::getFrameName(static_cast<_pet_food_id>(food.id));
+    // The foods come from the configuration, which the server may bring up to date with one that has no picture here.
     m_foodSprite->setFrame(SpriteFrameCache::shared().find(frame));
     refreshUI();
 }
