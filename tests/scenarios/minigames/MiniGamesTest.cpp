@@ -157,6 +157,28 @@ TEST_F(MiniGames, AfterATimeOutNoSoapIsJudgedUntilRetry) {
     EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(MiniGames, AFingerHeldAcrossATimeOutThrowsNothingInTheNextWave) {
+    for (const char* const item : {"retry", "next wave"}) {
+        SCOPED_TRACE(item);
+        DevTestLayer::menuGameThreeCallback();
+        const auto& bar = watch<UI::EnergyBarLayer>();
+        down(kAnywhere);
+        wait(8.5f);
+        tap(get(item).worldBounds().center(), 1);
+        frames(2);
+        up(kAnywhere);
+        EXPECT_THAT(results, testing::IsEmpty());
+
+        down(kAnywhere);
+        ASSERT_TRUE(waitUntil([&] { return bar.getHealthPercent() >= 0.65f; }, 2));
+        up(kAnywhere);
+        EXPECT_THAT(results, ElementsAre(true));
+        tap("back");
+        ASSERT_TRUE(isBackAtTheStart());
+        results.clear();
+    }
+}
+
 TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
     DevTestLayer::menuGameThreeCallback();
     const auto& bar = watch<UI::EnergyBarLayer>();
