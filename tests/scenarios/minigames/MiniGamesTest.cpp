@@ -184,16 +184,21 @@ TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
     const auto& bar = watch<UI::EnergyBarLayer>();
     const auto throwAt = [&](float level) {
         down(kAnywhere);
-        waitUntil([&] { return bar.getHealthPercent() >= level; }, 2);
+        const bool reached = waitUntil([&] { return bar.getHealthPercent() >= level; }, 2);
         up(kAnywhere);
+        return reached;
     };
 
-    throwAt(0.65f);
-    throwAt(0.65f);
+    EXPECT_TRUE(throwAt(0.65f));
+    const float thrown = bar.getHealthPercent();
+    down(kAnywhere);
+    wait(1);
+    EXPECT_EQ(bar.getHealthPercent(), thrown) << "a second throw in one wave";
+    up(kAnywhere);
     tap("next wave");
-    throwAt(0.85f);
+    EXPECT_TRUE(throwAt(0.85f));
     tap("retry");
-    throwAt(0.3f);
+    EXPECT_TRUE(throwAt(0.3f));
     EXPECT_THAT(results, ElementsAre(true, false, false));
     tap("back");
     EXPECT_TRUE(isBackAtTheStart());
