@@ -119,7 +119,40 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{.name = "RankNumberFont",
                .file = "fonts/rank_number.fnt",
                .play = [](DamagedSocial& game) { game.askForTheWorldRank(); },
-               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }}),
+               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }},
+        // A list whose rows cannot be made shows none, and its screen can still be left.
+        Damage{.name = "TaskCell",
+               .file = "TableCell/TaskCell.xml",
+               .play =
+                   [](DamagedSocial& game) {
+                       dev::scriptTasks(game.server);
+                       game.open(engine::make<TasksScene>());
+                   },
+               .isWhereLeft =
+                   [](DamagedSocial& game) {
+                       if (!game.isAt<TasksScene>() || game.find<UI::TaskCell>())
+                           return false;
+                       game.press("onBtnBackUpInside");
+                       return !game.isAt<TasksScene>();
+                   }},
+        // A row that reads its avatars by their tags, without one of them.
+        Damage{.name = "SimpleFriendInfoCellWithoutAnAvatar",
+               .file = "TableCell/SimpleFriendInfoCell.xml",
+               .text = R"(tag="3")",
+               .replacement = R"(tag="8")",
+               .play =
+                   [](DamagedSocial& game) {
+                       game.server.reply(ProtocolId::AskForGiftList, dev::friendsToAsk(100, 6));
+                       game.show(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+                       game.settle();
+                   },
+               .isWhereLeft =
+                   [](DamagedSocial& game) {
+                       if (game.find<UI::FriendInfoCell>())
+                           return false;
+                       game.press("m_btnClose");
+                       return !game.find<UI::AskForGiftLayer>();
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
