@@ -152,7 +152,37 @@ INSTANTIATE_TEST_SUITE_P(
                            return false;
                        game.press("m_btnClose");
                        return !game.find<UI::AskForGiftLayer>();
-                   }}),
+                   }},
+        // A pop-up made when the server's reply comes.
+        Damage{.name = "SystemNotifyUI",
+               .file = "PopUp/SystemNotifyUI.xml",
+               .play =
+                   [](DamagedSocial& game) {
+                       dev::scriptMailbox(game.server);
+                       game.open(engine::make<MailScene>());
+                       dev::tapTab(game, 2);
+                       game.server.reply(ProtocolId::MailDetail,
+                                         test::wire(1_u8, 3_u8, 0_u16, dev::kMailTime, "100%s", dev::mailRewards()));
+                       game.tapText("开业大礼包");
+                   },
+               .isWhereLeft =
+                   [](DamagedSocial& game) { return game.isAt<MailScene>() && !game.find<UI::SystemNotifyLayer>(); }},
+        // The profile's league is known only from the reply.
+        Damage{
+            .name = "LeagueBoardInAProfile",
+            .file = "img/LeagueCup.plist",
+            .text = "<key>img/LeagueCup/icon_league_cup_4_board.png<",
+            .replacement = "<key>img/LeagueCup/icon_league_cup_4_board_.png<",
+            .named = "img/LeagueCup/icon_league_cup_4_board.png",
+            .play =
+                [](DamagedSocial& game) {
+                    Data::GlobalData::sharedGlobalData().setUid(7);
+                    dev::scriptProfile(game.server, false);
+                    game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                    game.settle();
+                    game.wait(1);
+                },
+            .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
