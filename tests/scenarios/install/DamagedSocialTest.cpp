@@ -182,7 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                     game.settle();
                     game.wait(1);
                 },
-            .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }}),
+            .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }},
+        // The host's face changes when the new cup has landed, long after the ceremony began.
+        Damage{.name = "LeagueHostsCheer",
+               .file = "img/LeagueHost.plist",
+               .text = "<key>img/LeagueHost/icon_league_up.png<",
+               .replacement = "<key>img/LeagueHost/icon_league_up_.png<",
+               .named = "img/LeagueHost/icon_league_up.png",
+               .play =
+                   [](DamagedSocial& game) {
+                       Model::loadLocalConfigs();
+                       dev::joinLeague(game.server, dev::LeagueMove::Up);
+                       game.open(engine::make<LeagueScene>());
+                       game.wait(2);
+                   },
+               .isWhereLeft = [](DamagedSocial& game) { return !game.isAt<LeagueScene>() && game.showsTheTip(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
