@@ -18,10 +18,13 @@
 #include "screens/social/mail/MailScene.h"
 #include "screens/social/mail/SystemNotifyLayer.h"
 #include "screens/social/player/PlayerInfoLayer.h"
+#include "screens/social/ranks/RankCells.h"
+#include "screens/social/ranks/RankTables.h"
 #include "screens/social/tasks/TaskTables.h"
 #include "screens/social/tasks/TasksScene.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "support_game/Scenario.h"
+#include "ui/resources/MissingAsset.h"
 
 #include <filesystem>
 #include <string>
@@ -198,5 +201,22 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                .isWhereLeft = [](DamagedSocial& game) { return !game.isAt<LeagueScene>() && game.showsTheTip(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedRankPanel : public test::Scenario {
+protected:
+    DamagedRankPanel() { launchEmpty(); }
+};
+
+// Its host fills it anew when the player logs in or out.
+TEST_F(DamagedRankPanel, KeepsTheTableThatItHadWhenItsOwnRowsCannotBeMade) {
+    auto& panel = dev::showRankPanel(*this, true, dev::rankedFriends(3));
+    const std::size_t rows = findAll<UI::RankTableCell>().size();
+    ASSERT_GT(rows, 0u);
+    damage({.name = "LoginCell", .file = "TableCell/LoginCell.xml"});
+
+    EXPECT_THROW(panel.setData(false, {}, dev::rankedFriends(2).back(), 0), UI::MissingAsset);
+    frames();
+    EXPECT_EQ(findAll<UI::RankTableCell>().size(), rows);
+}
 
 } // namespace
