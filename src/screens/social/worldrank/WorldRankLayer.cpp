@@ -10,7 +10,6 @@
 #include "ui/touch/TouchPriority.h"
 
 #include <array>
-#include <utility>
 
 namespace UI {
 
@@ -71,8 +70,11 @@ Size WorldRankTable::cellSize(engine::TableView&, int) {
 
 TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index) {
     WorldRankCell* cell = table.dequeueCell<WorldRankCell>();
-    if (!cell && m_spareCell)
-        cell = std::exchange(m_spareCell, nullptr).get();
+    if (!cell && m_spareCell) {
+        cell = m_spareCell.get();
+        keepUntilFrameEnd(cell); // As a dequeued or a new cell is, for the table to take.
+        m_spareCell = nullptr;
+    }
     if (!cell)
         cell = &LayoutFileHelper::load<WorldRankCell>(kCellLayout);
     cell->setData(m_rows[index], index);
