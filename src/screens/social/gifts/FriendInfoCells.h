@@ -70,10 +70,10 @@ public:
     // Never null: throws MissingAsset when the layout is missing, damaged, or lacks one of the five avatars.
     static SimpleFriendInfoCell* createFromLayout();
 
-    void bind(engine::LayoutBinder& layout) override;
     // Shows the first five. Avatars that are left over are hidden.
     void loadData(std::span<Data::AskForFriendInfo> friends);
 
+    void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
 
     Korvlib::Event<FriendInfoCell*> avatarTouchedEvent;
