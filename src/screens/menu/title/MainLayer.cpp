@@ -141,11 +141,7 @@ void MainLayer::postWorldRank() {
 void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
     if (reply.status != Data::kStatusSuccess) {
         showRequestFailed();
-    } else if (auto* rank = createOrNull("WorldRankLayer", [&]() -> WorldRankLayer& {
-                   auto& layer = LayoutFileHelper::load<WorldRankLayer>("ccb/WorldRank", this);
-                   layer.setData(reply);
-                   return layer;
-               })) {
+    } else if (auto* rank = WorldRankLayer::create(reply, this)) {
         showPopUp(rank);
     }
 }
