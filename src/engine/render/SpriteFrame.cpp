@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
@@ -23,6 +24,13 @@ Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
 } // namespace
 
 SpriteFrame* SpriteFrame::fromFile(std::string_view path) {
+    Texture* whole = TextureCache::shared().load(path);
+    if (!whole)
+        throw MissingAsset(path);
+    return make<SpriteFrame>(*whole);
+}
+
+SpriteFrame* SpriteFrame::fromFileIfPresent(std::string_view path) {
     Texture* whole = TextureCache::shared().load(path);
     return whole ? make<SpriteFrame>(*whole) : nullptr;
 }
@@ -92,11 +100,12 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) {
     return frame == sheet->frames.end() ? nullptr : frame->second.get();
 }
 
-SpriteFrame* SpriteFrameCache::require(std::string_view name) {
-    SpriteFrame* frame = find(name);
-    if (!frame)
-        log::error("{}: no loaded sheet has this frame", name);
-    return frame;
+SpriteFrame& SpriteFrameCache::frame(std::string_view name) {
+    if (SpriteFrame* found = find(name))
+        return *found;
+    const auto source = m_sheetOfFrame.find(name);
+    throw MissingAsset(
+        name, fmt::format("looked for in {}", source == m_sheetOfFrame.end() ? "the loaded sheets" : source->second));
 }
 
 SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
@@ -108,6 +117,20 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
     return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
 }
 
+namespace {
+
+[[noreturn]] void throwMissingPicture(std::string_view name) {
+    throw MissingAsset(name, fmt::format("or its sheet {}", SpriteFrameCache::sheetOf(name)));
+}
+
+} // namespace
+
+SpriteFrame& SpriteFrameCache::picture(std::string_view name) {
+    if (SpriteFrame* found = findPicture(name))
+        return *found;
+    throwMissingPicture(name);
+}
+
 bool SpriteFrameCache::hasPicture(std::string_view name) {
     if (find(name))
         return true;
@@ -115,6 +138,11 @@ bool SpriteFrameCache::hasPicture(std::string_view name) {
         return Image::measure(files::read(name).value_or("")).has_value();
     const std::string sheet = sheetOf(name);
     return files::exists(sheet) && addSheet(sheet) && find(name);
+}
+
+void SpriteFrameCache::checkPicture(std::string_view name) {
+    if (!hasPicture(name))
+        throwMissingPicture(name);
 }
 
 std::string SpriteFrameCache::sheetOf(std::string_view name) {

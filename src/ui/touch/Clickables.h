@@ -1,4 +1,5 @@
-// Sprites and armatures that announce a tap. The factories give null when the picture or the armature is missing.
+// Sprites and armatures that announce a tap. The sprites' factories throw MissingAsset when their picture is missing;
+// the armature's gives null when its armature is.
 #pragma once
 
 #include "engine/armature/Armature.h"

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -133,17 +134,29 @@ TEST_F(DrawingTest, LookingForAPictureMakesNoTextureOfItsFile) {
         <key>pics/flag.png</key><dict><key>rect</key><string>{{0,0},{100,100}}</string>
         <key>offset</key><string>{0,0}</string><key>size</key><string>{100,100}</string></dict></dict></dict></plist>)");
     writeFile("text.png", "hello");
-    expectError("text.png"); // From findPicture() alone.
+    expectError("text.png"); // From picture() alone.
     SpriteFrameCache& cache = SpriteFrameCache::shared();
+    const auto isMissing = [](auto&& look) {
+        try {
+            look();
+            return false;
+        } catch (const MissingAsset&) {
+            return true;
+        }
+    };
 
+    struct Case {
+        const char* name;
+        bool isThere;
+    };
     // A loose file, a frame of the sheet named after its folder, a file that is no picture, and two names of nothing.
-    for (const char* name : {"loose.png", "pics/flag.png", "text.png", "absent.png", "pics/absent.png"}) {
-        const bool found = cache.hasPicture(name);
+    for (const auto& [name, isThere] : {Case{"loose.png", true}, Case{"pics/flag.png", true}, Case{"text.png", false},
+                                        Case{"absent.png", false}, Case{"pics/absent.png", false}}) {
+        EXPECT_EQ(cache.hasPicture(name), isThere) << name;
+        EXPECT_EQ(isMissing([&] { cache.checkPicture(name); }), !isThere) << name;
         EXPECT_EQ(TextureCache::shared().find(name), nullptr) << name;
-        EXPECT_EQ(found, cache.findPicture(name) != nullptr) << name;
+        EXPECT_EQ(isMissing([&] { cache.picture(name); }), !isThere) << name;
     }
-    EXPECT_TRUE(cache.hasPicture("loose.png"));
-    EXPECT_TRUE(cache.hasPicture("pics/flag.png"));
 }
 
 TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
@@ -152,8 +165,9 @@ TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
     for (const char* name : {"absent.png", "text.png", "cut.png"})
         expectError(name);
 
-    EXPECT_EQ(Sprite::fromFile("absent.png"), nullptr);
-    EXPECT_EQ(Sprite::fromFile(writeFile("text.png", "hello").string()), nullptr);
+    EXPECT_THROW(Sprite::fromFile("absent.png"), MissingAsset);
+    EXPECT_THROW(Sprite::fromFile(writeFile("text.png", "hello").string()), MissingAsset);
+    EXPECT_EQ(Sprite::fromFileIfPresent("absent.png"), nullptr);
     scene().addChild(Sprite::fromFile(writeFile("cut.png", png.substr(0, 50)).string()));
     EXPECT_THAT(pixel({5, 5}), Near(kBlack));
 }

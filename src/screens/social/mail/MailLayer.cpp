@@ -7,7 +7,7 @@
 namespace UI {
 
 MailLayer* MailLayer::createFromLayoutWithOwner(engine::Object* owner) {
-    return &LayoutFileHelper::require<MailLayer>("MailUI", owner);
+    return &LayoutFileHelper::load<MailLayer>("MailUI", owner);
 }
 
 void MailLayer::bind(engine::LayoutBinder& layout) {
@@ -46,8 +46,7 @@ void MailLayer::refreshGiftTable() {
 }
 
 void MailLayer::refresNoResult() {
-    if (m_noResult)
-        m_noResult->setVisible(isEmpty(currentTab()));
+    m_noResult->setVisible(isEmpty(currentTab()));
 }
 
 bool MailLayer::isEmpty(int tab) const {
