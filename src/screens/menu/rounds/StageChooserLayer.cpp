@@ -2,6 +2,7 @@
 
 #include "data/StageInfo.h"
 #include "engine/controls/Button.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "player/UserDataHelper.h"
 #include "screens/menu/rounds/RoundResourceHelper.h"
@@ -21,16 +22,17 @@ void StageChooserLayer::bind(LayoutBinder& layout) {
 
 void StageChooserLayer::onNodeLoaded(Node*) {
     setBackKeyEnabled(true);
+    // Only looked for: a round's background is loaded when its round is shown, not the twelve of them ahead.
     for (int round = 0; round < StageInfo::kRoundCount; ++round) {
-        const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(round);
-        m_backgrounds.emplace_back(background ? SpriteFrame::fromFile(background) : nullptr);
+        if (const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(round))
+            SpriteFrameCache::shared().checkPicture(background);
     }
 }
 
 void StageChooserLayer::setRoundInfo(const RoundEntry& entry) {
     m_round = entry;
-    if (entry.id >= 0 && entry.id < std::ssize(m_backgrounds))
-        m_bgSprite->setFrame(m_backgrounds[static_cast<std::size_t>(entry.id)].get());
+    if (const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(entry.id))
+        m_bgSprite->setFile(background);
     initStageEntries();
 }
 

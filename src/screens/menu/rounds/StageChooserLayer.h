@@ -1,9 +1,8 @@
 // The five stages of one round, over its background. It only reports the player's choice; its scene acts on it. The
-// backgrounds of all rounds are found when it loads, so that it does not load without any of them.
+// backgrounds of all rounds are looked for when it loads, so that it does not load without any of them.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
 #include "screens/menu/rounds/RoundEntry.h"
@@ -37,7 +36,6 @@ private:
 
     engine::Sprite* m_bgSprite = nullptr;
     engine::Layer* m_labelButtons = nullptr;
-    std::vector<engine::Ref<engine::SpriteFrame>> m_backgrounds; // By round; null for a round without one.
     RoundEntry m_round;
     std::vector<StageEntry> m_stageEntries;
 };
