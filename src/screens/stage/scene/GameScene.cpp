@@ -124,6 +124,8 @@ void GameScene::initUI() {
     m_messageLayer = make<UI::MessageLayer>();
     m_messageLayer->counterAnimationEndEvent.connect(this, &GameScene::onCounterAnimationEndEvent);
     m_messageLayer->maffickEndEvent.connect(this, [this] { resumeGame(PauseReason::FullPool); });
+    // A game that could not be paused, by its button or by a visit to the background, would leave no way out.
+    m_messageLayer->preparePauseLayer(this);
     addChild(m_messageLayer, kMessageZOrder, Child::MessageLayer);
 
     m_itemAnimationCenter->setBuffStartPoint(m_hud->getBuffStartPosition());
