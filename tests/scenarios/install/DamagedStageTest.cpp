@@ -125,9 +125,17 @@ TEST_P(DamagedMiniGames, AreNotMadeAndTheLogNamesTheFile) {
     EXPECT_EQ(damage.make(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMiniGames,
-                         testing::Values(DamagedMiniGame{"ValleyPause", "ccb/PauseUI.xml", nullptr,
-                                                         []() -> engine::Scene* { return FlowerValley::create(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedMiniGames,
+    testing::Values(DamagedMiniGame{"ValleyPause", "ccb/PauseUI.xml", nullptr,
+                                    []() -> engine::Scene* { return FlowerValley::create(); }},
+                    // The first flower opens a second after the start.
+                    DamagedMiniGame{"ValleyRing", "img/FlowerValley.plist", "img/FlowerValley/icon_cicle.png",
+                                    []() -> engine::Scene* { return FlowerValley::create(); }},
+                    // Shown by a time-out, or by the release of the bar.
+                    DamagedMiniGame{"SoapSparks", "img/SmallGame/explodingring.plist", nullptr,
+                                    []() -> engine::Scene* { return ThrowSoapScene::create(); }},
+                    DamagedMiniGame{"ThermometerStars", "img/SmallGame/stars.png", nullptr, &ThermometerScene::scene}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,10 +26,11 @@ FlowerValley* FlowerValley::create() {
     });
 }
 
-// Its pause menu is made here, so that a valley which could not show it does not open.
+// Everything that the game shows later, its flowers and its pause menu, is made or checked here.
 void FlowerValley::init() {
     addChild(&UI::LayoutFileHelper::load(kLayout, this));
     UI::required(m_uiLayer, fmt::format("{}.xml (its m_uiLayer)", kLayout));
+    UI::FlowerLayer::checkPictures();
     m_flowers = make<Layer>();
     addChild(m_flowers);
     m_pauseLayer = &UI::PauseLayer::createWithOwner(this);

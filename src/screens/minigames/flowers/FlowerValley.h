@@ -17,7 +17,8 @@ namespace Controller {
 
 class FlowerValley : public engine::Scene, public Korvlib::EventTarget, public engine::LayoutBindable {
 public:
-    // Null, with the file named in the log, when one of its files is missing: its layout or its pause menu.
+    // Null, with the file named in the log, when one of its files is missing: its layout, its pause menu or a picture
+    // of its flowers.
     static FlowerValley* create();
 
     void init();
