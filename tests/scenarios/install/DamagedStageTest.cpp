@@ -73,8 +73,15 @@ TEST_P(DamagedStages, DoNotStartAndNameTheFile) {
     EXPECT_TRUE(shows(localized("tip_files_missing")));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedStages,
-                         testing::Values(DamagedStage{"ccb/PauseUI.xml", kPlainStage, "the pause menu"}));
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedStages,
+    testing::Values(DamagedStage{"ccb/PauseUI.xml", kPlainStage, "the pause menu"},
+                    DamagedStage{"img/GameScene/common/bubble.png", kPlainStage, "the fog's bubbles, on a timer"},
+                    DamagedStage{"img/GameScene/common/arrow_tips.png", kPlainStage, "an item without diamonds"},
+                    DamagedStage{"img/GameScene/common/boss_trans_tips.png", kBossStage, "the boss's announcement"},
+                    DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss, once the fog has lifted"},
+                    DamagedStage{"img/GameScene/boss/soap.png", kBossStage, "a missile at the boss"},
+                    DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"}));
 
 // The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
 class KeptPauseMenu : public test::Play {};
