@@ -243,7 +243,9 @@ bool GameScene::beginStage() {
 void GameScene::changeRegularStage() {
     Model::RegularStage& stage = m_game->getCurrentStage();
     const Model::ResourceConfig resources = loadStageResources();
-    m_stageLayer = &UI::required(UI::RegularStageLayer::create(stageInfo(), resources), resources.images.root);
+    // Its pictures throw MissingAsset; an init that fails otherwise is our own fault.
+    m_stageLayer = UI::RegularStageLayer::create(stageInfo(), resources);
+    kv::check(m_stageLayer != nullptr, "the stage layer could not be built");
     const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
         m_stageLayer->addScenceAnimation(attr);
