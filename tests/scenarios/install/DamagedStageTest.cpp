@@ -145,4 +145,31 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedMiniGame{"ThermometerStars", "img/SmallGame/stars.png", nullptr, &ThermometerScene::scene}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class DamagedBadgesAndTips : public test::Scenario {
+protected:
+    DamagedBadgesAndTips() { launchEmpty(); }
+};
+
+// A badge appears when a reply or a purchase asks for it, so it is made with its button.
+TEST_F(DamagedBadgesAndTips, ABadgeIsRefusedWithItsButton) {
+    removeFrame(UI::kCommonSheet, "img/Common/icon_reddot.png");
+    EXPECT_THROW(engine::make<UI::RedDotButton>(), UI::MissingAsset);
+    removeFrame(UI::kCommonSheet, "img/Common/bg_count_11_10_1_1.png");
+    struct CountedNode : engine::Node, UI::Countable {
+        engine::Node* getNode() override { return this; }
+    };
+    EXPECT_THROW(engine::make<CountedNode>(), UI::MissingAsset);
+}
+
+// Every scene makes its tip, and the tip is what tells the player of a missing file.
+TEST_F(DamagedBadgesAndTips, ATipWithoutItsBoxStillShowsItsText) {
+    removeFrame(UI::kCommonSheet, "img/Common/bg_tips_13_12_1_1.png");
+    test::expectError("img/Common/bg_tips_13_12_1_1.png");
+
+    auto* tip = engine::make<UI::ToolTipLayer>();
+    tip->show(scene(), "热水", UI::Modal::No);
+    frames();
+    EXPECT_TRUE(shows("热水"));
+}
+
 } // namespace
