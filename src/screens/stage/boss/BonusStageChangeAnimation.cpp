@@ -24,6 +24,7 @@ BonusStageChangeAnimation* BonusStageChangeAnimation::create() {
 
 BonusStageChangeAnimation::BonusStageChangeAnimation() {
     std::vector<SpriteFrame*> frames;
+    frames.reserve(kFrameCount);
     for (int index = 0; index < kFrameCount; ++index)
         frames.push_back(SpriteFrame::fromFile(fmt::format("img/GameScene/change_stage_frame_{}.png", index)));
 
