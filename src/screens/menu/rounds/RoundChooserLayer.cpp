@@ -27,7 +27,6 @@ using Utils::UserDataHelper;
 namespace {
 
 constexpr int kBackButtonTag = 1;
-constexpr int kBackButtonPriority = kDefaultPriority - 1; // Before the cards.
 
 // Of the screen's width.
 constexpr float kRowWidth = 2.3f;

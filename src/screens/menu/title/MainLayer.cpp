@@ -139,8 +139,7 @@ void MainLayer::postWorldRank() {
 void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
     if (reply.status != Data::kStatusSuccess) {
         showRequestFailed();
-    } else if (auto* rank = LayoutFileHelper::loadIfPresent<WorldRankLayer>("ccb/WorldRank", this)) {
-        rank->setData(reply);
+    } else if (auto* rank = WorldRankLayer::create(reply, this)) {
         showPopUp(rank);
     }
 }

@@ -1,5 +1,6 @@
 // A player's profile, as a modal pop-up that the caller adds to its scene. It stays hidden until the server has sent
-// the profile, and removes itself if none comes. A friend can be deleted from here.
+// the profile, and removes itself if none comes, or if a picture that the profile names is missing. A friend can be
+// deleted from here.
 #pragma once
 
 #include "screens/social/shared/ModalLayer.h"
@@ -29,6 +30,7 @@ class ScoreProgressBar;
 
 class PlayerInfoLayer : public ModalLayer {
 public:
+    // Null, with the file named in the log, when one of its files is missing or damaged.
     static PlayerInfoLayer* createFromLayout(unsigned uid);
 
     void bind(engine::LayoutBinder& layout) override;
