@@ -1,5 +1,5 @@
-// Sprites and armatures that announce a tap. The sprites throw MissingAsset without their picture; an armature that is
-// missing gives null.
+// Sprites and armatures that announce a tap. The sprites' factories throw MissingAsset when their picture is missing;
+// the armature's gives null when its armature is.
 #pragma once
 
 #include "engine/armature/Armature.h"

@@ -186,6 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
                     game.wait(1);
                 },
             .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }},
+        // The price of deleting a friend is shown only when the button is tapped, long after the profile opened.
+        Damage{.name = "DeletePriceOfAProfile",
+               .file = "conf/cost/cost.conf",
+               .play =
+                   [](DamagedSocial& game) {
+                       Data::GlobalData::sharedGlobalData().setUid(7);
+                       dev::scriptProfile(game.server, true);
+                       if (auto* profile = UI::PlayerInfoLayer::createFromLayout(102)) {
+                           game.show(profile);
+                           game.settle();
+                           game.press("onBtnDeleteUpInside");
+                       }
+                   },
+               .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>(); }},
         // The host's face changes when the new cup has landed, long after the ceremony began.
         Damage{.name = "LeagueHostsCheer",
                .file = "img/LeagueHost.plist",

@@ -54,6 +54,7 @@ void MainLayer::bind(LayoutBinder& layout) {
 void MainLayer::onNodeLoaded(Node* node) {
     if (node != this)
         return;
+    // The menu is the first and last screen of the game, and whole without the dialog: the back key then does nothing.
     m_exitDialog = LayoutFileHelper::loadIfPresent("ccb/ExitGame");
     setVersion();
     setBackKeyEnabled(true);
@@ -116,7 +117,8 @@ void MainLayer::postLogin() {
 void MainLayer::checkName() {
     if (!UserDataHelper::getInstance().getUserName().value_or("").empty()) {
         postWorldRank();
-    } else if (auto* dialog = LayoutFileHelper::loadIfPresent<NameLayer>("ccb/NameLayer")) {
+    } else if (auto* dialog = createOrNull(
+                   "NameLayer", []() -> NameLayer& { return LayoutFileHelper::load<NameLayer>("ccb/NameLayer"); })) {
         dialog->doneEvent.connect(this, &MainLayer::nameLayerOnDone);
         showPopUp(dialog);
     }

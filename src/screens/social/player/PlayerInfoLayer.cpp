@@ -25,6 +25,7 @@ using Controller::SceneManager;
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
     return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
         auto& layer = LayoutFileHelper::load<PlayerInfoLayer>("PlayerInfo");
+        layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
         layer.setVisible(false);
         layer.initData(uid);
         return layer;
@@ -141,9 +142,8 @@ void PlayerInfoLayer::updateDeleteButton(bool isFriend) {
 }
 
 void PlayerInfoLayer::onBtnDeleteUpInside() {
-    const Data::Cost price = Controller::CostManager::shareInstance().getCost("delete_friend");
-    auto* dialog = ConfirmLayer::createFromLayout(localized("title_delete_friend"),
-                                                  localized("content_delete_friend", price.amount, m_playerName));
+    auto* dialog = ConfirmLayer::createFromLayout(
+        localized("title_delete_friend"), localized("content_delete_friend", m_deletePrice.amount, m_playerName));
     if (!dialog)
         return;
     dialog->yesEvent.connect(this, &PlayerInfoLayer::onDeleteFriendSlot);

@@ -3,6 +3,7 @@
 // deleted from here.
 #pragma once
 
+#include "data/Cost.h"
 #include "screens/social/shared/ModalLayer.h"
 
 #include <string>
@@ -58,6 +59,7 @@ private:
 
     unsigned m_uid = 0;
     std::string m_playerName;
+    Data::Cost m_deletePrice; // Read as the layer is made: the price file is one that it cannot do without.
 
     PlayerAvatarSprite* m_avatarSprite = nullptr;
     engine::Label* m_username = nullptr;
