@@ -33,8 +33,6 @@ bool LightProgressSprite::initProgressCells() {
     float x = 0;
     for (LightProgressCellSprite*& cell : m_cells) {
         cell = engine::create<LightProgressCellSprite>();
-        if (!cell)
-            return false;
         const float width = std::trunc(cell->contentSize().width);
         x += std::round((std::trunc(contentSize().width) - kCellCount * width) / (kCellCount + 1));
         cell->setAnchor({0, 0.5f});
@@ -59,8 +57,6 @@ void LightTrigger::checkPictures() {
 
 bool LightTrigger::init() {
     m_gauge = engine::create<LightProgressSprite>();
-    if (!m_gauge)
-        return false;
     setFile(kLightTriggerPicture);
     m_gauge->setAnchor({0.5f, 0});
     m_gauge->setPosition({contentSize().width / 2, contentSize().height / 5});
