@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStage{"img/GameScene/common/boss_trans_tips.png", kBossStage, "the boss's announcement"},
                     DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss, once the fog has lifted"},
                     DamagedStage{"img/GameScene/boss/soap.png", kBossStage, "a missile at the boss"},
-                    DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"}));
+                    DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"},
+                    DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"}));
 
 // The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
 class KeptPauseMenu : public test::Play {};
