@@ -11,6 +11,7 @@ namespace UI {
 // Swallows the touches it takes.
 class ClickedSprite : public TouchableNode<engine::Sprite> {
 public:
+    // Never null: throws MissingAsset without the picture.
     static ClickedSprite* create(std::string_view file);
 
     ClickedSprite() { setPassThrough(false); }
@@ -23,6 +24,7 @@ protected:
 
 class ClickedFrameSprite : public ClickedSprite {
 public:
+    // Never null: throws MissingAsset when no loaded sheet has the frame.
     static ClickedFrameSprite* create(std::string_view frameName);
 };
 
