@@ -112,7 +112,7 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
     if (SpriteFrame* frame = find(name))
         return frame;
     if (files::exists(name))
-        return SpriteFrame::fromFile(name);
+        return SpriteFrame::fromFileIfPresent(name);
     const std::string sheet = sheetOf(name);
     return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
 }

@@ -156,6 +156,7 @@ TEST_F(DrawingTest, LookingForAPictureMakesNoTextureOfItsFile) {
         EXPECT_EQ(isMissing([&] { cache.checkPicture(name); }), !isThere) << name;
         EXPECT_EQ(TextureCache::shared().find(name), nullptr) << name;
         EXPECT_EQ(isMissing([&] { cache.picture(name); }), !isThere) << name;
+        EXPECT_EQ(cache.findPicture(name) != nullptr, isThere) << name; // A lookup refuses nothing.
     }
 }
 
