@@ -46,7 +46,28 @@ struct Run {
     bool hung = false;
 };
 
-pid_t spawn(const std::vector<std::string>& arguments, const Run& run) {
+// The environment of the runs: the same, but with a folder for their temporary ones, so that the overlays and saves
+// of runs that died go with the sweep's own.
+class Environment {
+public:
+    explicit Environment(const fs::path& temporary) {
+        m_own = "TMPDIR=" + temporary.string();
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with("TMPDIR="))
+                m_pointers.push_back(*variable);
+        }
+        m_pointers.push_back(m_own.data());
+        m_pointers.push_back(nullptr);
+    }
+
+    char* const* get() const { return m_pointers.data(); }
+
+private:
+    std::string m_own;
+    std::vector<char*> m_pointers;
+};
+
+pid_t spawn(const std::vector<std::string>& arguments, const Run& run, const Environment& environment) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.summary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -58,7 +79,7 @@ pid_t spawn(const std::vector<std::string>& arguments, const Run& run) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environment.get());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         throw std::runtime_error("cannot start " + self);
@@ -87,13 +108,14 @@ std::string readAll(const fs::path& file) {
 }
 
 // Runs them, at most `jobs` at once, each until it ends or is too long.
-void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs) {
+void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, const fs::path& temporary) {
+    const Environment environment(temporary);
     std::size_t next = 0;
     std::vector<Run*> running;
     while (next < runs.size() || !running.empty()) {
         while (running.size() < jobs && next < runs.size()) {
             Run& run = runs[next++];
-            run.pid = spawn(argumentsOf(run, options), run);
+            run.pid = spawn(argumentsOf(run, options), run, environment);
             run.start = std::chrono::steady_clock::now();
             running.push_back(&run);
         }
@@ -231,6 +253,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     const Places places = allPlaces();
     const std::size_t jobs = std::max<std::size_t>(how.jobs, 1);
     TemporaryFolder logs("sweep");
+    TemporaryFolder temporary("sweep-runs");
     bool keepLogs = false;
 
     // Every place once with every file there.
@@ -242,7 +265,7 @@ int sweep(const Options& options, const SweepOptions& how) {
                             .summary = fs::path(stem).concat(".json"),
                             .assets = fs::path(stem).concat(".assets")});
     }
-    runAll(listings, options, jobs);
+    runAll(listings, options, jobs, temporary.path());
     int brokenPlaces = 0;
     std::map<std::string, std::vector<const Place*>> openers; // By file.
     for (const Run& run : listings) {
@@ -282,7 +305,7 @@ int sweep(const Options& options, const SweepOptions& how) {
             throw std::runtime_error(
                 fmt::format("no file that {} opens holds \"{}\"", one.place.empty() ? "a place" : one.place, one.part));
     }
-    runAll(runs, options, jobs);
+    runAll(runs, options, jobs, temporary.path());
 
     Counts counts;
     for (const Run& run : runs) {

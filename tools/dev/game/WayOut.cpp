@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -46,7 +47,15 @@ bool isOnScreen(const Node& node) {
            centre.x <= window.width && centre.y <= window.height;
 }
 
-// The topmost first.
+// Words in the names of the buttons that a person who wants to leave looks for first.
+constexpr std::array kWayBackWords{"back", "Back", "exit", "Exit", "close", "Close", "cancel", "Cancel", "Cancle"};
+
+bool looksLikeAWayBack(const Node& button) {
+    return std::ranges::any_of(kWayBackWords,
+                               [&](const char* word) { return button.name().find(word) != std::string_view::npos; });
+}
+
+// Those that look like a way back first, then the topmost first.
 std::vector<Node*> buttonsOf(const Game& game) {
     std::vector<Node*> found;
     for (Node* node : game.nodes()) {
@@ -54,6 +63,7 @@ std::vector<Node*> buttonsOf(const Game& game) {
             found.push_back(node);
     }
     std::ranges::reverse(found);
+    std::ranges::stable_partition(found, [](const Node* node) { return looksLikeAWayBack(*node); });
     return found;
 }
 
@@ -67,6 +77,11 @@ const Node* modalOf(const Game& game) {
 
 Controller::SceneBase* currentScene() {
     return Controller::SceneManager::sharedSceneManager().currentScene();
+}
+
+// A button may end the game, as a person who quits does; that is no way back.
+bool isPlaying() {
+    return currentScene() && !engine::Director::shared().hasEnded();
 }
 
 // A button is known by what it is and where, since a screen that opens again makes new ones.
@@ -104,7 +119,7 @@ Walk findWayOut(Game& game, int first) {
     // How often each action has been tried in each state.
     std::map<std::string, std::map<std::string, int>> tries;
     try {
-        for (int action = 0; action < kMostActions && currentScene(); ++action) {
+        for (int action = 0; action < kMostActions && isPlaying(); ++action) {
             if (walk.home = homeOf(game); !walk.home.empty())
                 return walk;
             auto& tried = tries[stateOf(game)];
@@ -134,7 +149,7 @@ Walk findWayOut(Game& game, int first) {
     } catch (const std::runtime_error& error) {
         engine::log::warning("the way out stopped: {}", error.what());
     }
-    walk.home = currentScene() && !engine::Director::shared().hasEnded() ? homeOf(game) : std::string();
+    walk.home = isPlaying() ? homeOf(game) : std::string();
     return walk;
 }
 
