@@ -25,11 +25,17 @@ public:
     // To a scene with nothing but a backdrop, from which to open one screen or pop-up.
     void launchEmpty();
 
-    // Pushes a scene, and waits until it has slid in or has failed to prepare.
+    // Pushes a scene, and waits until it has slid in. Throws when the game made none, or it failed to prepare, so that
+    // nothing goes on with a scene that the game declined.
     template <class Scene>
     Scene& open(Scene* scene) {
+        if (!scene)
+            throwDeclined(typeid(Scene), "made no");
+        const engine::Ref<Scene> opened = scene;
         Controller::SceneManager::sharedSceneManager().pushScene(scene);
         settle();
+        if (!opened->isPrepared())
+            throwDeclined(typeid(*scene), "did not prepare the");
         return *scene;
     }
 
@@ -117,6 +123,7 @@ private:
     }
 
     [[noreturn]] static void throwMissing(const std::type_info& type, std::string_view name);
+    [[noreturn]] static void throwDeclined(const std::type_info& type, std::string_view what);
 
     // False when a request is still unanswered after ten real seconds.
     static bool awaitServer();
