@@ -160,12 +160,13 @@ Verdict judge(const Run& run, const std::string& log) {
     };
     if (run.hung)
         return fail(Fault::Hang, "it did not end");
+    // A sanitizer ends the program with a status of its own once it has reported.
+    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+        return fail(Fault::Sanitizer, "a sanitizer reported a fault");
     if (WIFSIGNALED(run.status))
         return fail(Fault::Death, fmt::format("it died of signal {}", WTERMSIG(run.status)));
     if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
         return fail(Fault::Death, fmt::format("it ended with status {}", WEXITSTATUS(run.status)));
-    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
-        return fail(Fault::Sanitizer, "a sanitizer reported a fault");
     if (!run.file.empty() && log.find(run.file) == std::string::npos)
         return fail(Fault::Unnamed, "the log does not name the file");
     // The player was stranded only if the game got as far as its main menu: without that there is nothing to leave.
@@ -177,6 +178,13 @@ Verdict judge(const Run& run, const std::string& log) {
         return fail(Fault::Unfinished,
                     fmt::format("with every file there it got to {}, not to {}", verdict.reached, run.place->goal));
     return verdict;
+}
+
+// Only the files of failed runs are kept.
+void forget(const Run& run) {
+    std::error_code ignored;
+    for (const fs::path& file : {run.log, run.summary, run.assets})
+        fs::remove(file, ignored);
 }
 
 void printFailure(const Run& run, const Verdict& verdict, const std::string& log) {
@@ -270,7 +278,8 @@ int sweep(const Options& options, const SweepOptions& how) {
     std::map<std::string, std::vector<const Place*>> openers; // By file.
     for (const Run& run : listings) {
         const std::string log = readAll(run.log);
-        if (const Verdict verdict = judge(run, log); verdict.fault != Fault::None) {
+        const Verdict verdict = judge(run, log);
+        if (verdict.fault != Fault::None) {
             ++brokenPlaces;
             keepLogs = true;
             printFailure(run, verdict, log);
@@ -278,6 +287,8 @@ int sweep(const Options& options, const SweepOptions& how) {
         std::istringstream list(readAll(run.assets));
         for (std::string file; std::getline(list, file);)
             openers[file].push_back(run.place);
+        if (verdict.fault == Fault::None)
+            forget(run);
     }
 
     // Each file away, in each place that opens it.
@@ -312,10 +323,12 @@ int sweep(const Options& options, const SweepOptions& how) {
         const std::string log = readAll(run.log);
         const Verdict verdict = judge(run, log);
         counts.add(run, verdict);
-        if (verdict.fault != Fault::None) {
-            keepLogs = true;
-            printFailure(run, verdict, log);
+        if (verdict.fault == Fault::None) {
+            forget(run);
+            continue;
         }
+        keepLogs = true;
+        printFailure(run, verdict, log);
     }
 
     // For the whole install, every file is tried or has a reason not to be.
