@@ -294,8 +294,9 @@ int sweep(const Options& options, const SweepOptions& how) {
     // Each file away, in each place that opens it.
     std::vector<Run> runs;
     std::set<std::string> tried;
-    for (const auto& [file, openedBy] : openers) {
-        for (const Place* place : openedBy) {
+    for (const auto& opened : openers) {
+        const std::string& file = opened.first;
+        for (const Place* place : opened.second) {
             const bool wanted =
                 cases.empty() || std::ranges::any_of(cases, [&](const Case& one) {
                     return file.find(one.part) != std::string::npos && (one.place.empty() || one.place == place->name);

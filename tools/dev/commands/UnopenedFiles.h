@@ -11,30 +11,20 @@
 
 namespace dev {
 
-// clang-format off
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> kUnopenedFiles{{
-    {".baked",
-     "the bake's record of what it made; the game never reads it"},
+    {".baked", "the bake's record of what it made; the game never reads it"},
     {"Sound/bg_stage_bonus.mp3",
      "the bonus stage's music: it is in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/boss_die.mp3",
-     "played by GameScene::onBossDead, which nothing calls in this edition"},
-    {"Sound/sfx_burst_bubble.mp3",
-     "played by the stage map's BubbleLayer, which no screen of this edition shows"},
-    {"Sound/sfx_fairy_1.mp3",
-     "played by GameScene::playFairySfx, which nothing calls in this edition"},
-    {"Sound/sfx_fairy_2.mp3",
-     "played by GameScene::playFairySfx, which nothing calls in this edition"},
-    {"Sound/sfx_fairy_3.mp3",
-     "played by GameScene::playFairySfx, which nothing calls in this edition"},
-    {"Sound/sfx_league_rank_fall.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_league_rank_rise.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_new_record.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_open_chest.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/boss_die.mp3", "played by GameScene::onBossDead, which nothing calls in this edition"},
+    {"Sound/sfx_burst_bubble.mp3", "played when a bubble of the stage map's BubbleLayer is tapped: no screen of this "
+                                   "edition shows that layer, and the gallery taps none"},
+    {"Sound/sfx_fairy_1.mp3", "played by GameScene::playFairySfx, which nothing calls in this edition"},
+    {"Sound/sfx_fairy_2.mp3", "played by GameScene::playFairySfx, which nothing calls in this edition"},
+    {"Sound/sfx_fairy_3.mp3", "played by GameScene::playFairySfx, which nothing calls in this edition"},
+    {"Sound/sfx_league_rank_fall.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_league_rank_rise.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_new_record.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_open_chest.mp3", "in the table of sounds, and nothing plays it in this edition"},
     {"Sound/sfx_pet_ben_1.mp3",
      "a pet's voice when it is tapped on the pet screens, which no button of this edition opens"},
     {"Sound/sfx_pet_ben_2.mp3",
@@ -67,20 +57,13 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> k
      "a pet's voice when it is tapped on the pet screens, which no button of this edition opens"},
     {"Sound/sfx_pet_pandy_2.mp3",
      "a pet's voice when it is tapped on the pet screens, which no button of this edition opens"},
-    {"Sound/sfx_samll_game_receive_soap.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_score_roll.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_small_game_fail.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_small_game_hot_water_burn.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_small_game_put_hot_water.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_small_game_success.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
-    {"Sound/sfx_unlock_stage.mp3",
-     "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_samll_game_receive_soap.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_score_roll.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_small_game_fail.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_small_game_hot_water_burn.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_small_game_put_hot_water.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_small_game_success.mp3", "in the table of sounds, and nothing plays it in this edition"},
+    {"Sound/sfx_unlock_stage.mp3", "in the table of sounds, and nothing plays it in this edition"},
     {"armature/MainScene/main_scene_pet_cat.plist",
      "a pet's armature, which only createPetArmature makes, and nothing calls it in this edition"},
     {"armature/MainScene/main_scene_pet_cat.png",
@@ -123,24 +106,19 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> k
      "a pet's armature, which only createPetArmature makes, and nothing calls it in this edition"},
     {"armature/MainScene/main_scene_pet_rabbit.xml",
      "a pet's armature, which only createPetArmature makes, and nothing calls it in this edition"},
-    {"ccb/ItemDuckGuide.xml",
-     "the duck's item guide: the game only shows the happy candy's"},
-    {"default.png",
-     "stands in for a remote picture that did not download; no place downloads one"},
-    {"icon.png",
-     "the desktop window's icon; brenova-dev opens no window"},
+    {"ccb/ItemDuckGuide.xml", "the duck's item guide: the game only shows the happy candy's"},
+    {"default.png", "stands in for a remote picture that did not download; no place downloads one"},
+    {"icon.png", "the desktop window's icon; brenova-dev opens no window"},
     {"img/GameScene/common/CounterLayer/countdown_1.png",
      "a later digit of the count-down, which the game never starts in this edition; the gallery shows its first"},
     {"img/GameScene/common/CounterLayer/countdown_2.png",
      "a later digit of the count-down, which the game never starts in this edition; the gallery shows its first"},
     {"img/GameScene/guide_trouble_mood.png",
      "the trouble-maker tutorial's chart of moods, at a step that the tools skip"},
-    {"img/SmallGame/explodingring.plist",
-     "the particles of a lost gauge mini-game: no button of this edition opens the mini-games, and the gallery shows only a win"},
-    {"img/default_mask.png",
-     "masks a remote picture that did download; no place downloads one"},
+    {"img/SmallGame/explodingring.plist", "the particles of a lost gauge mini-game: no button of this edition opens "
+                                          "the mini-games, and the gallery shows only a win"},
+    {"img/default_mask.png", "masks a remote picture that did download; no place downloads one"},
 }};
-// clang-format on
 
 // Empty for a file that is not in the table.
 inline std::string_view reasonUnopened(std::string_view file) {
@@ -150,6 +128,7 @@ inline std::string_view reasonUnopened(std::string_view file) {
 
 inline std::vector<std::string_view> filesWithReasons() {
     std::vector<std::string_view> files;
+    files.reserve(kUnopenedFiles.size());
     for (const auto& [file, reason] : kUnopenedFiles)
         files.push_back(file);
     return files;

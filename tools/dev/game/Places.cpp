@@ -144,7 +144,7 @@ std::string pause(Game& game, ScriptedServer&) {
 }
 
 std::string resume(Game& game, ScriptedServer& server) {
-    if (const std::string reached = pause(game, server); reached != "paused")
+    if (std::string reached = pause(game, server); reached != "paused")
         return reached;
     tapIfShown(game, game.find("m_btnResume"));
     return game.get<GameScene>().getGame().isRunning() ? "running" : "still paused";
@@ -198,7 +198,7 @@ std::string settings(Game& game, ScriptedServer&) {
 }
 
 std::string about(Game& game, ScriptedServer& server) {
-    if (const std::string reached = settings(game, server); reached != "SettingScene")
+    if (std::string reached = settings(game, server); reached != "SettingScene")
         return reached;
     tapIfShown(game, game.find("m_btnAbout"));
     return whereIs();

@@ -63,7 +63,7 @@ std::vector<Node*> buttonsOf(const Game& game) {
             found.push_back(node);
     }
     std::ranges::reverse(found);
-    std::ranges::stable_partition(found, [](const Node* node) { return looksLikeAWayBack(*node); });
+    std::stable_partition(found.begin(), found.end(), [](const Node* node) { return looksLikeAWayBack(*node); });
     return found;
 }
 
@@ -95,8 +95,9 @@ std::string nameOf(const Node& button) {
 }
 
 std::string stateOf(const Game& game) {
+    const Controller::SceneBase& scene = *currentScene();
     const Node* modal = modalOf(game);
-    return fmt::format("{} {} {}", className(typeid(*currentScene())), modal ? className(typeid(*modal)) : "",
+    return fmt::format("{} {} {}", className(typeid(scene)), modal ? className(typeid(*modal)) : "",
                        game.find("m_labelButtons") != nullptr);
 }
 
