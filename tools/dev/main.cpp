@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     CLI::App* sweep = addCommand("sweep", "Play each place without each file that it opens, in turn",
                                  [&] { return dev::sweep(options, sweepHow); });
     sweep->add_option("--jobs", sweepHow.jobs, "Places played at once")->check(CLI::Range(1, 64));
-    sweep->add_option("cases", sweepHow.cases,
-                      "Only the files whose paths hold PART, as PART or PART@PLACE; every installed file without");
+    sweep->add_option(
+        "cases", sweepHow.cases,
+        "PART or PART@PLACE: the files whose paths hold PART, in the places whose names start with PLACE");
 
     std::filesystem::path folder;
     std::vector<std::string> filters;

@@ -94,8 +94,8 @@ int place(const Options& options, const PlaceOptions& how);
 
 struct SweepOptions {
     std::size_t jobs = 5;
-    // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" for those of one place.
-    // None for every installed file.
+    // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" only in the places whose
+    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file.
     std::vector<std::string> cases;
 };
 

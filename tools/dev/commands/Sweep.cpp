@@ -208,8 +208,13 @@ std::vector<std::string> installedFiles() {
 
 // A case of the sweep, as the command line gives it.
 struct Case {
-    std::string part;  // Of a file's path.
-    std::string place; // Empty for every place that opens the file.
+    std::string part;  // Of a file's path; empty for every file.
+    std::string place; // The start of the names of the places; empty for every place.
+
+    bool covers(const Place& candidate) const { return candidate.name.starts_with(place); }
+    bool covers(const std::string& file, const Place& candidate) const {
+        return file.find(part) != std::string::npos && covers(candidate);
+    }
 };
 
 std::vector<Case> casesOf(const std::vector<std::string>& arguments) {
@@ -227,14 +232,14 @@ std::vector<Case> casesOf(const std::vector<std::string>& arguments) {
 // The places to list: those that the cases name, or all of them when one case names none.
 std::vector<const Place*> placesFor(const Places& places, const std::vector<Case>& cases) {
     std::vector<const Place*> chosen;
-    const bool every = cases.empty() || std::ranges::any_of(cases, [](const Case& one) { return one.place.empty(); });
+    const bool every = cases.empty();
     for (const Place& place : places) {
-        if (every || std::ranges::any_of(cases, [&](const Case& one) { return one.place == place.name; }))
+        if (every || std::ranges::any_of(cases, [&](const Case& one) { return one.covers(place); }))
             chosen.push_back(&place);
     }
     for (const Case& one : cases) {
-        if (!one.place.empty() && std::ranges::find(places, one.place, &Place::name) == places.end())
-            throw std::runtime_error(fmt::format("there is no place {}; brenova-dev places lists them", one.place));
+        if (std::ranges::none_of(places, [&](const Place& place) { return one.covers(place); }))
+            throw std::runtime_error(fmt::format("no place is named {}...; brenova-dev places lists them", one.place));
     }
     return chosen;
 }
@@ -298,9 +303,7 @@ int sweep(const Options& options, const SweepOptions& how) {
         const std::string& file = opened.first;
         for (const Place* place : opened.second) {
             const bool wanted =
-                cases.empty() || std::ranges::any_of(cases, [&](const Case& one) {
-                    return file.find(one.part) != std::string::npos && (one.place.empty() || one.place == place->name);
-                });
+                cases.empty() || std::ranges::any_of(cases, [&](const Case& one) { return one.covers(file, *place); });
             if (!wanted)
                 continue;
             tried.insert(file);
@@ -312,8 +315,7 @@ int sweep(const Options& options, const SweepOptions& how) {
         }
     }
     for (const Case& one : cases) {
-        const auto holds = [&](const std::string& file) { return file.find(one.part) != std::string::npos; };
-        if (std::ranges::none_of(tried, holds))
+        if (std::ranges::none_of(runs, [&](const Run& run) { return one.covers(run.file, *run.place); }))
             throw std::runtime_error(
                 fmt::format("no file that {} opens holds \"{}\"", one.place.empty() ? "a place" : one.place, one.part));
     }
