@@ -3,6 +3,8 @@
 #include "assets/Catalogue.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/particles/ParticleSystem.h"
@@ -73,7 +75,7 @@ TEST_F(Assets, LayoutsLoad) {
     }
     ASSERT_FALSE(outermost.empty());
     for (const std::string& layout : outermost)
-        EXPECT_TRUE(LayoutReader::shared().load(layout)) << layout;
+        EXPECT_NO_THROW(LayoutReader::shared().load(layout)) << layout;
 }
 
 TEST_F(Assets, EachRoundsGroupHoldsWhatItsPlacementsName) {
@@ -162,9 +164,14 @@ TEST_F(Assets, AMissingOrCutShortFileIsNamed) {
         const std::string whole = files::read(cutShort).value();
         std::filesystem::remove(scratchFolder() / missing);
         writeFile(cutShort, std::string_view(whole).substr(0, whole.size() / 2));
+        // Named in the log, or by the refusal, which the screen that asked then logs.
         for (const std::string& file : files) {
             expectError(file);
-            load(file);
+            try {
+                load(file);
+            } catch (const MissingAsset& missing) {
+                engine::log::error("{}", missing.what());
+            }
         }
         writeFile(cutShort, whole);
         writeFile(missing, files::read((files::assetFolderOfProgram() / missing).string()).value());

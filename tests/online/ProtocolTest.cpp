@@ -208,10 +208,13 @@ TEST_F(Protocol, ListenerThatSendsFromItsErrorGetsANewConnection) {
 TEST_F(Protocol, ShutdownFinishesWhatIsPendingWithoutAnError) {
     server.staySilent();
     const auto package = send("a");
+    engine::Ref<ChangeNamePackage> late;
+    package->finishedEvent.connect(this, [&] { late = send("b"); });
     server.waitFor(kRequest);
     restart();
-    EXPECT_THAT(events, ElementsAre("a finished"));
+    EXPECT_THAT(events, ElementsAre("a finished", "b finished"));
     EXPECT_EQ(package->referenceCount(), 1);
+    EXPECT_EQ(late->referenceCount(), 1);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "korvlib/random/Random.h"
+#include "rules/customers/NormalCustomer.h"
+#include "rules/customers/TroubleCustomer.h"
+#include "rules/items/ItemBase.h"
 #include "rules/stages/EverStage.h"
 #include "rules/waves/EverWaves.h"
 #include "rules/waves/WaveParsers.h"
@@ -6,7 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace Model {
 
@@ -109,8 +115,41 @@ TEST(EverWaves, BothFirstGeneratedWavesAreDrawnWhenTheStageIsBuilt) {
     EXPECT_EQ(customerWaves.getCurWave().getDelay(), 500) << "the file's waves still come first";
 
     test::restart();
-    const EverStage stage({0, 4}, {configured}, {});
+    const EverStage configuredStage({0, 4}, {configured}, {});
     EXPECT_EQ(Random::draw(), next);
+
+    // Customers served one by one find the stage's first item wave as it was drawn after its first customer wave.
+    test::restart();
+    EverStage stage({0, 4}, {}, {});
+    Korvlib::EventTarget listener;
+    std::vector<CustomerBase*> arrived;
+    int served = 0;
+    std::optional<std::pair<int, _item_id>> bubble;
+    const auto arrive = [&](CustomerBase* customer) {
+        arrived.push_back(customer);
+        if (auto* bather = dynamic_cast<NormalCustomer*>(customer)) {
+            bather->poolItemEvent.connect(
+                &listener, [&](const Data::PoolItemEventData& drop) { bubble.emplace(served, drop.item->getId()); });
+        }
+    };
+    stage.topDoorCustomerEvent.connect(&listener, arrive);
+    stage.bottomDoorCustomerEvent.connect(&listener, arrive);
+    for (int elapsed = 0; elapsed < 600'000 && !bubble; elapsed += 100) {
+        stage.updateMS(100);
+        for (CustomerBase* customer : std::exchange(arrived, {})) {
+            customer->onEntanceAnimationDone(false);
+            if (auto* trouble = dynamic_cast<TroubleCustomer*>(customer)) {
+                trouble->Clicked(false);
+            } else {
+                ++served;
+                customer->IntoPool(customer->getGender());
+            }
+            customer->clear(false);
+        }
+    }
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->first, item.getCustomerIndex());
+    EXPECT_EQ(bubble->second, item.getItemId());
 }
 
 } // namespace Model

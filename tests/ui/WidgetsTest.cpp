@@ -36,6 +36,17 @@ TEST_F(Widgets, ALineIsCutAtItsEmoteCodes) {
     EXPECT_THAT(pieces(""), ElementsAre(" "));
 }
 
+// A text can come from the server at any time, long after its screen opened.
+TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
+    test::useScratchAssets();
+    ASSERT_TRUE(std::filesystem::remove(test::scratchFolder() / "img/Items.plist"));
+    SpriteFrameCache::shared().removeSheet("img/Items.plist");
+    test::expectError("img/Items.plist");
+    auto& label = show(make<LineTextLabel>("a::item_0::b"));
+    EXPECT_THAT(texts(), ElementsAre("a", "::item_0::", "b"));
+    EXPECT_EQ(label.children().size(), 3u);
+}
+
 TEST_F(Widgets, RichTextKeepsEmptyLinesAndAlignsWithinItsBox) {
     auto* label = RichTextLabel::createWithString("a\n\n::coin::b");
     label->setContentSize({400, 300});

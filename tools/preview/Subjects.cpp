@@ -163,9 +163,7 @@ void showLayouts(Studio& studio, const std::vector<std::string>& names) {
     auto* scene = engine::make<engine::Scene>();
     director.runWithScene(scene);
     for (const std::string& name : names) {
-        engine::Node* root = reader.load(name);
-        if (!root)
-            throw std::runtime_error(fmt::format("The layout {} does not load", name));
+        engine::Node* root = &reader.load(name);
         scene->addChild(root);
         for (int frame = 0; frame < kSettlingFrames; ++frame)
             director.step(static_cast<float>(director.frameInterval()));

@@ -24,7 +24,7 @@ void Button::setBackground(ControlState state, SpriteFrame* frame) {
 }
 
 void Button::setBackground(ControlState state, std::string_view frameName) {
-    setBackground(state, SpriteFrameCache::shared().require(frameName));
+    setBackground(state, &SpriteFrameCache::shared().frame(frameName));
 }
 
 void Button::setContentSize(Size size) {

@@ -8,7 +8,7 @@ DialGauge* DialGauge::create(std::string_view trackFile, std::string_view progre
     Sprite* track = Sprite::fromFile(trackFile);
     SpriteFrame* progress = SpriteFrame::fromFile(progressFile);
     Sprite* knob = Sprite::fromFile(knobFile);
-    return track && progress && knob ? make<DialGauge>(*track, *make<RadialProgress>(progress), *knob) : nullptr;
+    return make<DialGauge>(*track, *make<RadialProgress>(progress), *knob);
 }
 
 DialGauge::DialGauge(Sprite& track, RadialProgress& progress, Sprite& knob)

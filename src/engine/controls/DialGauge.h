@@ -11,7 +11,7 @@ namespace engine {
 
 class DialGauge : public Node {
 public:
-    // From three picture files. Null, with an error in the log, when one is missing.
+    // From three picture files. Never null: throws MissingAsset when one is missing.
     static DialGauge* create(std::string_view trackFile, std::string_view progressFile, std::string_view knobFile);
 
     DialGauge(Sprite& track, RadialProgress& progress, Sprite& knob);

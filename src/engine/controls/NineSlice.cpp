@@ -88,7 +88,7 @@ NineSlice* NineSlice::fromFrame(SpriteFrame* frame) {
 }
 
 NineSlice* NineSlice::fromFrame(std::string_view frameName) {
-    return fromFrame(SpriteFrameCache::shared().require(frameName));
+    return fromFrame(&SpriteFrameCache::shared().frame(frameName));
 }
 
 NineSlice* NineSlice::fromFrame(std::string_view frameName, const Rect& centre) {
@@ -115,8 +115,8 @@ bool NineSlice::setFrame(SpriteFrame* frame) {
     return true;
 }
 
-bool NineSlice::setFrame(std::string_view frameName) {
-    return setFrame(SpriteFrameCache::shared().require(frameName));
+void NineSlice::setFrame(std::string_view frameName) {
+    setFrame(&SpriteFrameCache::shared().frame(frameName));
 }
 
 void NineSlice::draw(const DrawContext& context) {

@@ -21,6 +21,7 @@ struct Insets {
 // Without insets, the middle third stretches. Borders that do not fit into `size` shrink.
 void drawSliced(const DrawContext& context, const SpriteFrame& frame, std::optional<Insets> insets, Size size);
 
+// The factories that take a file or a frame's name never give null: they throw MissingAsset when it is missing.
 class NineSlice : public Node {
 public:
     static NineSlice* fromFile(std::string_view path);
@@ -34,7 +35,7 @@ public:
 
     // Only the first picture gives the node its size. False, and no change, when there is no such picture.
     bool setFrame(SpriteFrame* frame);
-    bool setFrame(std::string_view frameName);
+    void setFrame(std::string_view frameName); // Throws MissingAsset when no loaded sheet has it.
     SpriteFrame* frame() const { return m_frame; }
 
     void setInsets(Insets insets) { m_insets = insets; }

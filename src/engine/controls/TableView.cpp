@@ -1,5 +1,8 @@
 #include "engine/controls/TableView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -145,8 +148,14 @@ void TableView::showCellsInView() {
     }
 }
 
+// A cell that cannot be made for want of a file stays empty, and the table goes on without it.
 void TableView::showCell(int index) {
-    const Ref<TableCell> cell = m_dataSource.tableCellAtIndex(*this, index);
+    Ref<TableCell> cell;
+    try {
+        cell = m_dataSource.tableCellAtIndex(*this, index);
+    } catch (const MissingAsset& missing) {
+        log::error("a table leaves out its cell {}: {}", index, missing.what());
+    }
     if (!cell)
         return;
     std::erase(m_freeCells, cell);

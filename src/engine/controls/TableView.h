@@ -33,7 +33,7 @@ public:
     virtual Size cellSize(TableView& table, int index) = 0;
 
     // A dequeued cell, a new one, or one that the data source keeps, even if that is in the free list. Null leaves a
-    // gap.
+    // gap, and so does a MissingAsset, which the table logs: a cell may load its layout and pictures unchecked.
     virtual TableCell* tableCellAtIndex(TableView& table, int index) = 0;
 
 protected:

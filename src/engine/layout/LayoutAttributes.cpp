@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutAttributes.h"
 
 #include "engine/io/TextValues.h"
+#include "engine/layout/LayoutReader.h"
 
 #include <fmt/format.h>
 
@@ -138,6 +139,14 @@ void LayoutAttributes::checkAllRead() const {
 
 void LayoutAttributes::fail(std::string_view what) const {
     throw LayoutError(m_element.origin, what);
+}
+
+void LayoutAttributes::failMissing(std::string_view file, std::string_view what) const {
+    throw LayoutError(m_element.origin, what, file);
+}
+
+void LayoutAttributes::failInCode(std::string_view what) const {
+    throw LayoutFault(m_element.origin, what);
 }
 
 void LayoutAttributes::failMalformed(std::string_view name) const {

@@ -36,6 +36,12 @@ public:
     void checkAllRead() const;
     [[noreturn]] void fail(std::string_view what) const;
 
+    // For a file that the element names and that is missing.
+    [[noreturn]] void failMissing(std::string_view file, std::string_view what) const;
+
+    // For what our own code cannot build from a sound element.
+    [[noreturn]] void failInCode(std::string_view what) const;
+
 private:
     [[noreturn]] void failMalformed(std::string_view name) const;
 

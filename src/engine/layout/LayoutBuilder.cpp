@@ -73,7 +73,7 @@ Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size
 Node& LayoutBuilder::createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const {
     for (const std::string_view sheet : splitWords(attributes.text("sheets").value_or(""))) {
         if (!SpriteFrameCache::shared().addSheet(sheet))
-            attributes.fail(fmt::format("no sheet \"{}\"", sheet));
+            attributes.failMissing(sheet, fmt::format("no sheet \"{}\"", sheet));
     }
     Node& node = setUpKind(element.kind, {attributes, createFromClass(attributes), parentSize});
     applyCommonAttributes(node, attributes, parentSize);
@@ -90,11 +90,11 @@ Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
     if (loader == m_reader.m_loaders.end()) {
         if (m_reader.m_unknownClassesAllowed)
             return nullptr;
-        attributes.fail(fmt::format("no class \"{}\" is registered", *name));
+        attributes.failInCode(fmt::format("no class \"{}\" is registered", *name));
     }
     Node* node = loader->second();
     if (!node)
-        attributes.fail(fmt::format("class \"{}\" failed to initialise", *name));
+        attributes.failInCode(fmt::format("class \"{}\" failed to initialise", *name));
     return node;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/TextValues.h"
+#include "engine/layout/LayoutReader.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -51,8 +52,12 @@ std::string_view LayoutElement::value(std::string_view name) const {
     return found == attributes.end() ? std::string_view() : found->second.value;
 }
 
-LayoutError::LayoutError(std::string_view origin, std::string_view what)
-    : std::runtime_error(fmt::format("{}: {}", origin, what)) {}
+LayoutError::LayoutError(std::string_view origin, std::string_view what, std::string_view missingFile)
+    : std::runtime_error(fmt::format("{}: {}", origin, what)),
+      m_file(missingFile.empty() ? origin.substr(0, origin.rfind(':')) : missingFile) {}
+
+LayoutFault::LayoutFault(std::string_view origin, std::string_view what)
+    : std::logic_error(fmt::format("{}: {}", origin, what)) {}
 
 struct LayoutDocuments::Scope {
     const LayoutElement& file;
@@ -81,7 +86,7 @@ const LayoutElement& LayoutDocuments::source(std::string_view name) {
     const std::string path = pathOf(name);
     const auto text = files::read(path);
     if (!text)
-        throw LayoutError(path, "no such layout");
+        throw LayoutError(path, "no such layout", path);
 
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text->data(), text->size()); !result)

@@ -30,10 +30,18 @@ struct LayoutElement {
     std::vector<LayoutElement> children;
 };
 
-// A fault in a layout file. It never leaves the reader, which logs it.
+// A fault in a layout file, or a file that it names and that is missing. It never leaves the reader, which throws
+// MissingAsset for it.
 class LayoutError : public std::runtime_error {
 public:
-    LayoutError(std::string_view origin, std::string_view what);
+    // `missingFile`, when given, is the file that is missing; otherwise the file of `origin` is at fault.
+    LayoutError(std::string_view origin, std::string_view what, std::string_view missingFile = {});
+
+    // The file that is missing or damaged.
+    const std::string& file() const { return m_file; }
+
+private:
+    std::string m_file;
 };
 
 class LayoutDocuments {

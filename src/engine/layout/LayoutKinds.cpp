@@ -26,7 +26,7 @@ template <class T>
 T& nodeFor(const NodeRequest& request) {
     T* node = request.ofClass ? dynamic_cast<T*>(request.ofClass) : make<T>();
     if (!node)
-        request.attributes.fail("the class is not of this element's kind");
+        request.attributes.failInCode("the class is not of this element's kind");
     return *node;
 }
 
@@ -43,8 +43,8 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
         return nullptr;
     SpriteFrame* frame = SpriteFrameCache::shared().findPicture(*picture);
     if (!frame)
-        attributes.fail(
-            fmt::format("no picture \"{}\", as a file or in {}", *picture, SpriteFrameCache::sheetOf(*picture)));
+        attributes.failMissing(*picture, fmt::format("no picture \"{}\", as a file or in {}", *picture,
+                                                     SpriteFrameCache::sheetOf(*picture)));
     return frame;
 }
 
@@ -105,7 +105,8 @@ Node& setUpSlice(const NodeRequest& request) {
 
 LabelBase* setUpBitmapLabel(const NodeRequest& request, std::string_view font) {
     auto& label = nodeFor<BitmapLabel>(request);
-    return label.setFontFile(font) ? &label : nullptr;
+    label.setFontFile(font);
+    return &label;
 }
 
 LabelBase* setUpScalableLabel(const NodeRequest& request, std::string_view font) {
@@ -125,7 +126,7 @@ Node& setUpLabel(const NodeRequest& request) {
     const std::string_view font = attributes.text("font").value_or("");
     LabelBase* label = font.ends_with(".fnt") ? setUpBitmapLabel(request, font) : setUpScalableLabel(request, font);
     if (!label)
-        attributes.fail(fmt::format("no font \"{}\"", font));
+        attributes.failMissing(font, fmt::format("no font \"{}\"", font));
 
     setIfGiven(*label, &LabelBase::setAlignment, attributes.choice("align", {"left", "center", "right"}));
     if (const auto width = attributes.place("wrap", request.parentSize))
@@ -166,8 +167,6 @@ Node& setUpItem(const NodeRequest& request) {
 
 Node& setUpParticles(const NodeRequest& request) {
     ParticleSystem* particles = ParticleSystem::fromFile(request.attributes.text("file").value_or(""));
-    if (!particles)
-        request.attributes.fail("no such particles");
     setIfGiven(*particles, &ParticleSystem::setAutoRemove, request.attributes.flag("auto-remove"));
     return *particles;
 }

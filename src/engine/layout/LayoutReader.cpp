@@ -1,9 +1,11 @@
 #include "engine/layout/LayoutReader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutDocument.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -15,17 +17,16 @@ LayoutReader::LayoutReader() : m_documents(std::make_unique<LayoutDocuments>()) 
 
 LayoutReader::~LayoutReader() = default;
 
-Node* LayoutReader::load(std::string_view name, Object* owner) {
+Node& LayoutReader::load(std::string_view name, Object* owner) {
     try {
-        return &LayoutBuilder(*this, owner).build(m_documents->get(name));
+        return LayoutBuilder(*this, owner).build(m_documents->get(name));
     } catch (const LayoutError& error) {
-        log::error("cannot load layout {}: {}", name, error.what());
-        return nullptr;
+        throw MissingAsset(error.file(), error.what());
     }
 }
 
-void LayoutReader::reportWrongRoot(std::string_view name) {
-    log::error("cannot load layout {}: its root is of another class", name);
+void LayoutReader::throwWrongRoot(std::string_view name) {
+    throw LayoutFault(fmt::format("{}.xml", name), "its root is of another class");
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
-// Turns layout files (docs/assets.md) into trees of nodes, and knows the classes that a file may name. A missing or
-// faulty file gives null, and an error in the log with its name and line.
+// Turns layout files (docs/assets.md) into trees of nodes, and knows the classes that a file may name. A file that is
+// missing or faulty, or names a picture, sheet, font or particles that are, throws MissingAsset naming that file, with
+// the line in its detail. A sound file that our own classes cannot build throws LayoutFault.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -9,12 +10,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 class LayoutDocuments;
+
+// A layout that is sound, but that our own code cannot build: a class that is not registered, or fails to initialise,
+// or is not of its element's kind, or a root of another class than was asked for.
+class LayoutFault : public std::logic_error {
+public:
+    LayoutFault(std::string_view origin, std::string_view what);
+};
 
 class LayoutReader {
 public:
@@ -34,16 +43,16 @@ public:
     }
 
     // A new tree from "<name>.xml". `owner` may be a LayoutBindable, a LayoutListener, both or neither.
-    Node* load(std::string_view name, Object* owner = nullptr);
+    Node& load(std::string_view name, Object* owner = nullptr);
 
-    // The same, for a root of a known class.
+    // The same, for a root of a known class; a root of another class is a LayoutFault.
     template <std::derived_from<Node> T>
-    T* load(std::string_view name, Object* owner = nullptr) {
-        Node* root = load(name, owner);
-        T* typed = dynamic_cast<T*>(root);
-        if (root && !typed)
-            reportWrongRoot(name);
-        return typed;
+    T& load(std::string_view name, Object* owner = nullptr) {
+        Node& root = load(name, owner);
+        T* typed = dynamic_cast<T*>(&root);
+        if (!typed)
+            throwWrongRoot(name);
+        return *typed;
     }
 
     // Gives the text for key="...". Without one, the key itself is shown.
@@ -75,7 +84,7 @@ private:
             return make<T>();
     }
 
-    static void reportWrongRoot(std::string_view name);
+    [[noreturn]] static void throwWrongRoot(std::string_view name);
 
     std::unique_ptr<LayoutDocuments> m_documents;
     std::map<std::string, Loader, std::less<>> m_loaders;

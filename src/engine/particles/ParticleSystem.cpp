@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "engine/io/TextValues.h"
@@ -45,9 +46,13 @@ ParticleSettings::Range toRange(const Plist& value) {
 ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
     const Plist file = Plist::load(plistPath);
     if (!file)
-        return nullptr;
+        throw MissingAsset(plistPath);
+    const std::string& pictureName = file["texture"].asString();
+    SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
+    if (!picture && !pictureName.empty())
+        throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
 
-    ParticleSettings settings{.picture = SpriteFrameCache::shared().findPicture(file["texture"].asString()),
+    ParticleSettings settings{.picture = picture,
                               .blend = file["additive"].asBool() ? kBlendAdd : kBlendNormal,
                               .count = file["count"].asInt(),
                               .duration = file["duration"].asFloat(),
@@ -68,19 +73,14 @@ ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
         isSound = isSound && color;
         settings.colors.push_back(color.value_or(kWhite));
     }
-    if (!isSound) {
-        log::error("{}: not a particle system", plistPath);
-        return nullptr;
-    }
+    if (!isSound)
+        throw MissingAsset(plistPath, "not a particle system");
     return make<ParticleSystem>(std::move(settings));
 }
 
 ParticleSystem* ParticleSystem::explosion(std::string_view pictureFile) {
-    SpriteFrame* frame = SpriteFrame::fromFile(pictureFile);
-    if (!frame)
-        return nullptr;
     return make<ParticleSystem>(ParticleSettings{
-        .picture = frame,
+        .picture = SpriteFrame::fromFile(pictureFile),
         .count = 140,
         .duration = 0.1f,
         .life = {1, 2.2f},

@@ -32,9 +32,10 @@ struct ParticleSettings {
 
 class ParticleSystem : public Node {
 public:
+    // Never null: throws MissingAsset, naming the file that is missing or faulty, the plist or its picture.
     static ParticleSystem* fromFile(std::string_view plistPath);
 
-    // One round burst of that picture in bright colours.
+    // One round burst of that picture in bright colours. Never null: throws MissingAsset without the picture.
     static ParticleSystem* explosion(std::string_view pictureFile);
 
     explicit ParticleSystem(ParticleSettings settings);

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
@@ -23,6 +24,13 @@ Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
 } // namespace
 
 SpriteFrame* SpriteFrame::fromFile(std::string_view path) {
+    Texture* whole = TextureCache::shared().load(path);
+    if (!whole)
+        throw MissingAsset(path);
+    return make<SpriteFrame>(*whole);
+}
+
+SpriteFrame* SpriteFrame::fromFileIfPresent(std::string_view path) {
     Texture* whole = TextureCache::shared().load(path);
     return whole ? make<SpriteFrame>(*whole) : nullptr;
 }
@@ -92,11 +100,12 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) {
     return frame == sheet->frames.end() ? nullptr : frame->second.get();
 }
 
-SpriteFrame* SpriteFrameCache::require(std::string_view name) {
-    SpriteFrame* frame = find(name);
-    if (!frame)
-        log::error("{}: no loaded sheet has this frame", name);
-    return frame;
+SpriteFrame& SpriteFrameCache::frame(std::string_view name) {
+    if (SpriteFrame* found = find(name))
+        return *found;
+    const auto source = m_sheetOfFrame.find(name);
+    throw MissingAsset(
+        name, fmt::format("looked for in {}", source == m_sheetOfFrame.end() ? "the loaded sheets" : source->second));
 }
 
 SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
@@ -106,6 +115,12 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
         return SpriteFrame::fromFile(name);
     const std::string sheet = sheetOf(name);
     return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
+}
+
+SpriteFrame& SpriteFrameCache::picture(std::string_view name) {
+    if (SpriteFrame* found = findPicture(name))
+        return *found;
+    throw MissingAsset(name, fmt::format("or its sheet {}", sheetOf(name)));
 }
 
 std::string SpriteFrameCache::sheetOf(std::string_view name) {

@@ -18,8 +18,11 @@ struct SpriteFrame : Object {
     SpriteFrame(Texture& source, Rect part, Point partOffset, Size fullSize)
         : texture(&source), rect(part), offset(partOffset), size(fullSize) {}
 
-    // A whole picture file, through the texture cache. Null, with an error in the log, when it is missing.
+    // A whole picture file, through the texture cache. Never null: throws MissingAsset when it is missing.
     static SpriteFrame* fromFile(std::string_view path);
+
+    // The same, for a picture that the caller can do without: null, with an error in the log, when it is missing.
+    static SpriteFrame* fromFileIfPresent(std::string_view path);
 
     // Texture coordinates, from the top left.
     Rect uv() const;
@@ -48,12 +51,16 @@ public:
     // Null when no sheet ever held the name.
     SpriteFrame* find(std::string_view name);
 
-    // The same for a frame that has to be there: its absence is logged as an error.
-    SpriteFrame* require(std::string_view name);
+    // The same for a frame that has to be there: throws MissingAsset, naming the frame and the sheet that it was looked
+    // for in, when no loaded sheet has it.
+    SpriteFrame& frame(std::string_view name);
 
     // For names in data files: a frame, if need be from the sheet named after its folder ("img/Common.plist" for
     // "img/Common/a.png"), or else a picture file. Null when it is none of these.
     SpriteFrame* findPicture(std::string_view name);
+
+    // The same for a picture that has to be there: throws MissingAsset, naming the file and the sheet.
+    SpriteFrame& picture(std::string_view name);
 
     // The sheet that findPicture() looks in for the name: "img/Common.plist" for "img/Common/a.png".
     static std::string sheetOf(std::string_view name);

@@ -24,7 +24,11 @@ Sprite* Sprite::fromFile(std::string_view path) {
 }
 
 Sprite* Sprite::fromFrame(std::string_view frameName) {
-    return fromFrame(SpriteFrameCache::shared().require(frameName));
+    return fromFrame(&SpriteFrameCache::shared().frame(frameName));
+}
+
+Sprite* Sprite::fromFileIfPresent(std::string_view path) {
+    return fromFrame(SpriteFrame::fromFileIfPresent(path));
 }
 
 Sprite* Sprite::fromFrame(SpriteFrame* frame) {
@@ -48,12 +52,16 @@ bool Sprite::setFrame(SpriteFrame* frame) {
     return true;
 }
 
-bool Sprite::setFrame(std::string_view frameName) {
-    return setFrame(SpriteFrameCache::shared().require(frameName));
+void Sprite::setFrame(std::string_view frameName) {
+    setFrame(&SpriteFrameCache::shared().frame(frameName));
 }
 
-bool Sprite::setFile(std::string_view path) {
-    return setFrame(SpriteFrame::fromFile(path));
+void Sprite::setFile(std::string_view path) {
+    setFrame(SpriteFrame::fromFile(path));
+}
+
+bool Sprite::setFileIfPresent(std::string_view path) {
+    return setFrame(SpriteFrame::fromFileIfPresent(path));
 }
 
 bool Sprite::setTexture(Texture* texture) {

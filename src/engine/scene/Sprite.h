@@ -1,5 +1,6 @@
 // A node that shows a picture, anchored at its centre. It takes the size of its frame, and keeps the frame's texture
-// alive. The factories give null, and log an error, when the file or the frame is missing.
+// alive. A picture asked for by its file or its frame's name has to be there: without it, the factories and setters
+// throw MissingAsset. Those named "IfPresent" are for a picture that the caller can do without.
 #pragma once
 
 #include "engine/render/Blend.h"
@@ -12,18 +13,26 @@ namespace engine {
 
 class Sprite : public Node {
 public:
+    // Never null.
     static Sprite* fromFile(std::string_view path);
     static Sprite* fromFrame(std::string_view frameName);
+
+    // Null, with an error in the log, when the file is missing.
+    static Sprite* fromFileIfPresent(std::string_view path);
+
+    // Null when the frame or the texture is.
     static Sprite* fromFrame(SpriteFrame* frame);
     static Sprite* fromTexture(Texture* texture);
 
     // An empty sprite, which shows nothing.
     Sprite();
 
+    void setFrame(std::string_view frameName);
+    void setFile(std::string_view path);
+
     // These leave the sprite as it is, and answer false, when there is no such picture.
     bool setFrame(SpriteFrame* frame);
-    bool setFrame(std::string_view frameName);
-    bool setFile(std::string_view path);
+    bool setFileIfPresent(std::string_view path);
     bool setTexture(Texture* texture);
 
     // Shows part of the current texture, in points from its top left. With a repeating texture it may be larger.

@@ -1,5 +1,6 @@
 #include "engine/text/BitmapLabel.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Typeface.h"
@@ -16,27 +17,25 @@ constexpr Color kStandInOutline = Color::hex(0x402010);
 
 BitmapLabel* BitmapLabel::create(std::string_view text, std::string_view fontFile) {
     auto* label = make<BitmapLabel>();
-    if (!label->setFontFile(fontFile))
-        return nullptr;
+    label->setFontFile(fontFile);
     label->setString(text);
     return label;
 }
 
-bool BitmapLabel::setFontFile(std::string_view path) {
-    return setFont(BitmapFont::load(path), path);
+void BitmapLabel::setFontFile(std::string_view path) {
+    setFont(BitmapFont::load(path), path);
 }
 
-bool BitmapLabel::setCharMap(std::string_view path, Size cell, char32_t first) {
-    return setFont(BitmapFont::fromCharMap(path, cell, first), path);
+void BitmapLabel::setCharMap(std::string_view path, Size cell, char32_t first) {
+    setFont(BitmapFont::fromCharMap(path, cell, first), path);
 }
 
-bool BitmapLabel::setFont(BitmapFont* font, std::string_view path) {
+void BitmapLabel::setFont(BitmapFont* font, std::string_view path) {
     if (!font)
-        return false;
+        throw MissingAsset(path);
     m_font = font;
     m_fontFile = path;
     layOut();
-    return true;
 }
 
 float BitmapLabel::advanceOf(char32_t character) const {

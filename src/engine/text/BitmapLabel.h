@@ -12,12 +12,12 @@ namespace engine {
 
 class BitmapLabel : public LabelBase {
 public:
-    // Null, with an error in the log, when the font cannot be read.
+    // Never null: throws MissingAsset, naming the font, when it cannot be read.
     static BitmapLabel* create(std::string_view text, std::string_view fontFile);
 
-    // These answer false, and change nothing, when the file cannot be read. A label without a font shows nothing.
-    bool setFontFile(std::string_view path);
-    bool setCharMap(std::string_view path, Size cell, char32_t first);
+    // These throw MissingAsset, and change nothing, when the file cannot be read. A label without a font shows nothing.
+    void setFontFile(std::string_view path);
+    void setCharMap(std::string_view path, Size cell, char32_t first);
 
     const std::string& fontFile() const { return m_fontFile; }
 
@@ -27,7 +27,7 @@ protected:
     void draw(const DrawContext& context) override;
 
 private:
-    bool setFont(BitmapFont* font, std::string_view path);
+    void setFont(BitmapFont* font, std::string_view path);
     float standInSize() const;
     void drawStandIn(const DrawContext& context, const PlacedCharacter& placed) const;
 

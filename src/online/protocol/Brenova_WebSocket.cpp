@@ -35,7 +35,7 @@ Brenova_WebSocket::~Brenova_WebSocket() {
 
 void Brenova_WebSocket::send(const engine::Ref<PackageBase>& package) {
     if (m_shuttingDown)
-        return;
+        return fail(*package);
 
     // When the ids have gone all the way round, the package that still holds this one has to give way.
     const std::uint8_t dataId = getDataId();

@@ -24,7 +24,8 @@ public:
 
     Brenova_WebSocket();
 
-    // Pending packages are finished without an error: at shutdown there is no one left to tell.
+    // Pending packages are finished without an error: at shutdown there is no one left to tell. So is a package that
+    // one of their listeners sends meanwhile.
     ~Brenova_WebSocket() override;
 
     void send(const engine::Ref<PackageBase>& package);

@@ -49,12 +49,14 @@ ImageNotificationCenter& ImageNotificationCenter::sharedImageNotificationCenter(
 Sprite* ImageNotificationCenter::getSpriteFromWriteablePath(const std::string& fileName) {
     if (!engine::files::exists(pathOf(fileName)))
         return nullptr;
+    // Pictures come from the network at any time; without the stand-in, an undecodable one shows nothing.
     Sprite* sprite = decodeSprite(pathOf(fileName));
-    return sprite ? sprite : Sprite::fromFile(kDefaultPicture);
+    return sprite ? sprite : Sprite::fromFileIfPresent(kDefaultPicture);
 }
 
 Sprite* ImageNotificationCenter::createMaskedSprite(Sprite& sprite, const std::string& maskFile) {
-    Sprite* mask = Sprite::fromFile(maskFile);
+    // Without its mask, the picture shows square.
+    Sprite* mask = Sprite::fromFileIfPresent(maskFile);
     if (!mask)
         return &sprite;
 

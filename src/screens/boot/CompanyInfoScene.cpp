@@ -39,7 +39,8 @@ void CompanyInfoLayer::fadeLogo() {
 }
 
 bool MMInfoLayer::init() {
-    m_logo = Sprite::fromFile(kProviderLogo);
+    // Without its picture the logo is skipped, and the launch goes on to the next one.
+    m_logo = Sprite::fromFileIfPresent(kProviderLogo);
     if (!m_logo)
         return false;
     m_logo->setPosition(Utils::ScreenHelper::getCenterPoint() + kProviderLogoOffset);
@@ -48,7 +49,8 @@ bool MMInfoLayer::init() {
 }
 
 bool StudioLayer::startAnimation() {
-    Sprite* logo = Sprite::fromFile(kStudioLogo);
+    // Without its picture the logo is skipped, and the launch goes on.
+    Sprite* logo = Sprite::fromFileIfPresent(kStudioLogo);
     if (!logo)
         return false;
     logo->setScale(kStudioLogoScale);

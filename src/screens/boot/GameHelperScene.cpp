@@ -13,7 +13,7 @@ constexpr float kShownSeconds = 1.2f;
 } // namespace
 
 void GameHelperScene::initUI() {
-    addChild(UI::LayoutFileHelper::create("ccb/GestureTipLayer", this));
+    addChild(UI::LayoutFileHelper::loadIfPresent("ccb/GestureTipLayer", this));
     scheduleOnce(&GameHelperScene::startGame, kShownSeconds);
     raiseInitUIDoneEvent();
 }

@@ -33,7 +33,7 @@ void DiamondLayer::show() {
     Ref<DiamondLayer>& shop = singleton<ShownShop>().layer;
     if (shop)
         return;
-    shop = LayoutFileHelper::create<DiamondLayer>("ccb/DiamondShop");
+    shop = LayoutFileHelper::loadIfPresent<DiamondLayer>("ccb/DiamondShop");
     if (!shop)
         return;
     shop->setPosition(Utils::ScreenHelper::getCenterPoint());

@@ -68,7 +68,8 @@ void cachePicture(const std::string& name) {
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     if (name.empty() || cache.find(name))
         return;
-    if (SpriteFrame* whole = SpriteFrame::fromFile(name))
+    // A track whose picture is missing is left out: the animations are decoration, and the screen is whole without one.
+    if (SpriteFrame* whole = SpriteFrame::fromFileIfPresent(name))
         cache.add(name, whole);
 }
 

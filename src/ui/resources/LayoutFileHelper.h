@@ -1,26 +1,43 @@
-// How screens load their layouts. The classes that a file may name are registered in app/LayoutClasses.cpp. A file
-// that is missing or faulty, or whose root is no T, gives null and an error in the log; require() throws MissingAsset
-// instead, so that the screen which needs it does not open.
+// How screens load their layouts. The classes that a file may name are registered in app/LayoutClasses.cpp.
+//
+// load() is the way to load: a file that is missing or damaged, or that names a picture, sheet, font or particles that
+// are, throws MissingAsset naming that file, so that the screen which needs it does not open (see MissingAsset.h). A
+// sound file that our own code cannot build (a class that fails to initialise, a root of another class) is a fault of
+// ours, and goes to the error hook.
+//
+// loadIfPresent() is for a screen that is whole without the layout: it gives null instead, with the file named in the
+// log. Each caller says why it can do without.
 #pragma once
 
 #include "engine/layout/LayoutReader.h"
 #include "ui/resources/MissingAsset.h"
-
-#include <fmt/format.h>
 
 namespace UI {
 
 class LayoutFileHelper {
 public:
     template <class T = engine::Node>
-    static T* create(std::string_view file, engine::Object* owner = nullptr) {
-        return engine::LayoutReader::shared().load<T>(file, owner);
+    static T& load(std::string_view file, engine::Object* owner = nullptr) {
+        try {
+            return engine::LayoutReader::shared().load<T>(file, owner);
+        } catch (const engine::LayoutFault& fault) {
+            failInCode(fault);
+        }
     }
 
     template <class T = engine::Node>
-    static T& require(std::string_view file, engine::Object* owner = nullptr) {
-        return required(create<T>(file, owner), fmt::format("{}.xml", file));
+    static T* loadIfPresent(std::string_view file, engine::Object* owner = nullptr) {
+        try {
+            return &load<T>(file, owner);
+        } catch (const MissingAsset& missing) {
+            reportMissing(file, missing);
+            return nullptr;
+        }
     }
+
+private:
+    [[noreturn]] static void failInCode(const engine::LayoutFault& fault);
+    static void reportMissing(std::string_view file, const MissingAsset& missing);
 };
 
 } // namespace UI

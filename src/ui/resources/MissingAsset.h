@@ -1,39 +1,26 @@
-// What a screen throws when a file that it cannot do without is missing or damaged: a layout, a picture, a sheet's
-// frame. The screen then does not open. The few places that every screen goes through catch it (a scene's
-// preparation, the pop-up and widget factories, a stage's build), log an error that names the file, and the game goes
-// on where it was. Faults in our own code still go to the error hook.
+// What the loads of a screen throw when a file that it cannot do without is missing or damaged: a layout, a picture, a
+// sheet's frame, a font, particles (engine::MissingAsset). The screen then does not open. The few places that every
+// screen goes through catch it (a scene's preparation, the pop-up and widget factories, a table's cells, a stage's
+// build), log an error that names the file, and the game goes on where it was. Faults in our own code go to the error
+// hook instead.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
+#include "engine/core/MissingAsset.h"
 
-namespace engine {
-struct SpriteFrame;
-}
+#include <string_view>
 
 namespace UI {
 
-class MissingAsset : public std::runtime_error {
-public:
-    explicit MissingAsset(std::string_view file);
+using engine::MissingAsset;
 
-    const std::string& file() const { return m_file; }
-
-private:
-    std::string m_file;
-};
-
-// What was made from `file`; throws MissingAsset when it is null.
+// What was made from `file`, by a factory whose only way to fail is a missing or damaged file; throws MissingAsset
+// when it is null. A factory that can fail for other reasons is checked with kv::check instead.
 template <class T>
 T& required(T* made, std::string_view file) {
     if (!made)
         throw MissingAsset(file);
     return *made;
 }
-
-// A frame of a loaded sheet, or a picture file; throws MissingAsset when it is neither.
-engine::SpriteFrame& requiredFrame(std::string_view name);
 
 // Logs that `screen` does not open for want of the file.
 void reportMissing(std::string_view screen, const MissingAsset& missing);

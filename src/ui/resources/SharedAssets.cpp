@@ -10,13 +10,12 @@ using namespace engine;
 
 SpriteFrame* frameOf(std::string_view sheet, std::string_view name) {
     SpriteFrameCache::shared().addSheet(sheet);
-    return SpriteFrameCache::shared().require(name);
+    return &SpriteFrameCache::shared().frame(name);
 }
 
 NineSlice* commonSlice(std::string_view frameName, const Rect& stretchedPart) {
     SpriteFrameCache::shared().addSheet(kCommonSheet);
-    NineSlice* slice = NineSlice::fromFrame(frameName, stretchedPart);
-    return slice ? slice : make<NineSlice>();
+    return NineSlice::fromFrame(frameName, stretchedPart);
 }
 
 Label* textLabel(std::string_view text, float fontSize, Color color) {

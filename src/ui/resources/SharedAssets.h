@@ -24,11 +24,12 @@ inline constexpr const char* kItemsSheet = "img/Items.plist";
 inline constexpr const char* kPetsSheet = "img/Pets.plist";
 inline constexpr const char* kPetFoodsSheet = "img/PetFoods.plist";
 
-// A frame of a sheet that need not be loaded yet. Null, with an error in the log, when either is missing.
+// A frame of a sheet that need not be loaded yet. Never null: throws MissingAsset when either is missing.
 engine::SpriteFrame* frameOf(std::string_view sheet, std::string_view name);
 
-// These two are never null: without its picture or its font, the node shows nothing.
+// Never null: throws MissingAsset when the common sheet lacks the frame.
 engine::NineSlice* commonSlice(std::string_view frameName, const engine::Rect& stretchedPart);
+// Never null: without its font, the label shows nothing.
 engine::Label* textLabel(std::string_view text, float fontSize, engine::Color color = engine::kWhite);
 
 } // namespace UI

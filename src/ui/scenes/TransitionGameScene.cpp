@@ -15,7 +15,8 @@ void TransitionGameScene::onEnter() {
     TransitionScene::onEnter();
     incomingScene().setVisible(false);
 
-    Sprite* iris = Sprite::fromFile("img/yuan.png");
+    // Without its picture the transition is only a cut: the scene that follows is whole all the same.
+    Sprite* iris = Sprite::fromFileIfPresent("img/yuan.png");
     if (!iris)
         return finish();
     const Point center = contentSize().center();

@@ -1,5 +1,6 @@
 #include "ui/text/RichTextLabel.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
@@ -74,10 +75,13 @@ std::vector<std::string> resolveEmote(std::string_view text) {
 }
 
 Node* makePiece(const std::string& piece, Color textColor) {
+    // A text comes at any time, from the server too: an emote whose picture is missing is shown as its code.
     if (const Emote* emote = emoteAtStartOf(piece)) {
-        auto* picture = make<Sprite>();
-        picture->setFrame(frameOf(emote->sheet, emote->frame));
-        return picture;
+        SpriteFrameCache& frames = SpriteFrameCache::shared();
+        frames.addSheet(emote->sheet);
+        if (SpriteFrame* frame = frames.find(emote->frame))
+            return Sprite::fromFrame(frame);
+        log::error("{} is missing from {}: the emote is shown as text", emote->frame, emote->sheet);
     }
     return textLabel(piece, kFontSize, textColor);
 }

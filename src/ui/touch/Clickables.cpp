@@ -4,7 +4,8 @@ namespace UI {
 
 ClickedSprite* ClickedSprite::create(std::string_view file) {
     auto* sprite = engine::make<ClickedSprite>();
-    return sprite->setFile(file) ? sprite : nullptr;
+    sprite->setFile(file);
+    return sprite;
 }
 
 bool ClickedSprite::onClicked() {
@@ -14,7 +15,8 @@ bool ClickedSprite::onClicked() {
 
 ClickedFrameSprite* ClickedFrameSprite::create(std::string_view frameName) {
     auto* sprite = engine::make<ClickedFrameSprite>();
-    return sprite->setFrame(frameName) ? sprite : nullptr;
+    sprite->setFrame(frameName);
+    return sprite;
 }
 
 ClickedArmature* ClickedArmature::create(std::string_view name) {

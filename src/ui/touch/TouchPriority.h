@@ -35,8 +35,9 @@ inline constexpr int kModalPriority = -4;         // The pop-up itself: it claim
 // What lies beneath them.
 inline constexpr int kMenuPriority = engine::Menu::kTouchPriority; // Every menu.
 inline constexpr int kLotteryCardPriority = -2;
-inline constexpr int kGaugePriority = -1;  // The mini-games' gauges, the tutorial's skip button.
-inline constexpr int kTabBarPriority = -1; // The tabs of the social screens.
+inline constexpr int kGaugePriority = -1;      // The mini-games' gauges, the tutorial's skip button.
+inline constexpr int kTabBarPriority = -1;     // The tabs of the social screens.
+inline constexpr int kBackButtonPriority = -1; // The round chooser's back button, before its cards.
 inline constexpr int kDefaultPriority = 0;
 inline constexpr int kTablePriority = 1; // Also the cover view.
 inline constexpr int kScrollViewPriority = 2;

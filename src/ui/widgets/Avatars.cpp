@@ -26,7 +26,7 @@ void PetAvatarCircleSprite::setPetId(_pet_id pet) {
 }
 
 PetAvatarSprite* PetAvatarSprite::createFromLayout() {
-    return LayoutFileHelper::create<PetAvatarSprite>("Common/PetAvatarUI");
+    return LayoutFileHelper::loadIfPresent<PetAvatarSprite>("Common/PetAvatarUI");
 }
 
 PetAvatarSprite::PetAvatarSprite() {

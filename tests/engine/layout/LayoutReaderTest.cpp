@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/controls/Button.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -45,9 +46,27 @@ struct LayoutReaderTest : test::ScreenTest {
     T* show(std::string_view xml, Object* owner = nullptr) {
         const std::string name = fmt::format("layout{}", ++fileCount);
         test::writeFile(name + ".xml", xml);
-        T* root = reader.load<T>(name, owner);
+        T* root = &reader.load<T>(name, owner);
         scene().addChild(root);
         return root;
+    }
+
+    // What loading the layout, from a new file of `xml` or by its name, throws as an Error; "it loads" when nothing.
+    template <class Error, class T = Node>
+    std::string refusalOf(std::string_view xml, Object* owner = nullptr) {
+        const std::string name = fmt::format("layout{}", ++fileCount);
+        test::writeFile(name + ".xml", xml);
+        return refusalByName<Error, T>(name, owner);
+    }
+
+    template <class Error, class T = Node>
+    std::string refusalByName(std::string_view name, Object* owner = nullptr) {
+        try {
+            reader.load<T>(name, owner);
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return "it loads";
     }
 
     LayoutReader& reader = LayoutReader::shared();
@@ -160,9 +179,9 @@ TEST_F(LayoutReaderTest, FindsBakedPicturesAndArmaturesWithoutHelp) {
 TEST_F(LayoutReaderTest, FirstClassKeepsItsNameAndEachLoadIsANewTreeFromOneReading) {
     reader.registerClass<Layer>("Panel");
     const auto path = test::writeFile("twice.xml", R"(<node class="Panel"><label member="m_title"/></node>)");
-    const Panel* first = reader.load<Panel>("twice");
+    const Panel* first = &reader.load<Panel>("twice");
     std::filesystem::remove(path);
-    const Panel* second = reader.load<Panel>("twice");
+    const Panel* second = &reader.load<Panel>("twice");
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->title, second->title);
 }
@@ -172,11 +191,12 @@ TEST_F(LayoutReaderTest, MemberOfTheWrongTypeIsAnErrorAndOneNotSuppliedFailsTheL
     test::expectError("layout1.xml:1: the node is of the wrong type for member m_title");
     EXPECT_EQ(show<Panel>(R"(<layer class="Panel"><node member="m_title"/></layer>)")->title, nullptr);
     test::writeFile("unbound.xml", R"(<layer class="Panel"/>)");
-    test::expectError("unbound.xml:1: no node is bound to member m_title");
-    EXPECT_EQ(reader.load("unbound"), nullptr);
+    EXPECT_THAT(refusalByName<MissingAsset>("unbound"),
+                testing::HasSubstr("unbound.xml:1: no node is bound to member m_title"));
 }
 
-TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) {
+// A damaged file is missing as far as a screen goes; what our own classes cannot build is a fault of another kind.
+TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
     test::writeFile("circle.xml", R"(<node><include file="circle"/></node>)");
     const std::pair<const char*, const char*> faults[] = {
         {"<node", ""},
@@ -184,8 +204,6 @@ TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) 
         {R"(<node postion="1 2"/>)", R"("postion" means nothing on this <node>)"},
         {R"(<node at="top left"/>)", R"(cannot read at="top left")"},
         {R"(<node color="#12345"/>)", "cannot read color"},
-        {R"(<node class="Nobody"/>)", R"(no class "Nobody")"},
-        {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"},
         {R"(<sprite image="img/none.png"/>)", R"(no picture "img/none.png")"},
         {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
         {R"(<node style="none"/>)", R"(no style "none")"},
@@ -195,20 +213,42 @@ TEST_F(LayoutReaderTest, FaultyFileGivesNullNamesItsLineAndLeavesTheOwnerAlone) 
     };
     const auto owner = makeRef<Panel>();
     for (const auto& [element, message] : faults) {
-        test::expectError(fmt::format("layout{}.xml:2: {}", fileCount + 1, message));
-        EXPECT_EQ(show(fmt::format("<node><label member='m_title'/>\n{}</node>", element), owner), nullptr) << element;
+        const std::string line = fmt::format("layout{}.xml:2: {}", fileCount + 1, message);
+        EXPECT_THAT(refusalOf<MissingAsset>(fmt::format("<node><label member='m_title'/>\n{}</node>", element), owner),
+                    testing::HasSubstr(line));
     }
     // The owner's member is there, but the root's is not.
-    test::expectError(fmt::format("layout{}.xml:1: no node is bound to member m_title", fileCount + 1));
-    EXPECT_EQ(show(R"(<layer class="Panel"><label member="owner.m_title"/></layer>)", owner), nullptr);
+    const std::string unbound = fmt::format("layout{}.xml:1: no node is bound to member m_title", fileCount + 1);
+    EXPECT_THAT(refusalOf<MissingAsset>(R"(<layer class="Panel"><label member="owner.m_title"/></layer>)", owner),
+                testing::HasSubstr(unbound));
     EXPECT_TRUE(!owner->title && owner->loaded.empty());
 
-    for (const char* name : {"absent", "circle"}) {
-        test::expectError(fmt::format("{}.xml", name));
-        EXPECT_EQ(reader.load(name), nullptr);
+    EXPECT_THAT(refusalByName<MissingAsset>("absent"), testing::StartsWith("absent.xml is missing"));
+    EXPECT_THAT(refusalByName<MissingAsset>("circle"), testing::StartsWith("circle.xml is missing or damaged"));
+
+    for (const auto& [element, message] : {std::pair{R"(<node class="Nobody"/>)", R"(no class "Nobody")"},
+                                           {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"}})
+        EXPECT_THAT(refusalOf<LayoutFault>(element), testing::HasSubstr(message)) << element;
+    EXPECT_THAT((refusalOf<LayoutFault, Panel>("<node/>")), testing::HasSubstr("its root is of another class"));
+}
+
+TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {
+    struct Fault {
+        const char* element;
+        const char* refusal;
+        const char* logged; // By the read that did not find the file, if it logs.
+    };
+    const Fault faults[] = {
+        {R"(<sprite image="img/none/a.png"/>)", "img/none/a.png is missing", ""},
+        {R"(<node sheets="img/none.plist"/>)", "img/none.plist is missing", "img/none.plist"},
+        {R"(<label font="fonts/none.fnt"/>)", "fonts/none.fnt is missing", "fonts/none.fnt"},
+        {R"(<particles file="img/none.plist"/>)", "img/none.plist is missing", "img/none.plist"},
+    };
+    for (const auto& [element, refusal, logged] : faults) {
+        if (*logged)
+            test::expectError(logged);
+        EXPECT_THAT(refusalOf<MissingAsset>(element), testing::StartsWith(refusal)) << element;
     }
-    test::expectError("its root is of another class");
-    EXPECT_EQ(show<Panel>("<node/>"), nullptr);
 }
 
 // So that a damaged install's log names the file that is missing, not only the name that was looked for in it.
@@ -219,8 +259,8 @@ TEST_F(LayoutReaderTest, AMissingPictureOrStyleNamesTheFileThatShouldHoldIt) {
         {R"(<node style="none"/>)", R"(no style "none", and there is no styles.xml)"},
     };
     for (const auto& [element, message] : faults) {
-        test::expectError(fmt::format("layout{}.xml:1: {}", fileCount + 1, message));
-        EXPECT_EQ(show(element), nullptr) << element;
+        const std::string line = fmt::format("layout{}.xml:1: {}", fileCount + 1, message);
+        EXPECT_THAT(refusalOf<MissingAsset>(element), testing::HasSubstr(line));
     }
 }
 

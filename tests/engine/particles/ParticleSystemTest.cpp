@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/core/MissingAsset.h"
 #include "support/Pictures.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
@@ -51,11 +52,20 @@ TEST_F(ParticleSystemTest, LoopSpreadsItsBirthsPausesAndStartsAgain) {
     }
 }
 
-TEST_F(ParticleSystemTest, FaultyFileGivesNullAndIsNamed) {
-    for (const char* fault : {"<key>count</key><integer>-1</integer>", "<key>texture</key><string>none.png</string>",
-                              "<key>colors</key><string>green</string>", "<key>"}) {
-        test::expectError("sparks.plist");
-        EXPECT_EQ(load(fault), nullptr) << fault;
+// A missing picture is named, and not the file that names it.
+TEST_F(ParticleSystemTest, FaultyFileIsRefusedNamingTheFileAtFault) {
+    for (const auto& [fault, named] : {std::pair{"<key>count</key><integer>-1</integer>", "sparks.plist"},
+                                       {"<key>texture</key><string>none.png</string>", "none.png"},
+                                       {"<key>colors</key><string>green</string>", "sparks.plist"},
+                                       {"<key>", "sparks.plist"}}) {
+        if (std::string_view(fault) == "<key>")
+            test::expectError("sparks.plist");
+        try {
+            load(fault);
+            ADD_FAILURE() << fault << " made particles";
+        } catch (const MissingAsset& missing) {
+            EXPECT_THAT(missing.file(), testing::EndsWith(named)) << fault;
+        }
     }
 }
 

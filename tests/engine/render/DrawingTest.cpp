@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -131,8 +132,9 @@ TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
     for (const char* name : {"absent.png", "text.png", "cut.png"})
         expectError(name);
 
-    EXPECT_EQ(Sprite::fromFile("absent.png"), nullptr);
-    EXPECT_EQ(Sprite::fromFile(writeFile("text.png", "hello").string()), nullptr);
+    EXPECT_THROW(Sprite::fromFile("absent.png"), MissingAsset);
+    EXPECT_THROW(Sprite::fromFile(writeFile("text.png", "hello").string()), MissingAsset);
+    EXPECT_EQ(Sprite::fromFileIfPresent("absent.png"), nullptr);
     scene().addChild(Sprite::fromFile(writeFile("cut.png", png.substr(0, 50)).string()));
     EXPECT_THAT(pixel({5, 5}), Near(kBlack));
 }

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
@@ -147,13 +148,13 @@ TEST_F(LabelTest, BitmapFontPlacesGlyphsAtTwoPixelsAPointAndStandsInForMissingOn
 
 TEST_F(LabelTest, CharacterMapCountsCellsFromItsFirstCharacter) {
     BitmapLabel& label = show(make<BitmapLabel>());
-    ASSERT_TRUE(label.setCharMap(writeTwoCells(), {10, 20}, U'0'));
+    label.setCharMap(writeTwoCells(), {10, 20}, U'0');
     label.setString("110");
     EXPECT_EQ(label.contentSize(), (Size{30, 20}));
     EXPECT_EQ(boundsOf(kRed), (Rect{{120, 100}, {10, 20}}));
 }
 
-TEST_F(LabelTest, MissingOrMalformedFontGivesNullAndNamesTheFile) {
+TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     const std::string garbage = "char id=x\ncommon";
     for (const std::string& font : {std::string("none.ttf"), test::writeFile("bad.ttf", garbage).string()}) {
         test::expectError(font);
@@ -161,7 +162,12 @@ TEST_F(LabelTest, MissingOrMalformedFontGivesNullAndNamesTheFile) {
     }
     for (const std::string& font : {std::string("none.fnt"), test::writeFile("bad.fnt", garbage).string()}) {
         test::expectError(font);
-        EXPECT_EQ(BitmapLabel::create("a", font), nullptr);
+        try {
+            BitmapLabel::create("a", font);
+            ADD_FAILURE() << font << " made a label";
+        } catch (const MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), font);
+        }
     }
 }
 

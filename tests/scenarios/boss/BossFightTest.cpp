@@ -1,13 +1,20 @@
 #include "dev/game/Stages.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/controls/DialGauge.h"
+#include "engine/io/Files.h"
 #include "player/UserDataHelper.h"
 #include "rules/RegularGame.h"
+#include "rules/stages/BossStage.h"
 #include "screens/stage/boss/BossAvatarSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/pools/PoolSprites.h"
 #include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/scene/StageChangeHelper.h"
 #include "support_game/Scenario.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +40,31 @@ TEST_F(BossFightTest, TheFirstBossFallsToServedCustomers) {
     EXPECT_TRUE(find<GameResultLayer>());
     EXPECT_EQ(get<BossAvatarSprite>().opacity(), 0);
     EXPECT_EQ(Utils::UserDataHelper::getInstance().getMaxRoundUnlocked(), 1);
+}
+
+// Each of the two makes an armature of its own, whose file is read again when it has been let go of: the order of the
+// reads is the order in which they hear of it.
+TEST_F(BossFightTest, ADarkerLevelReachesTheLightSwitchBeforeTheBoss) {
+    launchEmpty();
+    auto& boss = dynamic_cast<Model::BossStage&>(startStage(*this, {1, 3}).getGame().getCurrentStage());
+    ASSERT_TRUE(boss.haveDarkData());
+    constexpr std::string_view kSwitchFile = "armature/GameScene/boss/bosslight";
+    constexpr std::string_view kBossFile = "armature/GameScene/boss/bosslightboss";
+    for (const std::string_view file : {kSwitchFile, kBossFile})
+        engine::ArmatureCache::shared().remove(file);
+
+    std::mutex mutex;
+    std::vector<std::string> read;
+    engine::files::setAssetObserver([&](std::string_view path) {
+        const std::lock_guard lock(mutex);
+        for (const std::string_view file : {kSwitchFile, kBossFile}) {
+            if (path == std::string(file) + ".xml" && (read.empty() || read.back() != file))
+                read.emplace_back(file);
+        }
+    });
+    boss.darkLevelIncreaseEvent.fire(1);
+    engine::files::setAssetObserver({});
+    EXPECT_THAT(read, testing::ElementsAre(kSwitchFile, kBossFile));
 }
 
 TEST_F(StageChangeTest, IsWhiteHalfwayAndHandsOverAfterASecond) {

@@ -10,6 +10,8 @@
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
 
+#include <functional>
+
 namespace {
 
 using namespace dev;
@@ -212,6 +214,32 @@ TEST_F(Mailbox, RemovingAMessageOrAMailTakesOnlyItsFirstRow) {
     mailList.setContentOffset({0, 0});
     mails.removeData(99, 9);
     EXPECT_EQ(mailList.contentOffset().y, 0);
+}
+
+TEST_F(Mailbox, RemovingEveryRowOfAKindSendsTheListBackToItsTopEvenWhenNoneWent) {
+    using Message = Data::MailFriendItem;
+    using Data::StructMessage;
+    const auto removeTwice = [this](const std::function<void()>& removeAll) {
+        removeAll();
+        auto& list = get<engine::TableView>();
+        ASSERT_NE(list.minOffset().y, 0);
+        list.setContentOffset({0, 0});
+        removeAll();
+        EXPECT_EQ(list.contentOffset().y, list.minOffset().y);
+    };
+
+    auto& friends = openTab(1).friendTable();
+    friends.setData(2, std::vector(21, Message{.messageId = 1, .direction = StructMessage::kGiftWanted}));
+    removeTwice([&friends] { friends.removeAllRecvData(); });
+    friends.setData(3, std::vector(21, Message{.messageId = 2, .direction = StructMessage::kGiftWaiting}));
+    removeTwice([&friends] { friends.removeAllSendData(); });
+    EXPECT_EQ(friends.getSendMsgCount(), 0);
+    EXPECT_EQ(friends.getRecvMsgCount(), 21);
+
+    tapTab(*this, 2);
+    auto& mails = get<UI::MailLayer>().systemTable();
+    mails.setData(2, std::vector(21, Data::MailSystemItem{}));
+    removeTwice([&mails] { mails.removeAllData(); });
 }
 
 class Tasks : public TabbedScreen {

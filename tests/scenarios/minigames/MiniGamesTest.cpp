@@ -157,21 +157,48 @@ TEST_F(MiniGames, AfterATimeOutNoSoapIsJudgedUntilRetry) {
     EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(MiniGames, AFingerHeldAcrossATimeOutThrowsNothingInTheNextWave) {
+    for (const char* const item : {"retry", "next wave"}) {
+        SCOPED_TRACE(item);
+        DevTestLayer::menuGameThreeCallback();
+        const auto& bar = watch<UI::EnergyBarLayer>();
+        down(kAnywhere);
+        wait(8.5f);
+        tap(get(item).worldBounds().center(), 1);
+        frames(2);
+        up(kAnywhere);
+        EXPECT_THAT(results, testing::IsEmpty());
+
+        down(kAnywhere);
+        ASSERT_TRUE(waitUntil([&] { return bar.getHealthPercent() >= 0.65f; }, 2));
+        up(kAnywhere);
+        EXPECT_THAT(results, ElementsAre(true));
+        tap("back");
+        ASSERT_TRUE(isBackAtTheStart());
+        results.clear();
+    }
+}
+
 TEST_F(MiniGames, ASoapIsThrownOnceAWaveAndMustLeaveInTheGreen) {
     DevTestLayer::menuGameThreeCallback();
     const auto& bar = watch<UI::EnergyBarLayer>();
     const auto throwAt = [&](float level) {
         down(kAnywhere);
-        waitUntil([&] { return bar.getHealthPercent() >= level; }, 2);
+        const bool reached = waitUntil([&] { return bar.getHealthPercent() >= level; }, 2);
         up(kAnywhere);
+        return reached;
     };
 
-    throwAt(0.65f);
-    throwAt(0.65f);
+    EXPECT_TRUE(throwAt(0.65f));
+    const float thrown = bar.getHealthPercent();
+    down(kAnywhere);
+    wait(1);
+    EXPECT_EQ(bar.getHealthPercent(), thrown) << "a second throw in one wave";
+    up(kAnywhere);
     tap("next wave");
-    throwAt(0.85f);
+    EXPECT_TRUE(throwAt(0.85f));
     tap("retry");
-    throwAt(0.3f);
+    EXPECT_TRUE(throwAt(0.3f));
     EXPECT_THAT(results, ElementsAre(true, false, false));
     tap("back");
     EXPECT_TRUE(isBackAtTheStart());

@@ -65,9 +65,14 @@ TEST_F(Ranks, OnlyAFriendsRowShowsTheSoapCoolDown) {
     EXPECT_FALSE(find("m_countdownLabelTTF"));
     EXPECT_TRUE(get<Button>("m_soapControl").isEnabled());
 
-    cell.setCountDown(true, 3725);
-    EXPECT_FALSE(find("m_countdownLabelTTF"));
-    EXPECT_FALSE(find("m_countdownBgSprite"));
+    // An own row leaves the soap button as it was, even with no cool-down.
+    cell.setCountDown(false, 3725);
+    for (const long seconds : {3725L, 0L}) {
+        cell.setCountDown(true, seconds);
+        EXPECT_FALSE(find("m_countdownLabelTTF")) << seconds;
+        EXPECT_FALSE(find("m_countdownBgSprite")) << seconds;
+        EXPECT_FALSE(get<Button>("m_soapControl").isEnabled()) << seconds;
+    }
 }
 
 TEST_F(Ranks, ALoggedOutPlayerIsOfferedTheLogin) {

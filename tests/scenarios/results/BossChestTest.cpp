@@ -43,6 +43,10 @@ TEST_F(BossChest, ASwipeGathersEachCoinOnce) {
     up({1, 1});
     EXPECT_EQ(picked, (std::map<_coin_type_, int>{
                           {_coin_type_::Small, 25}, {_coin_type_::Medium, 3}, {_coin_type_::Large, 2}}));
+    const Data::_coin_numbers_& counted = chest.getPickedCoins();
+    EXPECT_EQ(counted.small, 25);
+    EXPECT_EQ(counted.medium, 3);
+    EXPECT_EQ(counted.large, 2);
     wait(0.8f);
     EXPECT_FALSE(find<CoinSprite>());
 }
@@ -60,6 +64,25 @@ TEST_F(BossChest, CoinsLeftAloneVanishAndTheGuideShowsOnlyOnce) {
     EXPECT_EQ(findAll<CoinSprite>().size(), 3u);
     wait(0.5f);
     EXPECT_FALSE(find<CoinSprite>());
+}
+
+TEST_F(BossChest, ACoinTurnsUprightInFlightAndIsGoneAfterTenSecondsWhateverItsBlink) {
+    show(StageBalanceChestLayer::create({1, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return find<CoinSprite>(); }));
+    const engine::Ref<CoinSprite> coin = find<CoinSprite>();
+    auto& armature = dynamic_cast<engine::Armature&>(*coin->children().front());
+    ASSERT_EQ(armature.armatureName(), "bossgold");
+    armature.setRotation(45);
+    wait(0.65f);
+    EXPECT_EQ(armature.rotation(), 0);
+
+    // A coin whose blink never ends leaves all the same.
+    wait(1.5f);
+    armature.stopAllActions();
+    wait(7.7f);
+    EXPECT_TRUE(coin->parent());
+    wait(0.2f);
+    EXPECT_FALSE(coin->parent());
 }
 
 TEST_F(BossChest, TheBalanceCountsPickedCoinsAndEndsWithoutTheServersAnswer) {

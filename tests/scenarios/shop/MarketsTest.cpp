@@ -53,8 +53,8 @@ TEST_F(Markets, EachSlidesFromWhollyOffScreenAndBackThere) {
 
         const engine::Ref<engine::Node> mainLayer(&get("m_mainLayer"));
         const engine::Ref<engine::Node> topLayer(&get("m_topLayer"));
-        engine::Rect mainGone;
-        engine::Rect topGone;
+        std::optional<engine::Rect> mainGone;
+        std::optional<engine::Rect> topGone;
         Korvlib::EventTarget listener;
         scene().exitedEvent.connect(&listener, [&](bool) {
             mainGone = mainLayer->worldBounds();
@@ -62,8 +62,9 @@ TEST_F(Markets, EachSlidesFromWhollyOffScreenAndBackThere) {
         });
         press("onBtnBackUpInside");
         EXPECT_EQ(engine::Director::shared().runningScene(), covered);
-        EXPECT_LE(mainGone.maxX(), 0.01f);
-        EXPECT_GE(topGone.minY(), top - 0.01f);
+        ASSERT_TRUE(mainGone);
+        EXPECT_LE(mainGone->maxX(), 0.01f);
+        EXPECT_GE(topGone->minY(), top - 0.01f);
     }
 }
 

@@ -39,7 +39,7 @@ Exhibit storyAt(std::string name, float seconds) {
 template <class PopUp>
 PopUp& showOverMenu(Game& game, std::string_view layout) {
     game.open(MainScene::create()).showPopUpMask();
-    return game.show(LayoutFileHelper::create<PopUp>(layout));
+    return game.show(LayoutFileHelper::loadIfPresent<PopUp>(layout));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ Exhibits menuExhibits() {
              game.open(MainScene::create());
              game.back();
          }},
-        {"QuitGameLayer", [](Game& game, auto&) { game.show(LayoutFileHelper::create("PopUp/QuitGame")); }},
+        {"QuitGameLayer", [](Game& game, auto&) { game.show(LayoutFileHelper::loadIfPresent("PopUp/QuitGame")); }},
         {"NameLayer",
          [](Game& game, auto&) {
              showOverMenu<engine::Node>(game, "ccb/NameLayer");

@@ -27,7 +27,6 @@ using Utils::UserDataHelper;
 namespace {
 
 constexpr int kBackButtonTag = 1;
-constexpr int kBackButtonPriority = kDefaultPriority - 1; // Before the cards.
 
 // Of the screen's width.
 constexpr float kRowWidth = 2.3f;
@@ -94,7 +93,7 @@ void RoundChooserLayer::createCoverView() {
 }
 
 RoundThumbSprite* RoundChooserLayer::createCard(int tag) {
-    auto* card = &LayoutFileHelper::require<RoundThumbSprite>("ccb/ItemView/RoundThumbSprite");
+    auto* card = &LayoutFileHelper::load<RoundThumbSprite>("ccb/ItemView/RoundThumbSprite");
     card->setTag(tag);
     card->touchedEvent.connect(this, &RoundChooserLayer::onCardTouchedSlot);
     return card;

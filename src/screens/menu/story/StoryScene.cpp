@@ -35,7 +35,7 @@ void StoryScene::initUI() {
     // The corner buttons come later, when a page ends, outside any preparation: without their pictures the story does
     // not open at all.
     for (const char* picture : {kStartPicture, kNextPicture})
-        UI::requiredFrame(picture);
+        engine::SpriteFrameCache::shared().picture(picture);
     playVideo();
     addSkipButton();
     raiseInitUIDoneEvent();

@@ -54,7 +54,7 @@ void MainLayer::bind(LayoutBinder& layout) {
 void MainLayer::onNodeLoaded(Node* node) {
     if (node != this)
         return;
-    m_exitDialog = LayoutFileHelper::create("ccb/ExitGame");
+    m_exitDialog = LayoutFileHelper::loadIfPresent("ccb/ExitGame");
     setVersion();
     setBackKeyEnabled(true);
 }
@@ -116,7 +116,7 @@ void MainLayer::postLogin() {
 void MainLayer::checkName() {
     if (!UserDataHelper::getInstance().getUserName().value_or("").empty()) {
         postWorldRank();
-    } else if (auto* dialog = LayoutFileHelper::create<NameLayer>("ccb/NameLayer")) {
+    } else if (auto* dialog = LayoutFileHelper::loadIfPresent<NameLayer>("ccb/NameLayer")) {
         dialog->doneEvent.connect(this, &MainLayer::nameLayerOnDone);
         showPopUp(dialog);
     }
@@ -139,7 +139,7 @@ void MainLayer::postWorldRank() {
 void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
     if (reply.status != Data::kStatusSuccess) {
         showRequestFailed();
-    } else if (auto* rank = LayoutFileHelper::create<WorldRankLayer>("ccb/WorldRank", this)) {
+    } else if (auto* rank = LayoutFileHelper::loadIfPresent<WorldRankLayer>("ccb/WorldRank", this)) {
         rank->setData(reply);
         showPopUp(rank);
     }

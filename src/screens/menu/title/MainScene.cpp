@@ -5,7 +5,7 @@
 namespace Controller {
 
 void MainScene::initUI() {
-    addChild(&UI::LayoutFileHelper::require("ccb/MainLayer", this));
+    addChild(&UI::LayoutFileHelper::load("ccb/MainLayer", this));
     raiseInitUIDoneEvent();
 }
 

@@ -11,7 +11,7 @@ namespace Controller {
 using namespace engine;
 
 bool FlowerValley::init() {
-    addChild(UI::LayoutFileHelper::create("SmallGame/FlowerValley", this));
+    addChild(UI::LayoutFileHelper::loadIfPresent("SmallGame/FlowerValley", this));
     if (!m_uiLayer)
         return false;
     m_flowers = make<Layer>();

@@ -65,6 +65,7 @@ void EnergyBarLayer::updateThumb(float milliseconds) {
     m_level = 0;
     m_swinging = false;
     m_resultGiven = false;
+    m_touchesOfWave.clear();
     setHealthPercent(0);
     m_speed = static_cast<float>(Director::shared().frameInterval()) * kFullLevel / (milliseconds / 1000);
 }
@@ -84,18 +85,23 @@ void EnergyBarLayer::menuNextWaveCallback() {
     nextWaveEvent.fire(true);
 }
 
-bool EnergyBarLayer::onTouchBegan(Touch&) {
+bool EnergyBarLayer::onTouchBegan(Touch& touch) {
     if (m_resultGiven)
         return false;
+    m_touchesOfWave.push_back(&touch);
     m_velocity = std::abs(std::trunc(m_speed));
     m_swinging = true;
     resumedEvent.fire(true);
     return true;
 }
 
-void EnergyBarLayer::onTouchEnded(Touch&) {
-    if (!m_resultGiven)
+void EnergyBarLayer::onTouchEnded(Touch& touch) {
+    if (std::erase(m_touchesOfWave, &touch) > 0 && !m_resultGiven)
         calcResult();
+}
+
+void EnergyBarLayer::onTouchCancelled(Touch& touch) {
+    std::erase(m_touchesOfWave, &touch);
 }
 
 void EnergyBarLayer::update(float) {

@@ -6,6 +6,8 @@
 #include "korvlib/events/Event.h"
 #include "rules/minigames/GaugeGames.h"
 
+#include <vector>
+
 namespace UI {
 
 class EnergyBarLayer : public engine::Layer {
@@ -25,7 +27,8 @@ public:
 
     void update(float seconds) override;
     bool onTouchBegan(engine::Touch& touch) override;
-    void onTouchEnded(engine::Touch&) override;
+    void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
 
     Korvlib::Event<bool> pausedEvent;
     Korvlib::Event<bool> resumedEvent;
@@ -47,6 +50,10 @@ private:
     float m_velocity = 0;
     bool m_swinging = false;
     bool m_resultGiven = false;
+
+    // Only a touch that began in this wave throws its soap: a finger held across a time-out, while another taps
+    // "retry" or "next wave", is not the throw of the wave that follows.
+    std::vector<const engine::Touch*> m_touchesOfWave;
 };
 
 } // namespace UI

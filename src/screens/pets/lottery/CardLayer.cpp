@@ -51,11 +51,11 @@ std::string iconOf(const Data::GiftData& gift, bool big) {
 } // namespace
 
 CardLayer* CardLayer::createFromLayout() {
-    return LayoutFileHelper::create<CardLayer>("PetLottery/Card");
+    return LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/Card");
 }
 
 CardLayer* CardLayer::createBigFromLayout() {
-    auto* card = LayoutFileHelper::create<CardLayer>("PetLottery/CardBig");
+    auto* card = LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/CardBig");
     if (card) {
         card->setIsBig(true);
         card->openCardImmediately();

@@ -10,7 +10,7 @@ namespace UI {
 using namespace engine;
 
 PetLotteryLayer* PetLotteryLayer::createWithOwner(Object* owner) {
-    return LayoutFileHelper::create<PetLotteryLayer>("PetLottery", owner);
+    return LayoutFileHelper::loadIfPresent<PetLotteryLayer>("PetLottery", owner);
 }
 
 void PetLotteryLayer::bind(LayoutBinder& layout) {

@@ -42,7 +42,7 @@ void showProgress(Node& holder, int percent) {
 } // namespace
 
 PetUpgradeLayer* PetUpgradeLayer::createWithOwner(Object* owner) {
-    return LayoutFileHelper::create<PetUpgradeLayer>("PetUpgrade", owner);
+    return LayoutFileHelper::loadIfPresent<PetUpgradeLayer>("PetUpgrade", owner);
 }
 
 void PetUpgradeLayer::bind(LayoutBinder& layout) {

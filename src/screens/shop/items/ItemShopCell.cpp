@@ -23,7 +23,7 @@ void ItemBuyButton::setFreeCount(int count) {
 }
 
 ItemShopCell* ItemShopCell::createFromLayout() {
-    return LayoutFileHelper::create<ItemShopCell>("TableCell/ItemShopCell");
+    return LayoutFileHelper::loadIfPresent<ItemShopCell>("TableCell/ItemShopCell");
 }
 
 void ItemShopCell::bind(LayoutBinder& layout) {
@@ -47,7 +47,9 @@ void ItemShopCell::setData(const Data::ItemShopItem& item) {
 
 void ItemShopCell::reloadData() {
     const char* icon = ItemImgPathHelper::imgPathById(m_item->itemId);
-    m_icon->setVisible(icon && m_icon->setFrame(icon));
+    if (icon)
+        m_icon->setFrame(icon);
+    m_icon->setVisible(icon != nullptr);
     m_item_name->setString(m_item->name);
     m_desc->setString(m_item->desc);
     m_btnBuy->setFreeCount(m_item->freeCount);

@@ -46,7 +46,7 @@ const Data::MarketItemData* MarketTableLayer::offerAt(int index) const {
 }
 
 MarketLayer* MarketLayer::createFromLayout(const MarketData& market) {
-    auto& layer = LayoutFileHelper::require<MarketLayer>("MarketUI");
+    auto& layer = LayoutFileHelper::load<MarketLayer>("MarketUI");
     layer.initTitle(market.type);
     layer.initTable(market);
     return &layer;
@@ -62,9 +62,15 @@ void MarketLayer::bind(LayoutBinder& layout) {
 
 void MarketLayer::initTitle(MarketData::_type type) {
     switch (type) {
-    case MarketData::_type::Coin: m_title->setFrame(&requiredFrame("img/Markets/word_buy_coin.png")); break;
-    case MarketData::_type::Diamond: m_title->setFrame(&requiredFrame("img/Markets/word_buy_diamond.png")); break;
-    case MarketData::_type::Soap: m_title->setFrame(&requiredFrame("img/Markets/word_buy_soap.png")); break;
+    case MarketData::_type::Coin:
+        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_coin.png"));
+        break;
+    case MarketData::_type::Diamond:
+        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_diamond.png"));
+        break;
+    case MarketData::_type::Soap:
+        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_soap.png"));
+        break;
     }
 }
 

@@ -13,7 +13,7 @@ namespace UI {
 using namespace engine;
 
 AskForGiftLayer* AskForGiftLayer::createFromLayout(Kind kind) {
-    auto* layer = LayoutFileHelper::create<AskForGiftLayer>("AskForGiftUI");
+    auto* layer = LayoutFileHelper::loadIfPresent<AskForGiftLayer>("AskForGiftUI");
     if (layer)
         layer->initData(kind);
     return layer;

@@ -68,7 +68,7 @@ void FriendInfoCell::onAvatarTouchededSlot() {
 }
 
 SimpleFriendInfoCell* SimpleFriendInfoCell::createFromLayout() {
-    return LayoutFileHelper::create<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
+    return LayoutFileHelper::loadIfPresent<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
 }
 
 void SimpleFriendInfoCell::onNodeLoaded(Node*) {

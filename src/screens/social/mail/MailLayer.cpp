@@ -7,7 +7,7 @@
 namespace UI {
 
 MailLayer* MailLayer::createFromLayoutWithOwner(engine::Object* owner) {
-    return &LayoutFileHelper::require<MailLayer>("MailUI", owner);
+    return &LayoutFileHelper::load<MailLayer>("MailUI", owner);
 }
 
 void MailLayer::bind(engine::LayoutBinder& layout) {

@@ -36,7 +36,7 @@ std::string tokenOf(const Data::GiftData& gift) {
 } // namespace
 
 SystemNotifyLayer* SystemNotifyLayer::createFromLayout(const Data::MailSystemItem& mail) {
-    auto* layer = LayoutFileHelper::create<SystemNotifyLayer>("PopUp/SystemNotifyUI");
+    auto* layer = LayoutFileHelper::loadIfPresent<SystemNotifyLayer>("PopUp/SystemNotifyUI");
     if (layer)
         layer->initData(mail);
     return layer;

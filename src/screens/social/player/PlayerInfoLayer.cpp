@@ -23,7 +23,7 @@ using namespace engine;
 using Controller::SceneManager;
 
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
-    auto* layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
+    auto* layer = LayoutFileHelper::loadIfPresent<PlayerInfoLayer>("PlayerInfo");
     if (layer) {
         layer->setVisible(false);
         layer->initData(uid);

@@ -48,7 +48,7 @@ TableCell* LastWeekRankTableLayer::tableCellAtIndex(engine::TableView& table, in
 }
 
 LastWeekRankLayer* LastWeekRankLayer::createFromLayout(std::vector<Data::RankItem> rows) {
-    auto* layer = rows.empty() ? nullptr : LayoutFileHelper::create<LastWeekRankLayer>("LastWeekRankUI");
+    auto* layer = rows.empty() ? nullptr : LayoutFileHelper::loadIfPresent<LastWeekRankLayer>("LastWeekRankUI");
     if (layer)
         layer->m_lastWeekRankTableLayer->reloadData(std::move(rows));
     return layer;

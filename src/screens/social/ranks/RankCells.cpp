@@ -66,7 +66,7 @@ void RankCellBase::setRank(int place) {
 }
 
 RankTableCell* RankTableCell::createFromLayout(const Data::RankItem* row) {
-    auto* cell = LayoutFileHelper::create<RankTableCell>("TableCell/RankTableCell");
+    auto* cell = LayoutFileHelper::loadIfPresent<RankTableCell>("TableCell/RankTableCell");
     if (cell)
         cell->setData(row);
     return cell;
@@ -151,7 +151,7 @@ void RankTableCell::onBtnCommentUpInside() {
 }
 
 LastWeekRankCell* LastWeekRankCell::createFromLayout() {
-    return LayoutFileHelper::create<LastWeekRankCell>("TableCell/LastWeekRankCell");
+    return LayoutFileHelper::loadIfPresent<LastWeekRankCell>("TableCell/LastWeekRankCell");
 }
 
 void LastWeekRankCell::onNodeLoaded(Node*) {
@@ -166,7 +166,7 @@ void LastWeekRankCell::reloadData(const Data::RankItem& row) {
 }
 
 LoginCell* LoginCell::createFromLayout() {
-    return LayoutFileHelper::create<LoginCell>("TableCell/LoginCell");
+    return LayoutFileHelper::loadIfPresent<LoginCell>("TableCell/LoginCell");
 }
 
 void LoginCell::bind(LayoutBinder& layout) {

@@ -37,7 +37,7 @@ void RankChangeLayer::Card::show(const Data::RankChangeItemData& player) const {
 }
 
 RankChangeLayer* RankChangeLayer::createFromLayout(const Data::RankChangeData& data) {
-    auto* layer = data.overtaken.empty() ? nullptr : LayoutFileHelper::create<RankChangeLayer>("RankChangeUI");
+    auto* layer = data.overtaken.empty() ? nullptr : LayoutFileHelper::loadIfPresent<RankChangeLayer>("RankChangeUI");
     if (layer)
         layer->setData(data);
     return layer;

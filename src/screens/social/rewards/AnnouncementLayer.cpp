@@ -40,7 +40,7 @@ void AnnouncementTextLayer::setData(const Data::AnnouncementItem& item) {
 AnnouncementLayer* AnnouncementLayer::createFromLayout(const Data::AnnouncementItem& item) {
     if (item.title.empty() || item.content.empty())
         return nullptr;
-    auto* layer = LayoutFileHelper::create<AnnouncementLayer>("AnnouncementUI");
+    auto* layer = LayoutFileHelper::loadIfPresent<AnnouncementLayer>("AnnouncementUI");
     if (layer)
         layer->initData(item);
     return layer;

@@ -43,7 +43,7 @@ SpriteFrame* iconOf(const Data::GiftData& gift) {
 } // namespace
 
 DailySignInGiftCell* DailySignInGiftCell::createFromLayout() {
-    return LayoutFileHelper::create<DailySignInGiftCell>("TableCell/DailySignInGiftCell");
+    return LayoutFileHelper::loadIfPresent<DailySignInGiftCell>("TableCell/DailySignInGiftCell");
 }
 
 DailySignInGiftCell::DailySignInGiftCell() {
@@ -112,7 +112,7 @@ void DailySignInGiftCell::onTouchedSlot() {
 DailySignInLayer* DailySignInLayer::createFromLayout() {
     if (GlobalData::sharedGlobalData().isDailySignInGiven())
         return nullptr;
-    auto* layer = LayoutFileHelper::create<DailySignInLayer>("DailySignInUI");
+    auto* layer = LayoutFileHelper::loadIfPresent<DailySignInLayer>("DailySignInUI");
     if (layer)
         layer->initData();
     return layer;

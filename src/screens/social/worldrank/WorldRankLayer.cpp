@@ -67,7 +67,7 @@ Size WorldRankTable::cellSize(engine::TableView&, int) {
 TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index) {
     auto* cell = table.dequeueCell<WorldRankCell>();
     if (!cell)
-        cell = LayoutFileHelper::create<WorldRankCell>("ccb/TableCell/WorldRankCell");
+        cell = LayoutFileHelper::loadIfPresent<WorldRankCell>("ccb/TableCell/WorldRankCell");
     cell->setData(m_rows[index], index);
     cell->setSelected(index + 1 == m_ownPlace);
     return cell;

@@ -35,7 +35,7 @@ Point worldPositionOf(const Node& node) {
 } // namespace
 
 GameUILayer* GameUILayer::createWithOwner(Object* owner) {
-    return &LayoutFileHelper::require<GameUILayer>(kLayout, owner);
+    return &LayoutFileHelper::load<GameUILayer>(kLayout, owner);
 }
 
 void GameUILayer::bind(LayoutBinder& layout) {

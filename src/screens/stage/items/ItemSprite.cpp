@@ -64,7 +64,10 @@ bool ItemSprite::init(_item_id id) {
     setTouchPriority(kStageItemPriority);
     setPassThrough(false);
     const char* icon = ItemImgPathHelper::imgPathById(id);
-    return icon && setFrame(icon);
+    if (!icon)
+        return false;
+    setFrame(icon);
+    return true;
 }
 
 ItemBubbleSprite* ItemSprite::getBubble() {

@@ -14,8 +14,8 @@ constexpr int kWarningTag = 273;
 
 void LightProgressCellSprite::initStatusFrame() {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    m_statusFrames[LightProgressCellStatus::On] = frames.require("light_progress_cell_on.png");
-    m_statusFrames[LightProgressCellStatus::Off] = frames.require("light_progress_cell_off.png");
+    m_statusFrames[LightProgressCellStatus::On] = &frames.frame("light_progress_cell_on.png");
+    m_statusFrames[LightProgressCellStatus::Off] = &frames.frame("light_progress_cell_off.png");
 }
 
 bool LightProgressCellSprite::init() {
@@ -24,7 +24,8 @@ bool LightProgressCellSprite::init() {
 }
 
 bool LightProgressSprite::init() {
-    return setFrame("light_progress_bg.png") && initProgressCells();
+    setFrame("light_progress_bg.png");
+    return initProgressCells();
 }
 
 bool LightProgressSprite::initProgressCells() {
@@ -51,8 +52,9 @@ void LightProgressSprite::setProgress(int level) {
 
 bool LightTrigger::init() {
     m_gauge = engine::create<LightProgressSprite>();
-    if (!m_gauge || !setFile(kLightTriggerPicture))
+    if (!m_gauge)
         return false;
+    setFile(kLightTriggerPicture);
     m_gauge->setAnchor({0.5f, 0});
     m_gauge->setPosition({contentSize().width / 2, contentSize().height / 5});
     addChild(m_gauge);

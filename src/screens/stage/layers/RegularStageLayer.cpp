@@ -136,20 +136,24 @@ BossDisposalLayer* RegularStageLayer::showDisposalLayer(const Data::_coin_number
     return overlay ? overlay->showDisposalLayer(coins) : nullptr;
 }
 
+// The mask hears of a darker level before the overlay does.
 void RegularStageLayer::bindBossStage(Model::BossStage* stage) {
-    if (BossUILayer* boss = createBossLayer(stage->getStageInfo().getStageIndex())) {
+    BossUILayer* boss = createBossLayer(stage->getStageInfo().getStageIndex());
+    if (boss)
         boss->coldBlastArrivedEvent.connect(this, &RegularStageLayer::onIceBoundStart);
-        stage->bossHurtEvent.connect(boss, &BossUILayer::onCustomerObtainSlot);
-        stage->iceBoundStartEvent.connect(boss, &BossUILayer::onIceBoundStart);
-        stage->darkLevelIncreaseEvent.connect(boss, &BossUILayer::onDarkIncreaseSlot);
-    }
     if (stage->haveDarkData()) {
         m_maskLayer->showLightTrigeer();
         m_maskLayer->clickedEvent.connect(stage, &Model::BossStage::onDarkChangeCancle);
     }
+    if (boss) {
+        stage->bossHurtEvent.connect(boss, &BossUILayer::onCustomerObtainSlot);
+        stage->iceBoundStartEvent.connect(boss, &BossUILayer::onIceBoundStart);
+    }
     stage->iceBoundEndEvent.connect(this, &RegularStageLayer::onIceBoundEnd);
     stage->darkLevelDecreaseEvent.connect(m_maskLayer, &MaskLayer::onDarkLevelDecrease);
     stage->darkLevelIncreaseEvent.connect(m_maskLayer, &MaskLayer::onDarkLevelIncrease);
+    if (boss)
+        stage->darkLevelIncreaseEvent.connect(boss, &BossUILayer::onDarkIncreaseSlot);
     for (RegularPoolLayer* pool : {m_manPool, m_womanPool})
         pool->iceBoundKickOutEvent.connect(stage, &Model::BossStage::onIceBoundKickOut);
 }

@@ -51,10 +51,9 @@ FogLayer::FogLayer(Data::StageInfo stage) : TouchBlocker(kCurtainPriority), m_bu
 
 void FogLayer::initWaves() {
     m_waves = make<Sprite>();
-    if (m_waves->setFile("img/GameScene/common/waves.png")) {
-        m_waves->texture()->setSampling({.repeatX = true});
-        m_waves->setTextureRect({{}, {contentSize().width, kWavesScreens * contentSize().height}});
-    }
+    m_waves->setFile("img/GameScene/common/waves.png");
+    m_waves->texture()->setSampling({.repeatX = true});
+    m_waves->setTextureRect({{}, {contentSize().width, kWavesScreens * contentSize().height}});
     m_waves->setAnchor({0, 1});
     addChild(m_waves);
 }

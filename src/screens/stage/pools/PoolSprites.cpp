@@ -23,8 +23,9 @@ constexpr int kClicksToBreakIce = 3;
 } // namespace
 
 bool PoolSprite::init(Utils::IPoolDelegate* delegate, std::string_view path, _game_gender gender) {
-    if (!delegate || !setFile(path))
+    if (!delegate)
         return false;
+    setFile(path);
     const bool men = gender == _game_gender::Man;
     const Point half = contentSize().center();
     setPosition({std::trunc(men ? ScreenHelper::getLeftX() + half.x : ScreenHelper::getRightX() - half.x),
@@ -49,8 +50,7 @@ WomanPoolSprite* WomanPoolSprite::create(Utils::IPoolDelegate* delegate, std::st
 }
 
 bool ComboSprite::init() {
-    if (!setCharMap("img/GameScene/combo_number.png", kComboDigit, U'0'))
-        return false;
+    setCharMap("img/GameScene/combo_number.png", kComboDigit, U'0');
     setString("0");
     setCascadeOpacity(true);
     setAnchor({1, 0.5f});

@@ -41,6 +41,10 @@ constexpr float kBlinkStepSeconds = 0.3f;
 constexpr std::uint8_t kBlinkOpacity = 125;
 enum class ActionTag { Blink };
 
+// However its blink went, a coin is gone by then.
+constexpr float kLastingSeconds = 10;
+constexpr float kLastFadeSeconds = 0.5f;
+
 constexpr float kPickedFadeSeconds = 1;
 constexpr Point kScoreRise{0, 100};
 constexpr float kScoreRiseSeconds = 0.5f;
@@ -63,6 +67,7 @@ bool CoinSprite::init(Data::_coin_type_ type) {
 
     doParabolaAction();
     scheduleOnce(&CoinSprite::doBlinkAction, kFlightSeconds + kBlinkDelaySeconds);
+    scheduleOnce(&CoinSprite::doFadeOutAction, kLastingSeconds);
     return true;
 }
 
@@ -74,14 +79,18 @@ Point CoinSprite::getWorldPoint() const {
     return convertToWorld(m_armature->position());
 }
 
+// The curve lies in the coin's own space, whose origin is where the chest threw it from: it starts there, and the
+// chest's place on the screen takes no part in it.
 void CoinSprite::doParabolaAction() {
     const Point spot{static_cast<float>(Random::getValue(-kScatterX, kScatterX)),
                      static_cast<float>(Random::getValue(-kScatterY, kScatterY))};
     const Point crest = (spot + kAimOffset) / 2 + kArcLift;
     const Point landing = spot + Point{kLandingShift, std::trunc(getSize().height / 2)};
     const float rest = static_cast<float>(Random::getValue(kLongestRestTenths)) / 10;
-    m_armature->runAction(act::sequence({act::bezierTo(kFlightSeconds, {}, crest, landing), act::wait(rest),
-                                         act::call([this] { m_armature->animation().playByIndex(0); })}));
+    m_armature->setRotation(0);
+    m_armature->runAction(act::sequence(
+        {act::spawn({act::bezierTo(kFlightSeconds, {}, crest, landing), act::rotateTo(kFlightSeconds, 0)}),
+         act::wait(rest), act::call([this] { m_armature->animation().playByIndex(0); })}));
 }
 
 void CoinSprite::doBlinkAction() {
@@ -89,6 +98,11 @@ void CoinSprite::doBlinkAction() {
         act::sequence({act::fadeTo(kBlinkStepSeconds, kBlinkOpacity), act::fadeTo(kBlinkStepSeconds, kOpaque),
                        act::fadeTo(kBlinkStepSeconds, kBlinkOpacity), act::call(this, &Node::removeFromParent)}),
         ActionTag::Blink);
+}
+
+void CoinSprite::doFadeOutAction() {
+    runAction(act::fadeOut(kLastFadeSeconds));
+    removeFromParent();
 }
 
 void CoinSprite::setClicked() {

@@ -1,5 +1,6 @@
-// A coin from the boss's chest. It flies to a random spot, spins, blinks and removes itself; one that is picked before
-// then shows what it is worth. The sprite itself stays where the coin was thrown from.
+// A coin from the boss's chest. It flies to a random spot, spins, blinks and removes itself, and is gone ten seconds
+// after it was thrown in any case; one that is picked before then shows what it is worth. The sprite itself stays where
+// the coin was thrown from.
 #pragma once
 
 #include "data/GameTypes.h"
@@ -31,6 +32,7 @@ public:
 private:
     void doParabolaAction();
     void doBlinkAction();
+    void doFadeOutAction();
     void doPopScoreAction();
 
     engine::Armature* m_armature = nullptr;

@@ -46,7 +46,7 @@ void EndlessRankScene::addBackground() {
 }
 
 void EndlessRankScene::addBoard() {
-    m_board = UI::LayoutFileHelper::create<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
+    m_board = UI::LayoutFileHelper::loadIfPresent<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
     if (!m_board)
         return;
     m_board->startEvent.connect(this, &EndlessRankScene::onStart);

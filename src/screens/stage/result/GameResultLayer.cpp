@@ -34,7 +34,7 @@ constexpr float kBackgroundStartScale = 0.1f;
 constexpr Point kAngelDrop{0, -200};
 
 GameResultLayer* load(std::string_view layout, Object* owner, bool success) {
-    auto* panel = LayoutFileHelper::create<GameResultLayer>(layout, owner);
+    auto* panel = LayoutFileHelper::loadIfPresent<GameResultLayer>(layout, owner);
     if (panel)
         panel->setSuccess(success);
     return panel;

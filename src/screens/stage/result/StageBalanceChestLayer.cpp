@@ -127,6 +127,11 @@ void StageBalanceChestLayer::doCheckCoinAtPoint(Point point) {
 
 void StageBalanceChestLayer::plusCoin(_coin_type_ type) {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::Gold);
+    switch (type) {
+    case _coin_type_::Small: ++m_picked.small; break;
+    case _coin_type_::Medium: ++m_picked.medium; break;
+    case _coin_type_::Large: ++m_picked.large; break;
+    }
     coinPickedEvent.fire(type);
 }
 

@@ -28,6 +28,9 @@ public:
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
 
+    // Of each type, so far.
+    const Data::_coin_numbers_& getPickedCoins() const { return m_picked; }
+
     Korvlib::Event<Data::_coin_type_> coinPickedEvent;
     Korvlib::Event<bool> chestDoneEvent;
 
@@ -46,6 +49,7 @@ private:
     engine::Sprite* m_chest = nullptr;
     engine::Node* m_coinContainer = nullptr;
     std::deque<Data::_coin_type_> m_coinsToThrow;
+    Data::_coin_numbers_ m_picked;
 };
 
 } // namespace UI

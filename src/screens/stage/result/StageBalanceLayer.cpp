@@ -6,7 +6,7 @@
 namespace UI {
 
 StageBalanceLayer* StageBalanceLayer::createFromLayout() {
-    return LayoutFileHelper::create<StageBalanceLayer>("PopUp/StageBalanceLayer");
+    return LayoutFileHelper::loadIfPresent<StageBalanceLayer>("PopUp/StageBalanceLayer");
 }
 
 void StageBalanceLayer::bind(engine::LayoutBinder& layout) {

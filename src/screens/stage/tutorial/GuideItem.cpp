@@ -10,7 +10,7 @@ GuideItem* GuideItem::create(bool happy) {
 
 bool GuideItem::init(bool happy) {
     m_happy = happy;
-    Node* page = LayoutFileHelper::create(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide");
+    Node* page = LayoutFileHelper::loadIfPresent(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide");
     addChild(page);
     return page != nullptr;
 }
@@ -18,7 +18,7 @@ bool GuideItem::init(bool happy) {
 bool GuideItem::onClicked() {
     if (m_firstClick) {
         removeAllChildren();
-        addChild(LayoutFileHelper::create("ccb/DiamondGuide"));
+        addChild(LayoutFileHelper::loadIfPresent("ccb/DiamondGuide"));
         m_firstClick = false;
         diamondGuideEvent.fire(false);
     } else {

@@ -1,0 +1,23 @@
+// What a load throws when a file that it cannot do without is missing or damaged: a layout, a picture, a sheet's frame,
+// a font, particles. Whoever shows the thing that needed it lets that thing go unshown: a scene's preparation, a pop-up
+// factory, a table's cell. A load that may give nothing instead says so in its name ("IfPresent", "find").
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class MissingAsset : public std::runtime_error {
+public:
+    // `file` is the one that is missing or damaged; `detail`, if any, says what was wrong with it.
+    explicit MissingAsset(std::string_view file, std::string_view detail = {});
+
+    const std::string& file() const { return m_file; }
+
+private:
+    std::string m_file;
+};
+
+} // namespace engine
