@@ -25,15 +25,21 @@ public:
     // To a scene with nothing but a backdrop, from which to open one screen or pop-up.
     void launchEmpty();
 
-    // Pushes a scene, and waits until it has slid in. Throws when the game made none, or it failed to prepare, so that
-    // nothing goes on with a scene that the game declined.
+    // Pushes a scene, and waits until it has slid in or has failed to prepare. Throws when the game made none.
     template <class Scene>
     Scene& open(Scene* scene) {
         if (!scene)
             throwDeclined(typeid(Scene), "made no");
-        const engine::Ref<Scene> opened = scene;
         Controller::SceneManager::sharedSceneManager().pushScene(scene);
         settle();
+        return *scene;
+    }
+
+    // The same, for steps that go on with the scene: throws when it failed to prepare, so that nothing uses a scene
+    // that the game declined.
+    template <class Scene>
+    Scene& enter(Scene* scene) {
+        const engine::Ref<Scene> opened = &open(scene);
         if (!opened->isPrepared())
             throwDeclined(typeid(*scene), "did not prepare the");
         return *scene;
