@@ -1,8 +1,8 @@
 // Whether a player who has been left somewhere can get back to the main menu or a chooser (of rounds or of stages) by
-// the back key and the buttons on screen, as a person who cannot read would: back first, then each visible enabled
-// button, topmost first, a few steps deep, until one of those is on top with nothing modal over it. A walk cannot
-// undo a tap, so its caller plays the place again for each first step that there is to try. It only plays; it never
-// throws for a screen that does not open.
+// the back key and the buttons on screen: back first, then each visible enabled button (those named as a way back,
+// then the topmost), a few steps deep, until one of those is on top with nothing modal over it. A button that ends the
+// game leads nowhere. A walk cannot undo a tap, so its caller plays the place again for each first step that there is
+// to try. It only plays; it never throws for a screen that does not open.
 #pragma once
 
 #include <string>
