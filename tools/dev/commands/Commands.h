@@ -92,6 +92,9 @@ int listPlaces();
 // way back ("none" for a dead end). Refuses a name that is no place.
 int place(const Options& options, const PlaceOptions& how);
 
+// What place ends with when an exception escapes the game's frames or input, as a real host would die of it.
+inline constexpr int kEscapedStatus = 3;
+
 struct SweepOptions {
     std::size_t jobs = 5;
     // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" only in the places whose

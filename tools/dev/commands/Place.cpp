@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Carries such an exception past the place's own catch.
+struct Escaped {
+    std::string what;
+};
+
 // The assets that were looked for and that the install holds.
 class AssetList {
 public:
@@ -104,27 +109,34 @@ int place(const Options& options, const PlaceOptions& how) {
     std::string reached;
     Walk walk;
     bool sawMainMenu = false;
-    for (int attempt = 0; attempt == 0 || (walk.home.empty() && attempt < walk.firstChoices); ++attempt) {
-        const Setup setup(options);
-        if (assets)
-            engine::files::setAssetFolder(assets->path());
-        Game game(options.size);
-        ScriptedServer server(engine::files::dataFolder() / "server");
-        game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
-        try {
-            const std::string there = chosen->play(game, server);
-            reached = attempt == 0 ? there : reached;
-        } catch (const std::runtime_error& error) {
-            reached = attempt == 0 ? "stopped" : reached;
-            fmt::print(stderr, "brenova-dev: {} stopped: {}\n", chosen->name, error.what());
+    try {
+        for (int attempt = 0; attempt == 0 || (walk.home.empty() && attempt < walk.firstChoices); ++attempt) {
+            const Setup setup(options);
+            if (assets)
+                engine::files::setAssetFolder(assets->path());
+            Game game(options.size);
+            ScriptedServer server(engine::files::dataFolder() / "server");
+            game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
+            game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
+            try {
+                const std::string there = chosen->play(game, server);
+                reached = attempt == 0 ? there : reached;
+            } catch (const std::runtime_error& error) {
+                reached = attempt == 0 ? "stopped" : reached;
+                fmt::print(stderr, "brenova-dev: {} stopped: {}\n", chosen->name, error.what());
+            }
+            look(game);
+            game.afterFrame = {};
+            if (!isReachable(chosen->kind))
+                break;
+            walk = findWayOut(game, attempt);
+            fmt::print(stderr, "brenova-dev: the way back, try {}: {} -> {}\n", attempt + 1,
+                       fmt::join(walk.steps, ", "), walk.home.empty() ? "nowhere" : walk.home);
         }
-        look(game);
-        game.afterFrame = {};
-        if (!isReachable(chosen->kind))
-            break;
-        walk = findWayOut(game, attempt);
-        fmt::print(stderr, "brenova-dev: the way back, try {}: {} -> {}\n", attempt + 1, fmt::join(walk.steps, ", "),
-                   walk.home.empty() ? "nowhere" : walk.home);
+    } catch (const Escaped& escaped) {
+        engine::files::setAssetObserver({});
+        fmt::print(stderr, "brenova-dev: an exception escaped the game, which a real host dies of: {}\n", escaped.what);
+        return kEscapedStatus;
     }
     engine::files::setAssetObserver({});
     if (!how.assetList.empty())

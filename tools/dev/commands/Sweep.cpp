@@ -165,6 +165,8 @@ Verdict judge(const Run& run, const std::string& log) {
         return fail(Fault::Sanitizer, "a sanitizer reported a fault");
     if (WIFSIGNALED(run.status))
         return fail(Fault::Death, fmt::format("it died of signal {}", WTERMSIG(run.status)));
+    if (WEXITSTATUS(run.status) == kEscapedStatus)
+        return fail(Fault::Death, "an exception escaped the game, which a real host dies of");
     if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
         return fail(Fault::Death, fmt::format("it ended with status {}", WEXITSTATUS(run.status)));
     if (!run.file.empty() && log.find(run.file) == std::string::npos)
