@@ -1,7 +1,8 @@
-// The sweep's check for a dead end: from where a place leaves the player, the back key and the buttons on screen lead
-// back to the main menu or a chooser, or the player is stranded.
+// The sweep's own checks. A dead end: from where a place leaves the player, the back key and the buttons on screen lead
+// back to the main menu or a chooser, or the player is stranded. A death: an exception that escapes the game's frame
+// or input, which a real host would die of, is reported before it goes on.
 #include "dev/game/WayOut.h"
-
+#include "engine/input/BackKey.h"
 #include "screens/menu/settings/SettingScene.h"
 #include "screens/menu/title/MainScene.h"
 #include "screens/stage/overlays/PauseLayer.h"
@@ -89,6 +90,21 @@ TEST_F(WayOut, TakesTheChosenFirstStep) {
 
     ASSERT_FALSE(walk.steps.empty());
     EXPECT_EQ(walk.steps.front(), "m_btnBack"); // The one that looks like a way back comes first.
+}
+
+class ThrowingBackKey : public engine::BackKeyDelegate {
+public:
+    void onBackKey() override { throw std::runtime_error("thrown in a frame"); }
+};
+
+TEST_F(WayOut, ReportsAnExceptionThatEscapesTheGame) {
+    std::string reported;
+    onEscape = [&](const std::exception& escaped) { reported = escaped.what(); };
+    ThrowingBackKey key;
+    engine::BackKeyDispatcher::shared().add(key);
+
+    EXPECT_THROW(back(), std::runtime_error);
+    EXPECT_EQ(reported, "thrown in a frame");
 }
 
 } // namespace
