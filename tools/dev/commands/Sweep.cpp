@@ -47,23 +47,30 @@ struct Run {
 };
 
 // The environment of the runs: the same, but with a folder for their temporary ones, so that the overlays and saves
-// of runs that died go with the sweep's own.
+// of runs that died go with the sweep's own; and, unless it is set, with the sanitize build's own ASan options, whose
+// leak checker now and then crashes on a loaded library's thread-local storage without them.
 class Environment {
 public:
     explicit Environment(const fs::path& temporary) {
-        m_own = "TMPDIR=" + temporary.string();
+        m_own = {"TMPDIR=" + temporary.string(), "ASAN_OPTIONS=intercept_tls_get_addr=0"};
+        bool hasAsanOptions = false;
         for (char** variable = environ; *variable; ++variable) {
-            if (!std::string_view(*variable).starts_with("TMPDIR="))
+            const std::string_view text(*variable);
+            hasAsanOptions = hasAsanOptions || text.starts_with("ASAN_OPTIONS=");
+            if (!text.starts_with("TMPDIR="))
                 m_pointers.push_back(*variable);
         }
-        m_pointers.push_back(m_own.data());
+        if (hasAsanOptions)
+            m_own.pop_back();
+        for (std::string& own : m_own)
+            m_pointers.push_back(own.data());
         m_pointers.push_back(nullptr);
     }
 
     char* const* get() const { return m_pointers.data(); }
 
 private:
-    std::string m_own;
+    std::vector<std::string> m_own;
     std::vector<char*> m_pointers;
 };
 
