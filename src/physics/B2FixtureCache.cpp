@@ -130,16 +130,16 @@ B2FixtureCache& B2FixtureCache::sharedB2FixtureCache() {
 B2FixtureCache::B2FixtureCache() = default;
 B2FixtureCache::~B2FixtureCache() = default;
 
-void B2FixtureCache::addShapesWithFile(std::string_view path) {
+bool B2FixtureCache::addShapesWithFile(std::string_view path) {
     if (keyExists(path))
-        return;
+        return true;
     const Plist file = Plist::load(path);
     if (!file)
-        return;
+        return false;
     const float ratio = file["metadata"]["ptm_ratio"].asFloat();
     if (ratio <= 0) {
         engine::log::error("{} has no ptm_ratio", path);
-        return;
+        return false;
     }
 
     std::vector<std::string>& names = m_files[std::string(path)];
@@ -150,6 +150,7 @@ void B2FixtureCache::addShapesWithFile(std::string_view path) {
         m_bodies[name] = std::move(definition);
         names.push_back(name);
     }
+    return true;
 }
 
 void B2FixtureCache::clearShapesWithFile(std::string_view path) {

@@ -22,8 +22,9 @@ public:
     B2FixtureCache();
     ~B2FixtureCache();
 
-    // A file that is loaded already is left alone. A body replaces an earlier one of its name.
-    void addShapesWithFile(std::string_view path);
+    // A file that is loaded already is left alone. A body replaces an earlier one of its name. False, with an error in
+    // the log, when the file is missing or has no scale.
+    bool addShapesWithFile(std::string_view path);
     void clearShapesWithFile(std::string_view path);
     bool keyExists(std::string_view path) const { return m_files.contains(path); }
 

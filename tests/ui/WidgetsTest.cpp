@@ -236,7 +236,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
 }
 
 // A group of baked assets that lists, before the first element of one kind, one that is not there.
-TEST_F(Widgets, ARequiredGroupFailsOnlyOnAMissingPictureAndTheOrdinaryLoadGoesPastIt) {
+TEST_F(Widgets, ARequiredGroupFailsOnAMissingPictureOrShapeAndTheOrdinaryLoadGoesPastIt) {
     struct Case {
         const char* kind;
         const char* root;
@@ -248,7 +248,7 @@ TEST_F(Widgets, ARequiredGroupFailsOnlyOnAMissingPictureAndTheOrdinaryLoadGoesPa
         Case{"image", "img/GameScene/", "combo.png", true},
         Case{"plist", "img/", "Items.plist", true},
         Case{"armature_config", "conf/Stage/animation/", "items.conf", false},
-        Case{"pes", "conf/Stage/shapes/", "hud.plist", false},
+        Case{"pes", "conf/Stage/shapes/", "hud.plist", true},
     };
     Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
     for (const Case& damaged : kCases) {

@@ -1,5 +1,5 @@
 // A burst of small pictures that fly out from the node, shrink or grow, and fade. It starts when the node enters the
-// scene. The factories give null, and log an error, when a file is missing or malformed; docs/assets.md has the format.
+// scene. The factories throw MissingAsset when a file is missing or malformed; docs/assets.md has the format.
 #pragma once
 
 #include "engine/render/Blend.h"
@@ -44,6 +44,9 @@ public:
     void setAutoRemove(bool autoRemove) { m_autoRemove = autoRemove; }
 
     int particleCount() const { return static_cast<int>(m_particles.size()); }
+
+    // What another burst like this one is made from, with no file to read.
+    const ParticleSettings& settings() const { return m_settings; }
 
     void onEnter() override;
     void update(float seconds) override;

@@ -1,5 +1,6 @@
 #include "hosts/desktop/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/scene/Director.h"
@@ -46,10 +47,15 @@ SDL_Window* createWindow(engine::PixelSize size, bool fullscreen) {
     return SDL_CreateWindow("Brenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
 }
 
+constexpr const char* kIconFile = "icon.png";
+
+// The game runs as well without its icon, so a damaged install only costs it that, with a word in the log.
 void setIcon(SDL_Window* window) {
-    auto icon = engine::Image::decode(engine::files::read("icon.png").value_or(""));
-    if (!icon)
+    auto icon = engine::Image::decode(engine::files::read(kIconFile).value_or(""));
+    if (!icon) {
+        engine::log::warning("{}: the window has no icon, for the file is missing or damaged", kIconFile);
         return;
+    }
     constexpr int kBytesPerPixel = sizeof(engine::Color);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), kBytesPerPixel * CHAR_BIT,

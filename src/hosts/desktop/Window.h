@@ -13,7 +13,7 @@ namespace desktop {
 
 class Window {
 public:
-    // Throws StartError when there is no display, or no OpenGL ES 2 on it.
+    // Throws StartError when there is no display, or no OpenGL ES 2 on it. Without its icon file it warns, and goes on.
     Window(engine::PixelSize frame, bool fullscreen);
 
     // Gives the director the part of the window that the frame now covers.

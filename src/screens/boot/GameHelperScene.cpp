@@ -13,7 +13,9 @@ constexpr float kShownSeconds = 1.2f;
 } // namespace
 
 void GameHelperScene::initUI() {
-    addChild(UI::LayoutFileHelper::loadIfPresent("ccb/GestureTipLayer", this));
+    // The tip shows for a moment and has nothing to tap: without it, the launch goes on to the main menu all the same.
+    if (engine::Node* tip = UI::LayoutFileHelper::loadIfPresent("ccb/GestureTipLayer", this))
+        addChild(tip);
     scheduleOnce(&GameHelperScene::startGame, kShownSeconds);
     raiseInitUIDoneEvent();
 }

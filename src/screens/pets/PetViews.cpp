@@ -71,6 +71,16 @@ PetArmature* PetArmature::create(std::string_view armatureName) {
     return engine::create<PetArmature>(armatureName);
 }
 
+bool PetArmature::init(std::string_view armatureName) {
+    if (!ClickedArmature::init(armatureName))
+        return false;
+    m_bubble = frameOf(kPetsSheet, "pet_arm_tipsbg.png");
+    for (const auto status : {PetArmatureStatus::Lottery, PetArmatureStatus::OpenChest, PetArmatureStatus::LevelUp,
+                              PetArmatureStatus::Hungry})
+        m_icons[status] = frameOf(kPetsSheet, getStatusTips(status));
+    return true;
+}
+
 std::string_view PetArmature::getStatusTips(PetArmatureStatus status) {
     switch (status) {
     case PetArmatureStatus::Lottery: return "pet_arm_lottery.png";
@@ -92,20 +102,20 @@ void PetArmature::onEnter() {
 }
 
 void PetArmature::restartAnimation() {
-    const std::string_view iconFrame = getStatusTips(m_status);
-    if (iconFrame.empty())
+    const auto iconFrame = m_icons.find(m_status);
+    if (iconFrame == m_icons.end())
         return;
     removeChildByTag(kBubbleTag);
 
     auto* bubble = make<Sprite>();
-    bubble->setFrame(frameOf(kPetsSheet, "pet_arm_tipsbg.png"));
+    bubble->setFrame(m_bubble.get());
     bubble->setAnchor({0.5f, 0});
     bubble->setPosition({0, contentSize().height - anchorInPoints().y});
     bubble->setScale(kBubbleShrunkScale);
     addChild(bubble, kBubbleZOrder, kBubbleTag);
 
     auto* icon = make<Sprite>();
-    icon->setFrame(iconFrame);
+    icon->setFrame(iconFrame->second.get());
     icon->setPosition(bubble->contentSize().center());
     icon->setVisible(false);
     bubble->addChild(icon, 0, kBubbleTag);
@@ -124,7 +134,7 @@ void PetArmature::restartAnimation() {
 
 void PetArmature::showTips(Sprite& icon) {
     m_status = Korvlib::Random::getRandomValue(std::vector{PetArmatureStatus::LevelUp, PetArmatureStatus::Hungry});
-    icon.setFrame(frameOf(kPetsSheet, getStatusTips(m_status)));
+    icon.setFrame(m_icons.at(m_status).get());
     icon.setVisible(true);
 }
 

@@ -3,10 +3,12 @@
 
 #include "data/ItemTypes.h"
 #include "engine/layout/LayoutBinder.h"
+#include "engine/render/SpriteFrame.h"
 #include "platform/audio/AudioManager.h"
 #include "ui/touch/CellControls.h"
 #include "ui/touch/Clickables.h"
 
+#include <map>
 #include <string_view>
 
 namespace UI {
@@ -46,10 +48,12 @@ private:
 
 enum class PetArmatureStatus { None = 0, Lottery = 1, OpenChest = 2, LevelUp = 3, Hungry = 4 };
 
+// Its bubble and icons are found when it is made, so that its animation misses none of them later.
 class PetArmature : public ClickedArmature {
 public:
-    // Null when there is no such armature.
+    // Null when there is no such armature; throws MissingAsset without the pictures of its bubble.
     static PetArmature* create(std::string_view armatureName);
+    bool init(std::string_view armatureName) override;
 
     // The frame of the status's icon; empty when it has none.
     static std::string_view getStatusTips(PetArmatureStatus status);
@@ -63,6 +67,8 @@ private:
     void showTips(engine::Sprite& icon);
 
     PetArmatureStatus m_status = PetArmatureStatus::Hungry;
+    engine::Ref<engine::SpriteFrame> m_bubble;
+    std::map<PetArmatureStatus, engine::Ref<engine::SpriteFrame>> m_icons;
 };
 
 // Loads the pet's armature first; PetResourceHelper::removeArmResource unloads it.

@@ -1,8 +1,8 @@
 #include "screens/shop/CostManager.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfigManager.h"
-#include "korvlib/errors/ErrorHook.h"
 
 #include <fmt/format.h>
 
@@ -23,7 +23,8 @@ CostManager& CostManager::shareInstance() {
 CostManager::CostManager() {
     auto& configs = Korvlib::ConfigManager::sharedConfigManager();
     const Korvlib::Json file = configs.readConf(kCostFile);
-    kv::check(static_cast<bool>(file), "Cost config parse error");
+    if (!file)
+        throw engine::MissingAsset(kCostFile);
     for (const Korvlib::Json& entry : file["cost"].elements())
         m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
     configs.removeCache(kCostFile);

@@ -1,4 +1,5 @@
-// The named prices of "conf/cost/cost.conf", read on first use. A file that is missing or malformed is fatal.
+// The named prices of "conf/cost/cost.conf", read on first use. A file that is missing or malformed throws
+// MissingAsset from that use, and is read again on the next.
 #pragma once
 
 #include "data/Cost.h"

@@ -33,7 +33,8 @@ void DiamondLayer::show() {
     Ref<DiamondLayer>& shop = singleton<ShownShop>().layer;
     if (shop)
         return;
-    shop = LayoutFileHelper::loadIfPresent<DiamondLayer>("ccb/DiamondShop");
+    shop = createOrNull("DiamondLayer",
+                        []() -> DiamondLayer& { return LayoutFileHelper::load<DiamondLayer>("ccb/DiamondShop"); });
     if (!shop)
         return;
     shop->setPosition(Utils::ScreenHelper::getCenterPoint());

@@ -73,9 +73,8 @@ TableCell* DiamondTableLayer::tableCellAtIndex(engine::TableView& table, int ind
 
     auto* cell = table.dequeueCell<DiamondTableCell>();
     if (!cell)
-        cell = LayoutFileHelper::loadIfPresent<DiamondTableCell>("ccb/TableCell/DiamondShopCell");
-    if (cell)
-        cell->setData(m_packs[static_cast<std::size_t>(index - 1)]);
+        cell = &LayoutFileHelper::load<DiamondTableCell>("ccb/TableCell/DiamondShopCell");
+    cell->setData(m_packs[static_cast<std::size_t>(index - 1)]);
     return cell;
 }
 

@@ -17,6 +17,8 @@ namespace UI {
 // A gift of an unknown type has neither.
 class GiftHelper {
 public:
+    // Null for an item or a food that has no picture here, as the server or the configuration may name one. The coins',
+    // diamonds' and soap's are always there: without them it throws MissingAsset.
     static engine::SpriteFrame* getSpriteFrame(const Data::GiftData& gift);
     static std::optional<std::string> getName(const Data::GiftData& gift);
 };

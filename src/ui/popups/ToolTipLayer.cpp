@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/controls/NineSlice.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
@@ -17,12 +18,27 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kFontSize = 20;
 constexpr Size kPadding{70, 40};
+constexpr const char* kBoxFrame = "img/Common/bg_tips_13_12_1_1.png";
 constexpr Rect kStretchedPart{{13, 12}, {1, 1}};
+constexpr Color kPlainBoxColor = Color::hex(0x3d2417);
 
 constexpr int kMaskZOrder = 0;
 constexpr int kBoxZOrder = 1;
 constexpr int kLabelZOrder = 2;
 constexpr int kTipZOrder = 10000;
+
+// Every scene makes its tip as it is made, and the tip is what tells the player that a file is missing. Without the
+// box's picture (named in the log) a plain box of its colour stands in, rather than no scene at all.
+Node* tipBox() {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    frames.addSheet(kCommonSheet);
+    if (frames.find(kBoxFrame))
+        return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
+    log::error("{}: the tips' box is missing from {}", kBoxFrame, kCommonSheet);
+    auto* plain = make<ColorLayer>(kPlainBoxColor);
+    plain->setIgnoreAnchor(false); // Centred, as the nine slice is.
+    return plain;
+}
 
 } // namespace
 
@@ -31,8 +47,7 @@ void ToolTipLayer::show(const std::string& text) {
 }
 
 ToolTipLayer::ToolTipLayer()
-    : m_background(commonSlice("img/Common/bg_tips_13_12_1_1.png", kStretchedPart)), m_label(textLabel("", kFontSize)),
-      m_maskLayer(make<PopUpMaskLayer>()) {
+    : m_background(tipBox()), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
     m_background->setPosition(anchorInPoints());
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);

@@ -8,7 +8,6 @@
 
 namespace engine {
 class Label;
-class NineSlice;
 } // namespace engine
 
 namespace UI {
@@ -35,7 +34,7 @@ private:
     void setMessage(const std::string& text);
     void remove();
 
-    engine::Ref<engine::NineSlice> m_background;
+    engine::Ref<engine::Node> m_background; // A nine slice, or a plain box without its picture.
     engine::Ref<engine::Label> m_label;
     engine::Ref<engine::Node> m_maskLayer;
 };

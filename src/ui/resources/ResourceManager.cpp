@@ -25,7 +25,8 @@ struct Kind {
     void (*unload)(const std::string&);
 };
 
-// Placements and fixtures are not checked: what is missing is logged, and a screen goes without it.
+// Placements are not checked: what is missing is logged, and a screen goes without its decorations. The shapes of the
+// bodies are: without them no customer could reach a pool.
 template <void (*load)(const std::string&)>
 bool loadUnchecked(const std::string& file) {
     load(file);
@@ -39,7 +40,7 @@ constexpr std::array<Kind, 5> kKinds{{
     {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
     {"armature_config", false, &ResourceConfig::armatureConfigs, loadUnchecked<ResourceUtils::loadAnimationConfig>,
      ResourceUtils::unloadAnimationConfig},
-    {"pes", false, &ResourceConfig::pesFiles, loadUnchecked<ResourceUtils::loadPES>, ResourceUtils::unloadPES},
+    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
 }};
 
 } // namespace
@@ -158,8 +159,8 @@ void ResourceUtils::unloadAnimationConfig(const std::string& file) {
     AnimationConfigUtils::shareAnimationConfigUtils().removeAnimationAttr(file);
 }
 
-void ResourceUtils::loadPES(const std::string& file) {
-    B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file);
+bool ResourceUtils::loadPES(const std::string& file) {
+    return B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file);
 }
 
 void ResourceUtils::unloadPES(const std::string& file) {

@@ -66,7 +66,7 @@ public:
     static void unloadImage(const std::string& file);
     static void loadAnimationConfig(const std::string& file);
     static void unloadAnimationConfig(const std::string& file);
-    static void loadPES(const std::string& file);
+    static bool loadPES(const std::string& file);
     static void unloadPES(const std::string& file);
 };
 

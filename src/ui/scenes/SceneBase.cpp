@@ -81,8 +81,17 @@ void SceneBase::raisePreparedEvent() {
         preparedEvent.fire(false);
 }
 
+// Whatever the scene had asked for, or listened to, would now reach a scene that never opened and may be half built.
 void SceneBase::raisePrepareFailedEvent(const std::string& message) {
+    cutOff(*this);
     prepareFailedEvent.fire(message);
+}
+
+void SceneBase::cutOff(Node& node) {
+    if (auto* target = dynamic_cast<Korvlib::EventTarget*>(&node))
+        target->removeFromAllConnectedEvents();
+    for (const Ref<Node>& child : std::vector(node.children()))
+        cutOff(*child);
 }
 
 void SceneBase::raiseEnteredEvent() {

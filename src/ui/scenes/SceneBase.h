@@ -1,7 +1,8 @@
 // The base of every scene. A scene prepares in two halves, data and UI, either of which may finish later; it slides
 // groups of nodes in and out over the screen's edges; and it has a tip, a touch blocker and a pop-up mask. The
 // SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the
-// player.
+// player. A scene that fails to prepare, and every node in it, stop listening to every event then, so that no reply
+// to a request of its preparation, nor anything else, reaches a scene that never opened.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -128,6 +129,7 @@ private:
     };
 
     void raisePreparedEvent();
+    static void cutOff(engine::Node& node);
     void initNodesPosBeforeEnter();
     static engine::Point positionBeyond(Edge edge, const engine::Node& node);
     void onEnterAnimationEnd();

@@ -1,4 +1,5 @@
-// Sprites and armatures that announce a tap. The factories give null when the picture or the armature is missing.
+// Sprites and armatures that announce a tap. The sprites' factories throw MissingAsset when their picture is missing;
+// the armature's gives null when its armature is.
 #pragma once
 
 #include "engine/armature/Armature.h"
@@ -10,6 +11,7 @@ namespace UI {
 // Swallows the touches it takes.
 class ClickedSprite : public TouchableNode<engine::Sprite> {
 public:
+    // Never null: throws MissingAsset without the picture.
     static ClickedSprite* create(std::string_view file);
 
     ClickedSprite() { setPassThrough(false); }
@@ -22,6 +24,7 @@ protected:
 
 class ClickedFrameSprite : public ClickedSprite {
 public:
+    // Never null: throws MissingAsset when no loaded sheet has the frame.
     static ClickedFrameSprite* create(std::string_view frameName);
 };
 

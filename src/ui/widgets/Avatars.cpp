@@ -1,6 +1,7 @@
 #include "ui/widgets/Avatars.h"
 
 #include "engine/controls/NineSlice.h"
+#include "engine/core/Log.h"
 #include "platform/images/CImageDownloader.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/PetResourceHelper.h"
@@ -19,14 +20,25 @@ enum class AvatarTag { Picture = 0, Cover = 1 };
 constexpr int kPictureZOrder = 1;
 constexpr int kCoverZOrder = 2;
 
+// A pet's face is shown when the pet changes, long after its screen opened, and the screen is whole without it: a
+// face that is missing is named in the log, and the picture stays as it was. An unknown pet has no face.
+void showFace(Sprite& sprite, const std::string& frameName) {
+    if (frameName.empty())
+        return;
+    if (SpriteFrame* face = SpriteFrameCache::shared().find(frameName))
+        sprite.setFrame(face);
+    else
+        log::error("The pet's face {} is left out: it is missing", frameName);
+}
+
 } // namespace
 
 void PetAvatarCircleSprite::setPetId(_pet_id pet) {
-    setFrame(SpriteFrameCache::shared().find(PetResourceHelper::getPetHeadFrameName(pet)));
+    showFace(*this, PetResourceHelper::getPetHeadFrameName(pet));
 }
 
 PetAvatarSprite* PetAvatarSprite::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<PetAvatarSprite>("Common/PetAvatarUI");
+    return &LayoutFileHelper::load<PetAvatarSprite>("Common/PetAvatarUI");
 }
 
 PetAvatarSprite::PetAvatarSprite() {
@@ -41,7 +53,7 @@ void PetAvatarSprite::bind(LayoutBinder& layout) {
 
 void PetAvatarSprite::setData(_pet_id pet, int level) {
     m_petId = pet;
-    m_petSprite->setFrame(SpriteFrameCache::shared().find(PetResourceHelper::getPetSmallHeadFrameName(pet)));
+    showFace(*m_petSprite, PetResourceHelper::getPetSmallHeadFrameName(pet));
     m_petLevel->setString(fmt::format("Lv.{}", level));
 }
 
@@ -49,11 +61,10 @@ PlayerAvatarSprite::PlayerAvatarSprite() : m_downloader(CImageDownloader::create
     setHighlightScale(kPressedScale);
     clickedEvent.connect(this, [this] { userTouchedEvent.fire(m_userId); });
 
-    if (NineSlice* cover = NineSlice::fromFile("img/fg_mask.png")) {
-        cover->setContentSize(MASK_SIZE);
-        cover->setPosition(POINT_CENTER);
-        addChild(cover, kCoverZOrder, AvatarTag::Cover);
-    }
+    m_cover = NineSlice::fromFile("img/fg_mask.png");
+    m_cover->setContentSize(MASK_SIZE);
+    m_cover->setPosition(POINT_CENTER);
+    addChild(m_cover, kCoverZOrder, AvatarTag::Cover);
     auto* slot = make<Sprite>();
     slot->setContentSize(AVATAR_SIZE);
     slot->setPosition(POINT_CENTER);
@@ -66,8 +77,7 @@ PlayerAvatarSprite::~PlayerAvatarSprite() {
 }
 
 void PlayerAvatarSprite::setDisable(bool disabled) {
-    if (Node* cover = childByTag(AvatarTag::Cover))
-        cover->setVisible(disabled);
+    m_cover->setVisible(disabled);
 }
 
 void PlayerAvatarSprite::setData(unsigned userId, const std::string& avatarUrl) {

@@ -1,4 +1,6 @@
 // Pictures that stand for a pet or a player. The tappable ones grow while pressed, and report the id of what they show.
+// A player's avatar throws MissingAsset from its constructor without its mask, and a pet's from its factory without its
+// layout. A pet's face that is missing is only named in the log, and a player's remote picture may never come.
 #pragma once
 
 #include "data/ItemTypes.h"
@@ -16,12 +18,13 @@ class PetAvatarCircleSprite : public engine::Sprite {
 public:
     explicit PetAvatarCircleSprite(_pet_id pet = _pet_id::Ben) { setPetId(pet); }
 
-    // An unknown pet leaves the picture as it is.
+    // An unknown pet, or one whose face is missing, leaves the picture as it is.
     void setPetId(_pet_id pet);
 };
 
 class PetAvatarSprite : public TouchSprite, public engine::LayoutBindable {
 public:
+    // Never null.
     static PetAvatarSprite* createFromLayout();
 
     PetAvatarSprite();
@@ -63,6 +66,7 @@ private:
     unsigned m_userId = 0;
     bool m_forceUpdate = false;
     engine::Ref<CImageDownloader> m_downloader;
+    engine::Node* m_cover = nullptr;
 };
 
 } // namespace UI

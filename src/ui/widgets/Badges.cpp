@@ -15,12 +15,12 @@ constexpr float kLeadingOneShift = 2;
 
 } // namespace
 
-Sprite& RedDotable::lazyLoad() {
-    if (!m_redDot) {
-        m_redDot = make<Sprite>();
-        m_redDot->setFrame(frameOf(kCommonSheet, "img/Common/icon_reddot.png"));
-        m_redDot->setAnchor(kDotAnchor);
-    }
+RedDotable::RedDotable() : m_redDot(make<Sprite>()) {
+    m_redDot->setFrame(frameOf(kCommonSheet, "img/Common/icon_reddot.png"));
+    m_redDot->setAnchor(kDotAnchor);
+}
+
+Sprite& RedDotable::attach() {
     if (!m_redDot->parent())
         getNode()->addChild(m_redDot);
     return *m_redDot;
@@ -28,40 +28,37 @@ Sprite& RedDotable::lazyLoad() {
 
 void RedDotable::showRedDot() {
     const Size size = getNode()->contentSize();
-    lazyLoad().setPosition({size.width, size.height});
+    attach().setPosition({size.width, size.height});
     m_redDot->setVisible(true);
 }
 
-RedDotTipable::Shape RedDotTipable::shape() const {
-    return {.frame = "img/Common/bg_reddot.9.14_1_14.png",
-            .stretchedPart = {{14, 0}, {1, 29}},
-            .anchor = kDotAnchor,
-            .corner = {1, 1},
-            .padding = 20,
-            .height = 29,
-            .labelDrop = 0};
+RedDotTipable::RedDotTipable()
+    : RedDotTipable({.frame = "img/Common/bg_reddot.9.14_1_14.png",
+                     .stretchedPart = {{14, 0}, {1, 29}},
+                     .anchor = kDotAnchor,
+                     .corner = {1, 1},
+                     .padding = 20,
+                     .height = 29,
+                     .labelDrop = 0}) {}
+
+RedDotTipable::RedDotTipable(const Shape& shape)
+    : m_shape(shape), m_tipBackground(commonSlice(shape.frame, shape.stretchedPart)),
+      m_tipLabel(BitmapLabel::create("", "fonts/item_cost_number.fnt")) {
+    m_tipBackground->setAnchor(shape.anchor);
+    m_tipBackground->addChild(m_tipLabel);
 }
 
-RedDotTipable::Shape Countable::shape() const {
-    return {.frame = "img/Common/bg_count_11_10_1_1.png",
-            .stretchedPart = {{11, 10}, {1, 1}},
-            .anchor = {0.8f, 0.2f},
-            .corner = {1, 0},
-            .padding = 16,
-            .height = 22,
-            .labelDrop = 1.5f};
-}
+Countable::Countable()
+    : RedDotTipable({.frame = "img/Common/bg_count_11_10_1_1.png",
+                     .stretchedPart = {{11, 10}, {1, 1}},
+                     .anchor = {0.8f, 0.2f},
+                     .corner = {1, 0},
+                     .padding = 16,
+                     .height = 22,
+                     .labelDrop = 1.5f}) {}
 
 void RedDotTipable::showRedDotTip(const std::string& text) {
-    const Shape badge = shape();
-    if (!m_tipBackground) {
-        m_tipBackground = commonSlice(badge.frame, badge.stretchedPart);
-        m_tipBackground->setAnchor(badge.anchor);
-        m_tipLabel = make<BitmapLabel>();
-        m_tipLabel->setFontFile("fonts/item_cost_number.fnt");
-        m_tipBackground->addChild(m_tipLabel);
-    }
-
+    const Shape& badge = m_shape;
     m_tipLabel->setString(text);
     const Size size{m_tipLabel->contentSize().width + badge.padding, badge.height};
     m_tipLabel->setPosition(size.center() - Point{text.starts_with('1') ? kLeadingOneShift : 0, badge.labelDrop});
@@ -74,8 +71,7 @@ void RedDotTipable::showRedDotTip(const std::string& text) {
 }
 
 void RedDotTipable::hideRedDotTip() {
-    if (m_tipBackground)
-        m_tipBackground->removeFromParent();
+    m_tipBackground->removeFromParent();
 }
 
 } // namespace UI

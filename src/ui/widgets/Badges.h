@@ -1,5 +1,5 @@
 // Mix-ins that put a badge on the corner of a node: a red dot, a red dot with a text, or a count. The badge is made
-// when it is first needed.
+// with the node, which throws MissingAsset without its picture or font, and shown when it is first needed.
 #pragma once
 
 #include "engine/controls/Button.h"
@@ -22,18 +22,22 @@ public:
 
 class RedDotable : public INodeContainer {
 public:
+    RedDotable();
+
     void showRedDot();
-    void hideRedDot() { lazyLoad().setVisible(false); }
-    bool isRedDotShown() const { return m_redDot && m_redDot->isVisible(); }
+    void hideRedDot() { attach().setVisible(false); }
+    bool isRedDotShown() const { return m_redDot->parent() && m_redDot->isVisible(); }
 
 private:
-    engine::Sprite& lazyLoad();
+    engine::Sprite& attach();
 
     engine::Ref<engine::Sprite> m_redDot;
 };
 
 class RedDotTipable : public INodeContainer {
 public:
+    RedDotTipable();
+
     void showRedDotTip(const std::string& text);
     void showRedDotTip(int number) { showRedDotTip(std::to_string(number)); }
     void hideRedDotTip();
@@ -49,20 +53,20 @@ protected:
         float labelDrop;
     };
 
-    virtual Shape shape() const;
+    explicit RedDotTipable(const Shape& shape);
 
 private:
+    Shape m_shape;
     engine::Ref<engine::NineSlice> m_tipBackground;
-    engine::BitmapLabel* m_tipLabel = nullptr;
+    engine::Ref<engine::BitmapLabel> m_tipLabel;
 };
 
 class Countable : public RedDotTipable {
 public:
+    Countable();
+
     void showCount(int count) { showRedDotTip(count); }
     void hideCount() { hideRedDotTip(); }
-
-protected:
-    Shape shape() const override;
 };
 
 class RedDotButton : public engine::Button, public RedDotable {

@@ -1,6 +1,7 @@
 #include "ui/widgets/ProgressBarBase.h"
 
 #include "engine/actions/Actions.h"
+#include "korvlib/errors/ErrorHook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,7 @@ constexpr int kFillTag = 1;
 
 bool ProgressBarBase::init() {
     initSprites();
-    if (!m_background || !m_stencil || !m_bar)
-        return false;
+    kv::check(m_background && m_stencil && m_bar, "a progress bar made no sprites");
     m_background->setAnchor(kAnchorCenter);
     addChild(m_background);
     return true;

@@ -11,7 +11,7 @@ class ProgressBarBase : public engine::Sprite {
 public:
     static constexpr int kFull = 100;
 
-    // False when a picture is missing.
+    // Throws MissingAsset when a picture is missing.
     bool init();
 
     int getProgress() const { return m_progress; }

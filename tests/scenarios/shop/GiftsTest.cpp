@@ -1,10 +1,10 @@
 #include "screens/shop/Gifts.h"
 
-#include "korvlib/errors/ErrorHook.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/shop/CostManager.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
+#include "ui/resources/MissingAsset.h"
 
 using namespace UI;
 using Controller::CostManager;
@@ -28,12 +28,17 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
     EXPECT_EQ(costs.getCostUiString("unknown"), "::coin::0");
 }
 
-TEST(Costs, AMalformedFileIsFatal) {
+// A damaged install: the screen that asks for a price does not open.
+TEST(Costs, AMalformedFileIsRefusedByName) {
     test::useScratchAssets();
     test::writeFile("conf/cost/cost.conf", "{");
     test::expectError("conf/cost/cost.conf: line 1");
-    EXPECT_THROW(CostManager{}, std::exception);
-    EXPECT_THAT(kv::current_exception()->what(), testing::HasSubstr("Cost config parse error"));
+    try {
+        CostManager{};
+        ADD_FAILURE() << "the prices were read";
+    } catch (const UI::MissingAsset& missing) {
+        EXPECT_EQ(missing.file(), "conf/cost/cost.conf");
+    }
 }
 
 using Gifts = test::Scenario;

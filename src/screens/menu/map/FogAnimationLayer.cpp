@@ -35,8 +35,6 @@ FogAnimationLayer::FogAnimationLayer() {
 
 void FogAnimationLayer::addFog(const char* file, float seconds, float delay) {
     Sprite* fog = Sprite::fromFile(file);
-    if (!fog)
-        return;
     const float stretch = std::max(1.0f, std::trunc(ScreenHelper::getRightX()) / Korvlib::kDesignSize.width);
     fog->setScaleX(stretch);
     fog->setAnchor({(stretch - 1) / 2, 0});

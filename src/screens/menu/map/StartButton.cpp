@@ -22,25 +22,29 @@ void StartButton::bind(LayoutBinder& layout) {
 }
 
 void StartButton::onNodeLoaded(Node*) {
+    m_pictures = {.left = StageMapResourceHelper::frame("img/StageMap/btn_start_left.png"),
+                  .right = StageMapResourceHelper::frame("img/StageMap/btn_start_right.png"),
+                  .start = StageMapResourceHelper::frame("img/StageMap/txt_start.png"),
+                  .resume = StageMapResourceHelper::frame("img/StageMap/txt_continue.png")};
     hideBuff();
     setTextStart();
     setVisible(false);
 }
 
 void StartButton::setLeft() {
-    setFrame(StageMapResourceHelper::frame("img/StageMap/btn_start_left.png"));
+    setFrame(m_pictures.left.get());
 }
 
 void StartButton::setRight() {
-    setFrame(StageMapResourceHelper::frame("img/StageMap/btn_start_right.png"));
+    setFrame(m_pictures.right.get());
 }
 
 void StartButton::setTextStart() {
-    m_text->setFrame(StageMapResourceHelper::frame("img/StageMap/txt_start.png"));
+    m_text->setFrame(m_pictures.start.get());
 }
 
 void StartButton::setTextContinue() {
-    m_text->setFrame(StageMapResourceHelper::frame("img/StageMap/txt_continue.png"));
+    m_text->setFrame(m_pictures.resume.get());
 }
 
 void StartButton::showBuff(std::string_view text) {

@@ -1,5 +1,6 @@
 // The sign beside a stage map's icon that starts or continues its stage, and can announce the buff that was picked. It
-// is loaded from "StageMap/StartButton", and is hidden until an icon shows it.
+// is loaded from "StageMap/StartButton", and is hidden until an icon shows it. The pictures that it changes between are
+// found when it loads, so that it does not load without them.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"
@@ -41,6 +42,10 @@ private:
     engine::Sprite* m_text = nullptr;
     engine::Sprite* m_buff = nullptr;
     engine::BitmapLabel* m_buffDesc = nullptr;
+
+    struct Pictures {
+        engine::Ref<engine::SpriteFrame> left, right, start, resume;
+    } m_pictures;
 };
 
 } // namespace UI

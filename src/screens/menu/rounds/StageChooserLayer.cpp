@@ -19,10 +19,18 @@ void StageChooserLayer::bind(LayoutBinder& layout) {
     layout.handler("onChooseStage", this, &StageChooserLayer::onChooseStage);
 }
 
+void StageChooserLayer::onNodeLoaded(Node*) {
+    setBackKeyEnabled(true);
+    for (int round = 0; round < StageInfo::kRoundCount; ++round) {
+        const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(round);
+        m_backgrounds.emplace_back(background ? SpriteFrame::fromFile(background) : nullptr);
+    }
+}
+
 void StageChooserLayer::setRoundInfo(const RoundEntry& entry) {
     m_round = entry;
-    if (const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(entry.id))
-        m_bgSprite->setFile(background);
+    if (entry.id >= 0 && entry.id < std::ssize(m_backgrounds))
+        m_bgSprite->setFrame(m_backgrounds[static_cast<std::size_t>(entry.id)].get());
     initStageEntries();
 }
 

@@ -1,7 +1,9 @@
-// The five stages of one round, over its background. It only reports the player's choice; its scene acts on it.
+// The five stages of one round, over its background. It only reports the player's choice; its scene acts on it. The
+// backgrounds of all rounds are found when it loads, so that it does not load without any of them.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
 #include "screens/menu/rounds/RoundEntry.h"
@@ -20,7 +22,7 @@ public:
     void setRoundInfo(const RoundEntry& entry);
 
     void bind(engine::LayoutBinder& layout) override;
-    void onNodeLoaded(engine::Node*) override { setBackKeyEnabled(true); }
+    void onNodeLoaded(engine::Node*) override;
     void onBackKey() override { cancelEvent.fire(0); }
 
     Korvlib::Event<int> cancelEvent;
@@ -35,6 +37,7 @@ private:
 
     engine::Sprite* m_bgSprite = nullptr;
     engine::Layer* m_labelButtons = nullptr;
+    std::vector<engine::Ref<engine::SpriteFrame>> m_backgrounds; // By round; null for a round without one.
     RoundEntry m_round;
     std::vector<StageEntry> m_stageEntries;
 };

@@ -22,6 +22,10 @@ Utils::AudioManager& audio() {
 } // namespace
 
 void SwitchButton::onNodeLoaded(Node*) {
+    for (const bool on : {false, true}) {
+        const std::string picture = fmt::format("img/SettingLayer/btn_{}_{}", m_subject, on ? "open" : "close");
+        m_pictures[on] = {frameOf(kSheet, picture + ".png"), frameOf(kSheet, picture + "_h.png")};
+    }
     setTouchPriority(kPauseButtonPriority);
     initButtonStatus();
     addHandler(ControlEvent::TouchDown, [](Node*, ControlEvent) { audio().playButtonClickedSfx(); });
@@ -29,10 +33,10 @@ void SwitchButton::onNodeLoaded(Node*) {
 }
 
 void SwitchButton::initButtonStatus() {
-    const std::string picture = fmt::format("img/SettingLayer/btn_{}_{}", m_subject, isOn() ? "open" : "close");
+    const Pictures& pictures = m_pictures[isOn()];
     for (const ControlState state : {ControlState::Normal, ControlState::Disabled, ControlState::Selected})
-        setBackground(state, frameOf(kSheet, picture + ".png"));
-    setBackground(ControlState::Highlighted, frameOf(kSheet, picture + "_h.png"));
+        setBackground(state, pictures.normal.get());
+    setBackground(ControlState::Highlighted, pictures.highlighted.get());
 }
 
 void SwitchButton::touchUpInside() {

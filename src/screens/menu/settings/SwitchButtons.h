@@ -1,10 +1,12 @@
 // The three switches of the settings. Each shows one of the audio manager's and hands every change to it, which applies
-// and stores it.
+// and stores it. A switch finds the pictures of both its states when it loads, so that it does not load without them.
 #pragma once
 
 #include "engine/controls/Button.h"
 #include "engine/layout/LayoutBinder.h"
+#include "engine/render/SpriteFrame.h"
 
+#include <array>
 #include <string_view>
 
 namespace UI {
@@ -24,7 +26,12 @@ private:
     void initButtonStatus();
     void touchUpInside();
 
+    struct Pictures {
+        engine::Ref<engine::SpriteFrame> normal, highlighted;
+    };
+
     std::string_view m_subject;
+    std::array<Pictures, 2> m_pictures; // Off, on.
 };
 
 class MusicButton : public SwitchButton {

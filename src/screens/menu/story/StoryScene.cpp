@@ -6,7 +6,6 @@
 #include "platform/analytics/LogHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "ui/animation/CustomAnimation.h"
-#include "ui/resources/MissingAsset.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/Clickables.h"
 
@@ -52,7 +51,7 @@ void StoryScene::playVideo() {
 }
 
 void StoryScene::addSkipButton() {
-    auto* skip = &UI::required(ClickedSprite::create(kSkipPicture), kSkipPicture);
+    auto* skip = ClickedSprite::create(kSkipPicture);
     skip->setAnchor({0, 0});
     skip->setPosition(kSkipPosition);
     skip->clickedEvent.connect(this, &StoryScene::onSkipClickSlot);
@@ -60,7 +59,7 @@ void StoryScene::addSkipButton() {
 }
 
 ClickedSprite* StoryScene::addCornerButton(const char* picture, int zOrder) {
-    auto* button = &UI::required(ClickedSprite::create(picture), picture);
+    auto* button = ClickedSprite::create(picture);
     button->setAnchor({1, 0});
     button->setPosition(Utils::ScreenHelper::getRightBottomPoint() + kCornerOffset);
     addChild(button, zOrder, ChildTag::Button);

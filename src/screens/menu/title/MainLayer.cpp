@@ -54,6 +54,7 @@ void MainLayer::bind(LayoutBinder& layout) {
 void MainLayer::onNodeLoaded(Node* node) {
     if (node != this)
         return;
+    // The menu is the first and last screen of the game, and whole without the dialog: the back key then does nothing.
     m_exitDialog = LayoutFileHelper::loadIfPresent("ccb/ExitGame");
     setVersion();
     setBackKeyEnabled(true);
@@ -116,7 +117,8 @@ void MainLayer::postLogin() {
 void MainLayer::checkName() {
     if (!UserDataHelper::getInstance().getUserName().value_or("").empty()) {
         postWorldRank();
-    } else if (auto* dialog = LayoutFileHelper::loadIfPresent<NameLayer>("ccb/NameLayer")) {
+    } else if (auto* dialog = createOrNull(
+                   "NameLayer", []() -> NameLayer& { return LayoutFileHelper::load<NameLayer>("ccb/NameLayer"); })) {
         dialog->doneEvent.connect(this, &MainLayer::nameLayerOnDone);
         showPopUp(dialog);
     }
@@ -139,8 +141,7 @@ void MainLayer::postWorldRank() {
 void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
     if (reply.status != Data::kStatusSuccess) {
         showRequestFailed();
-    } else if (auto* rank = LayoutFileHelper::loadIfPresent<WorldRankLayer>("ccb/WorldRank", this)) {
-        rank->setData(reply);
+    } else if (auto* rank = WorldRankLayer::create(reply, this)) {
         showPopUp(rank);
     }
 }

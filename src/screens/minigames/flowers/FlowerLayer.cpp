@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace UI {
@@ -21,17 +22,23 @@ namespace {
 
 enum FlowerColor { Red = 1, Blue = 2 };
 
+constexpr std::array kFlowerPictures{"icon_flower_red", "icon_flower_blue", "icon_flower_yellow"};
+constexpr const char* kRingPicture = "icon_cicle";
+constexpr int kDigits = 10; // A flower's number is one digit.
+
+SpriteFrame* pictureOf(std::string_view name) {
+    return frameOf(kFlowerValleySheet, fmt::format("img/FlowerValley/{}.png", name));
+}
+
 Sprite* spriteAt(Point position, std::string_view name) {
     auto* sprite = make<Sprite>();
-    sprite->setFrame(frameOf(kFlowerValleySheet, fmt::format("img/FlowerValley/{}.png", name)));
+    sprite->setFrame(pictureOf(name));
     sprite->setPosition(position);
     return sprite;
 }
 
 Sprite* createFlower(Point position, int color) {
-    return spriteAt(position, color == Red    ? "icon_flower_red"
-                              : color == Blue ? "icon_flower_blue"
-                                              : "icon_flower_yellow");
+    return spriteAt(position, kFlowerPictures[color == Red ? 0 : color == Blue ? 1 : 2]);
 }
 
 // Only the whole seconds of the action time count, and at least one.
@@ -46,7 +53,7 @@ FlowerLayer::FlowerLayer(const Model::FlowerWave& wave)
     : m_center{static_cast<float>(wave.positionX), static_cast<float>(wave.positionY)},
       m_currentRadius(static_cast<float>(wave.externalRadius)), m_speed(calcSpeed(m_currentRadius, wave.actionTime)),
       m_texture(make<RenderTexture>(contentSize(), Director::shared().pixelsPerPoint())),
-      m_ring(spriteAt(m_center, "icon_cicle")) {
+      m_ring(spriteAt(m_center, kRingPicture)) {
     setTouchPriority(kGaugePriority);
     setTouchEnabled(true);
 
@@ -58,6 +65,14 @@ FlowerLayer::FlowerLayer(const Model::FlowerWave& wave)
     addChild(m_texture);
     updateTexture();
     scheduleUpdate();
+}
+
+void FlowerLayer::checkPictures() {
+    for (const char* flower : kFlowerPictures)
+        pictureOf(flower);
+    pictureOf(kRingPicture);
+    for (int digit = 0; digit < kDigits; ++digit)
+        pictureOf(fmt::format("number_{}", digit));
 }
 
 float FlowerLayer::getDis() const {

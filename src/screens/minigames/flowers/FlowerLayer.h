@@ -17,6 +17,10 @@ public:
 
     explicit FlowerLayer(const Model::FlowerWave& wave);
 
+    // Throws MissingAsset for the first picture that a flower may need and that is missing. Flowers open long after
+    // their game, so the game checks them when it opens.
+    static void checkPictures();
+
     engine::Point center() const { return m_center; }
     float ringRadius() const { return m_currentRadius; }
 

@@ -6,20 +6,36 @@
 #include "screens/stage/overlays/PauseLayer.h"
 #include "ui/resources/LayoutFileHelper.h"
 
+#include <fmt/format.h>
+
 namespace Controller {
 
 using namespace engine;
 
-bool FlowerValley::init() {
-    addChild(UI::LayoutFileHelper::loadIfPresent("SmallGame/FlowerValley", this));
-    if (!m_uiLayer)
-        return false;
+namespace {
+
+constexpr const char* kLayout = "SmallGame/FlowerValley";
+
+} // namespace
+
+FlowerValley* FlowerValley::create() {
+    return UI::createOrNull("the flower valley", []() -> FlowerValley& {
+        auto* valley = make<FlowerValley>();
+        valley->init();
+        return *valley;
+    });
+}
+
+// Everything that the game shows later, its flowers and its pause menu, is made or checked here.
+void FlowerValley::init() {
+    addChild(&UI::LayoutFileHelper::load(kLayout, this));
+    UI::required(m_uiLayer, fmt::format("{}.xml (its m_uiLayer)", kLayout));
+    UI::FlowerLayer::checkPictures();
     m_flowers = make<Layer>();
     addChild(m_flowers);
-    m_pauseLayer = UI::PauseLayer::createWithOwner(this);
+    m_pauseLayer = &UI::PauseLayer::createWithOwner(this);
     initGame();
     scheduleUpdate();
-    return true;
 }
 
 void FlowerValley::bind(LayoutBinder& layout) {

@@ -17,10 +17,11 @@ namespace Controller {
 
 class FlowerValley : public engine::Scene, public Korvlib::EventTarget, public engine::LayoutBindable {
 public:
-    // Null when its layout is missing.
-    static FlowerValley* create() { return engine::create<FlowerValley>(); }
+    // Null, with the file named in the log, when one of its files is missing: its layout, its pause menu or a picture
+    // of its flowers.
+    static FlowerValley* create();
 
-    bool init();
+    void init();
 
     void bind(engine::LayoutBinder& layout) override;
     void update(float seconds) override { m_game.update(seconds); }

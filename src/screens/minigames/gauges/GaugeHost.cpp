@@ -18,7 +18,7 @@ constexpr int kParticlesZOrder = 10;
 } // namespace
 
 void furnish(Node& host, std::string_view layout, std::function<void()> retry) {
-    host.addChild(UI::LayoutFileHelper::loadIfPresent(layout), kSceneryZOrder);
+    host.addChild(&UI::LayoutFileHelper::load(layout), kSceneryZOrder);
 
     auto* menu = make<Menu>();
     menu->addChild(make<TextMenuItem>("retry", [retry = std::move(retry)](Node*, ControlEvent) { retry(); }));
@@ -28,11 +28,12 @@ void furnish(Node& host, std::string_view layout, std::function<void()> retry) {
     host.addChild(menu);
 }
 
-void showResult(Node& host, bool success) {
-    ParticleSystem* particles = success ? ParticleSystem::explosion("img/SmallGame/stars.png")
-                                        : ParticleSystem::fromFile("img/SmallGame/explodingring.plist");
-    if (!particles)
-        return;
+ResultBursts::ResultBursts()
+    : m_success(ParticleSystem::explosion("img/SmallGame/stars.png")->settings()),
+      m_failure(ParticleSystem::fromFile("img/SmallGame/explodingring.plist")->settings()) {}
+
+void ResultBursts::show(Node& host, bool success) const {
+    auto* particles = make<ParticleSystem>(success ? m_success : m_failure);
     particles->setAutoRemove(true);
     particles->setPosition(Director::shared().winSize().center());
     host.addChild(particles, kParticlesZOrder);

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/minigames/gauges/GLESDraw.h"
 #include "screens/minigames/gauges/GaugeHost.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/touch/TouchPriority.h"
 
 #include <algorithm>
@@ -37,8 +38,6 @@ Sprite* createTransparentSeter(float start, float sweep) {
 // Each of the two render textures turns its picture over, so the sector ends up the right way up.
 Sprite* createZoneSprite(std::string_view pictureFile, float start, float sweep) {
     Sprite* picture = centered(Sprite::fromFile(pictureFile));
-    if (!picture)
-        return nullptr;
     Sprite* sector = createTransparentSeter(start, sweep);
     sector->setBlend(kBlendMask);
 
@@ -59,17 +58,14 @@ ThermometerLayer::ThermometerLayer(const Model::ThermometerStageConfig& config)
     setTouchEnabled(true);
     addChild(createZoneSprite("img/SmallGame/red.jpg", kDialDegrees - m_hotDegrees, m_hotDegrees));
     addChild(createZoneSprite("img/SmallGame/blue.jpg", 0, m_coldDegrees));
-    if (m_thumb) {
-        m_thumb->setAnchor({0, 0.5f});
-        m_thumb->setName("thumb");
-        addChild(m_thumb);
-        scheduleUpdate();
-    }
+    m_thumb->setAnchor({0, 0.5f});
+    m_thumb->setName("thumb");
+    addChild(m_thumb);
+    scheduleUpdate();
 }
 
 void ThermometerLayer::updateThumb(float milliseconds) {
-    if (m_thumb)
-        m_thumb->setRotation(0);
+    m_thumb->setRotation(0);
     m_baseSpeed = static_cast<float>(Director::shared().frameInterval()) * kDialDegrees / milliseconds * 1000;
     m_timedOut = false;
     resume();
@@ -95,7 +91,7 @@ void ThermometerLayer::update(float) {
 }
 
 bool ThermometerLayer::onTouchBegan(Touch&) {
-    if (m_thumb && !m_timedOut)
+    if (!m_timedOut)
         calcResult(m_thumb->rotation());
     return true;
 }
@@ -111,9 +107,11 @@ void ThermometerLayer::calcResult(float angle) {
 namespace Controller {
 
 Scene* ThermometerScene::scene() {
-    auto* scene = make<Scene>();
-    scene->addChild(make<ThermometerScene>());
-    return scene;
+    return UI::createOrNull("the thermometer", []() -> Scene& {
+        auto* scene = make<Scene>();
+        scene->addChild(make<ThermometerScene>());
+        return *scene;
+    });
 }
 
 ThermometerScene::ThermometerScene() {
@@ -147,7 +145,7 @@ void ThermometerScene::onTimeout() {
 
 void ThermometerScene::onSubmitResult(bool success) {
     m_game.pause();
-    gaugeHost::showResult(*this, success);
+    m_bursts.show(*this, success);
     if (success)
         scheduleOnce(&ThermometerScene::resumeGame, kNextWaveSeconds);
 }

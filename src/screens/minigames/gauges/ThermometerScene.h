@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
 #include "rules/minigames/GaugeGames.h"
+#include "screens/minigames/gauges/GaugeHost.h"
 
 namespace UI {
 
@@ -41,7 +42,7 @@ namespace Controller {
 
 class ThermometerScene : public engine::Layer, public Korvlib::EventTarget {
 public:
-    // A new scene around a new game.
+    // A new scene around a new game. Null, with the file named in the log, when one of its files is missing.
     static engine::Scene* scene();
 
     ThermometerScene();
@@ -55,6 +56,7 @@ private:
     void onSubmitResult(bool success);
     void resumeGame();
 
+    gaugeHost::ResultBursts m_bursts;
     Model::ThermometerGame m_game;
     UI::ThermometerLayer* m_gauge = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "screens/minigames/gauges/GaugeHost.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/touch/TouchPriority.h"
 
 #include <cmath>
@@ -36,10 +37,9 @@ EnergyBarLayer::EnergyBarLayer(const Model::EnergyBarStageConfig& config)
     addChild(menu);
 
     Node* bar = createBackground();
-    if (Sprite* grill = Sprite::fromFile("img/SmallGame/shieldGrill.png")) {
-        grill->setAnchor({});
-        bar->addChild(grill, kGrillZOrder, kGrillTag);
-    }
+    Sprite* grill = Sprite::fromFile("img/SmallGame/shieldGrill.png");
+    grill->setAnchor({});
+    bar->addChild(grill, kGrillZOrder, kGrillTag);
     m_cover->setAnchor({1, 1});
     bar->addChild(m_cover);
     addChild(bar);
@@ -130,6 +130,10 @@ void EnergyBarLayer::calcResult() {
 
 namespace Controller {
 
+ThrowSoapScene* ThrowSoapScene::create() {
+    return UI::createOrNull("the soap throw", []() -> ThrowSoapScene& { return *make<ThrowSoapScene>(); });
+}
+
 ThrowSoapScene::ThrowSoapScene() {
     gaugeHost::furnish(*this, "SmallGame/ThrowSoap", [this] { m_game.restart(); });
     initGame();
@@ -158,12 +162,12 @@ void ThrowSoapScene::slotCreateEnergyBar(float actionTime) {
 
 void ThrowSoapScene::slotTimeout() {
     m_gauge->timeOut();
-    gaugeHost::showResult(*this, false);
+    m_bursts.show(*this, false);
 }
 
 void ThrowSoapScene::slotSubmitResult(bool success) {
     m_game.pause();
-    gaugeHost::showResult(*this, success);
+    m_bursts.show(*this, success);
 }
 
 } // namespace Controller

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
 #include "rules/minigames/GaugeGames.h"
+#include "screens/minigames/gauges/GaugeHost.h"
 
 #include <vector>
 
@@ -62,7 +63,8 @@ namespace Controller {
 
 class ThrowSoapScene : public engine::Scene, public Korvlib::EventTarget {
 public:
-    static ThrowSoapScene* create() { return engine::make<ThrowSoapScene>(); }
+    // Null, with the file named in the log, when one of its files is missing.
+    static ThrowSoapScene* create();
 
     ThrowSoapScene();
 
@@ -74,6 +76,7 @@ private:
     void slotTimeout();
     void slotSubmitResult(bool success);
 
+    gaugeHost::ResultBursts m_bursts;
     Model::ThrowSoapGame m_game;
     UI::EnergyBarLayer* m_gauge = nullptr;
 };

@@ -29,6 +29,7 @@ public:
     // The tags of their menu items.
     enum class Tab { Normal = 1, Advanced = 2 };
 
+    // Never null: throws MissingAsset without its files.
     static PetFeedLayer* createWithOwner(engine::Object* owner);
 
     void initPatInfo(bool isOwner, const Data::PetInfo& info);

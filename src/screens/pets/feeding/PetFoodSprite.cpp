@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "player/GlobalData.h"
 #include "ui/resources/PetResourceHelper.h"
+#include "ui/resources/SharedAssets.h"
 
 namespace UI {
 
@@ -13,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPressedScale = 1.1f;
+constexpr const char* kPetFeedSheet = "img/PetFeed.plist";
 
 } // namespace
 
@@ -30,9 +32,18 @@ void PetFoodSprite::bind(LayoutBinder& layout) {
     layout.member("m_numberLabel", m_numberLabel);
 }
 
+void PetFoodSprite::onNodeLoaded(Node*) {
+    m_pictures = {.askForFriend = frameOf(kPetFeedSheet, "img/PetFeed/bg_food_ask_for_friend.png"),
+                  .free = frameOf(kPetFeedSheet, "img/PetFeed/bg_food_free.png"),
+                  .priced = frameOf(kPetFeedSheet, "img/PetFeed/bg_food.png"),
+                  .coin = frameOf(kCommonSheet, "img/Common/icon_coin.png"),
+                  .diamond = frameOf(kCommonSheet, "img/Common/icon_diamond.png")};
+}
+
 void PetFoodSprite::setData(const Client::PetFood& food) {
     m_food = food;
     const std::string frame = PetFoodResourceHelper::getFrameName(static_cast<_pet_food_id>(food.id));
+    // The foods come from the configuration, which the server may bring up to date with one that has no picture here.
     m_foodSprite->setFrame(SpriteFrameCache::shared().find(frame));
     refreshUI();
 }
@@ -53,13 +64,13 @@ bool PetFoodSprite::isFoodFree() const {
 
 void PetFoodSprite::refreshUI() {
     const bool isFree = isFoodFree();
-    if (m_isOwnerPetFood)
-        m_bgSprite->setFrame("img/PetFeed/bg_food_ask_for_friend.png");
-    else
-        m_bgSprite->setFrame(isFree ? "img/PetFeed/bg_food_free.png" : "img/PetFeed/bg_food.png");
+    m_bgSprite->setFrame((m_isOwnerPetFood ? m_pictures.askForFriend
+                          : isFree         ? m_pictures.free
+                                           : m_pictures.priced)
+                             .get());
 
     const bool costsDiamonds = m_food.diamond != 0;
-    m_costIconSprite->setFrame(costsDiamonds ? "img/Common/icon_diamond.png" : "img/Common/icon_coin.png");
+    m_costIconSprite->setFrame((costsDiamonds ? m_pictures.diamond : m_pictures.coin).get());
     m_costLabel->setString(std::to_string(costsDiamonds ? m_food.diamond : m_food.coin));
     m_costIconSprite->setVisible(!m_isOwnerPetFood && !isFree);
     m_costLabel->setVisible(!m_isOwnerPetFood && !isFree);

@@ -23,10 +23,9 @@ constexpr float kCurrencyIconScale = 0.7f; // The greyed icons are drawn at that
 } // namespace
 
 PetShopCell* PetShopCell::createFromLayout(Data::PetItem& item) {
-    auto* cell = LayoutFileHelper::loadIfPresent<PetShopCell>("TableCell/PetShopCell");
-    if (cell)
-        cell->reloadData(item);
-    return cell;
+    auto& cell = LayoutFileHelper::load<PetShopCell>("TableCell/PetShopCell");
+    cell.reloadData(item);
+    return &cell;
 }
 
 void PetShopCell::bind(LayoutBinder& layout) {

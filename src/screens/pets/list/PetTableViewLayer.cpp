@@ -75,8 +75,6 @@ TableCell* PetTableViewLayer::tableCellAtIndex(engine::TableView& table, int ind
 
 PetShopCell* PetTableViewLayer::createCell(Data::PetItem& item) {
     PetShopCell* cell = PetShopCell::createFromLayout(item);
-    if (!cell)
-        return nullptr;
     const auto unlessDragging = [this](Korvlib::Event<Data::PetItem*>& event) {
         return [this, &event](Data::PetItem* touched) {
             if (!m_table->isDragging())

@@ -51,16 +51,14 @@ std::string iconOf(const Data::GiftData& gift, bool big) {
 } // namespace
 
 CardLayer* CardLayer::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/Card");
+    return &LayoutFileHelper::load<CardLayer>("PetLottery/Card");
 }
 
 CardLayer* CardLayer::createBigFromLayout() {
-    auto* card = LayoutFileHelper::loadIfPresent<CardLayer>("PetLottery/CardBig");
-    if (card) {
-        card->setIsBig(true);
-        card->openCardImmediately();
-    }
-    return card;
+    auto& card = LayoutFileHelper::load<CardLayer>("PetLottery/CardBig");
+    card.setIsBig(true);
+    card.openCardImmediately();
+    return &card;
 }
 
 CardLayer::CardLayer() {
@@ -80,6 +78,7 @@ void CardLayer::bind(LayoutBinder& layout) {
 void CardLayer::setData(const Data::GiftData& gift) {
     m_gift = gift;
     m_count->setString(fmt::format("x{}", gift.count));
+    // The prizes come from the server, which may name one that has no picture here: the card then shows its count.
     if (m_item->setFrame(SpriteFrameCache::shared().find(iconOf(gift, m_isBig))))
         m_item->setScale(kIconWidth / m_item->contentSize().width);
 }
@@ -143,8 +142,6 @@ CardSprite* CardSprite::createBigFromLayout(const Data::GiftData& gift) {
 }
 
 bool CardSprite::init(CardLayer* card, const Data::GiftData& gift) {
-    if (!card)
-        return false;
     m_card = card;
     setContentSize(card->contentSize());
     card->setPosition(contentSize().center());

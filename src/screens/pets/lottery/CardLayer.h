@@ -16,6 +16,7 @@ namespace UI {
 
 class CardLayer : public engine::Layer, public engine::LayoutBindable {
 public:
+    // Never null: each throws MissingAsset without its files.
     static CardLayer* createFromLayout();
     static CardLayer* createBigFromLayout();
 
@@ -63,6 +64,7 @@ private:
 // A card that lies face up and takes no touches. Only an item has its picture on it.
 class CardSprite : public engine::Sprite {
 public:
+    // Never null: each throws MissingAsset without its files.
     static CardSprite* createFromLayout(const Data::GiftData& gift);
     static CardSprite* createBigFromLayout(const Data::GiftData& gift);
 

@@ -10,7 +10,7 @@ namespace UI {
 using namespace engine;
 
 PetLotteryLayer* PetLotteryLayer::createWithOwner(Object* owner) {
-    return LayoutFileHelper::loadIfPresent<PetLotteryLayer>("PetLottery", owner);
+    return &LayoutFileHelper::load<PetLotteryLayer>("PetLottery", owner);
 }
 
 void PetLotteryLayer::bind(LayoutBinder& layout) {
@@ -28,6 +28,9 @@ void PetLotteryLayer::onNodeLoaded(Node*) {
     for (int tag = kFirstCardTag; auto* card = m_cardsLayer->childByTag<CardLayer>(tag); ++tag)
         m_cards.push_back(card);
     bindCardEvent();
+    // The pop-up of a won card is made when the card has turned over. One is made now, so that the lottery does not
+    // open without its files.
+    OpenCardLayer::createFromLayout({}, {});
 }
 
 void PetLotteryLayer::bindCardEvent() {
@@ -84,7 +87,9 @@ void PetLotteryLayer::closeAllCards() {
 
 void PetLotteryLayer::createOpenCardLayer(CardLayer* card) {
     const Point start = convertToLocal(m_cardsLayer->convertToWorld(card->position()));
-    if (auto* popUp = OpenCardLayer::createFromLayout(card->getData(), start)) {
+    if (auto* popUp = createOrNull("OpenCardLayer", [&]() -> OpenCardLayer& {
+            return *OpenCardLayer::createFromLayout(card->getData(), start);
+        })) {
         popUp->okEvent.connect(this, &PetLotteryLayer::onBtnOKClickedSlot);
         addChild(popUp);
     }

@@ -26,6 +26,7 @@ class PetLotteryLayer : public engine::Layer,
 public:
     static constexpr int kFirstCardTag = 1;
 
+    // Never null: throws MissingAsset without its files.
     static PetLotteryLayer* createWithOwner(engine::Object* owner);
 
     // Deals the prizes to the cards in order. A card that gets none is hidden.

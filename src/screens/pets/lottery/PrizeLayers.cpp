@@ -26,8 +26,9 @@ constexpr float kButtonBelowCard = 50;
 } // namespace
 
 OpenCardLayer* OpenCardLayer::createFromLayout(const Data::GiftData& gift, Point startPoint) {
-    auto* layer = LayoutFileHelper::loadIfPresent<OpenCardLayer>("PetLottery/OpenCardLayer");
-    return layer && layer->initData(gift, startPoint) ? layer : nullptr;
+    auto& layer = LayoutFileHelper::load<OpenCardLayer>("PetLottery/OpenCardLayer");
+    layer.initData(gift, startPoint);
+    return &layer;
 }
 
 void OpenCardLayer::bind(LayoutBinder& layout) {
@@ -35,10 +36,8 @@ void OpenCardLayer::bind(LayoutBinder& layout) {
     layout.handler("onBtnOKUpInside", this, &OpenCardLayer::onBtnOKUpInside);
 }
 
-bool OpenCardLayer::initData(const Data::GiftData& gift, Point startPoint) {
+void OpenCardLayer::initData(const Data::GiftData& gift, Point startPoint) {
     m_card = CardLayer::createFromLayout();
-    if (!m_card)
-        return false;
     m_card->setData(gift);
     m_card->setPosition(startPoint);
     m_card->openCardImmediately();
@@ -47,7 +46,6 @@ bool OpenCardLayer::initData(const Data::GiftData& gift, Point startPoint) {
     m_btnOk->setTouchPriority(kModalButtonPriority);
     setTouchPriority(kModalPriority);
     setTouchEnabled(true);
-    return true;
 }
 
 void OpenCardLayer::onEnter() {
@@ -70,9 +68,6 @@ StageLuckyDrawLayer::StageLuckyDrawLayer() : ColorLayer(kBlack.withAlpha(kVeilOp
 bool StageLuckyDrawLayer::init(const Data::GiftData& gift) {
     CardLayer* card = CardLayer::createBigFromLayout();
     ClickedFrameSprite* button = ClickedFrameSprite::create("img/Common/btn_ok.png");
-    if (!card || !button)
-        return false;
-
     const Point center = contentSize().center();
     card->setData(gift);
     card->setAnchor(kBigCardAnchor);

@@ -17,6 +17,7 @@ class CardLayer;
 // The lottery's: the card flies from where it lay to the middle. It takes every touch.
 class OpenCardLayer : public engine::Layer, public engine::LayoutBindable {
 public:
+    // Never null: throws MissingAsset without its files.
     static OpenCardLayer* createFromLayout(const Data::GiftData& gift, engine::Point startPoint);
 
     void bind(engine::LayoutBinder& layout) override;
@@ -26,7 +27,7 @@ public:
     Korvlib::Event<bool> okEvent;
 
 private:
-    bool initData(const Data::GiftData& gift, engine::Point startPoint);
+    void initData(const Data::GiftData& gift, engine::Point startPoint);
     void onBtnOKUpInside(engine::ControlEvent event);
 
     engine::Button* m_btnOk = nullptr;
@@ -38,7 +39,7 @@ class StageLuckyDrawLayer : public engine::ColorLayer, public Korvlib::EventTarg
 public:
     StageLuckyDrawLayer();
 
-    // False when the card or the button cannot be made.
+    // Throws MissingAsset when the card or the button cannot be made.
     bool init(const Data::GiftData& gift);
 };
 

@@ -6,6 +6,7 @@
 #include "screens/pets/PetProgressBars.h"
 #include "screens/pets/PetViews.h"
 #include "ui/resources/LayoutFileHelper.h"
+#include "ui/resources/SharedAssets.h"
 
 namespace UI {
 
@@ -42,7 +43,10 @@ void showProgress(Node& holder, int percent) {
 } // namespace
 
 PetUpgradeLayer* PetUpgradeLayer::createWithOwner(Object* owner) {
-    return LayoutFileHelper::loadIfPresent<PetUpgradeLayer>("PetUpgrade", owner);
+    auto& layer = LayoutFileHelper::load<PetUpgradeLayer>("PetUpgrade", owner);
+    layer.m_coinIcon = frameOf(kCommonSheet, "img/Common/icon_coin.png");
+    layer.m_diamondIcon = frameOf(kCommonSheet, "img/Common/icon_diamond.png");
+    return &layer;
 }
 
 void PetUpgradeLayer::bind(LayoutBinder& layout) {
@@ -111,7 +115,7 @@ void PetUpgradeLayer::updateNextLevelPlus() {
 
 void PetUpgradeLayer::updateUpdateCost() {
     const bool costsDiamonds = m_info->coinCost == 0 && m_info->diamondCost != 0;
-    m_costIcon->setFrame(costsDiamonds ? "img/Common/icon_diamond.png" : "img/Common/icon_coin.png");
+    m_costIcon->setFrame((costsDiamonds ? m_diamondIcon : m_coinIcon).get());
     m_cost->setString(std::to_string(costsDiamonds ? m_info->diamondCost : m_info->coinCost));
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/PetRecords.h"
 #include "engine/layout/LayoutBinder.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class PetBodySprite;
 
 class PetUpgradeLayer : public engine::Layer, public engine::LayoutBindable {
 public:
+    // Never null: throws MissingAsset without its files.
     static PetUpgradeLayer* createWithOwner(engine::Object* owner);
 
     void initPatInfo(const Data::PetGradeInfo& info);
@@ -50,6 +52,10 @@ private:
     engine::Layer* m_maxLevelLayer = nullptr;
     engine::Layer* m_nextLevelLayer = nullptr;
     engine::BitmapLabel* m_maxLevelLabel = nullptr;
+
+    // Found when it loads, for the price that each reply brings.
+    engine::Ref<engine::SpriteFrame> m_coinIcon;
+    engine::Ref<engine::SpriteFrame> m_diamondIcon;
 
     const Data::PetGradeInfo* m_info = nullptr;
 };

@@ -23,7 +23,7 @@ void ItemBuyButton::setFreeCount(int count) {
 }
 
 ItemShopCell* ItemShopCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<ItemShopCell>("TableCell/ItemShopCell");
+    return &LayoutFileHelper::load<ItemShopCell>("TableCell/ItemShopCell");
 }
 
 void ItemShopCell::bind(LayoutBinder& layout) {

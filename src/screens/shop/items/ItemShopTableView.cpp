@@ -47,8 +47,6 @@ TableCell* ItemShopTableView::rowAt(engine::TableView& table, int row) {
     auto* cell = table.dequeueCell<ItemShopCell>();
     if (!cell) {
         cell = ItemShopCell::createFromLayout();
-        if (!cell)
-            return nullptr;
         cell->buyEvent.connect(this, itemEvent);
     }
     const ItemShopItem& item = m_items[static_cast<std::size_t>(row)];

@@ -70,7 +70,7 @@ void MarketItem::showBonus(const MarketItemData& item) {
 }
 
 MarketDoubleCell* MarketDoubleCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<MarketDoubleCell>("TableCell/MarketDoubleCell");
+    return &LayoutFileHelper::load<MarketDoubleCell>("TableCell/MarketDoubleCell");
 }
 
 void MarketDoubleCell::bind(LayoutBinder& layout) {

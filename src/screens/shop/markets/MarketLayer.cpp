@@ -32,8 +32,6 @@ TableCell* MarketTableLayer::rowAt(engine::TableView& table, int row) {
     auto* cell = table.dequeueCell<MarketDoubleCell>();
     if (!cell) {
         cell = MarketDoubleCell::createFromLayout();
-        if (!cell)
-            return nullptr;
         cell->itemClickedEvent.connect(this, &MarketTableLayer::itemClickedSlot);
     }
     const int first = row * kOffersPerRow;

@@ -110,9 +110,12 @@ void DiamondMarketScene::initData() {
     client.postRechargeType();
 }
 
+// The market is built only now, and as much a part of the preparation as if it were built at once.
 void DiamondMarketScene::onGetRechargeTypeDoneSlot(Activity activity) {
-    initFromConfig(activity);
-    MarketScene::initUI();
+    prepareStep([&] {
+        initFromConfig(activity);
+        MarketScene::initUI();
+    });
 }
 
 // The file's count is the bonus of a first recharge, and the total with a recharge reward.

@@ -70,7 +70,7 @@ void FriendCellBase::showPlayer(const Data::FriendItem& item, const std::string&
 }
 
 InviteFriendCell* InviteFriendCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<InviteFriendCell>("TableCell/FriendsInviteCell");
+    return &LayoutFileHelper::load<InviteFriendCell>("TableCell/FriendsInviteCell");
 }
 
 void InviteFriendCell::bind(LayoutBinder& layout) {
@@ -97,7 +97,7 @@ void InviteFriendCell::onBtnInviteUnInside() {
 }
 
 NewFriendCell* NewFriendCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<NewFriendCell>("TableCell/FriendsVerifyCell");
+    return &LayoutFileHelper::load<NewFriendCell>("TableCell/FriendsVerifyCell");
 }
 
 void NewFriendCell::bind(LayoutBinder& layout) {

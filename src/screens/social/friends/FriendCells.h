@@ -1,5 +1,5 @@
 // The rows of the friends scene. A button that asks the server for something disables itself at once, and stays so
-// until its row is reloaded.
+// until its row is reloaded. Their factories throw UI::MissingAsset when a file of the row is missing or damaged.
 #pragma once
 
 #include "engine/controls/TableView.h"
@@ -24,7 +24,6 @@ class FriendSearchCell : public engine::TableCell,
                          public engine::LayoutListener,
                          public Korvlib::EventTarget {
 public:
-    // Throws UI::MissingAsset when the layout is missing or damaged.
     static FriendSearchCell* createFromLayout();
 
     void bind(engine::LayoutBinder& layout) override;

@@ -13,10 +13,11 @@ namespace UI {
 using namespace engine;
 
 AskForGiftLayer* AskForGiftLayer::createFromLayout(Kind kind) {
-    auto* layer = LayoutFileHelper::loadIfPresent<AskForGiftLayer>("AskForGiftUI");
-    if (layer)
-        layer->initData(kind);
-    return layer;
+    return createOrNull("AskForGiftUI", [kind]() -> AskForGiftLayer& {
+        auto& layer = LayoutFileHelper::load<AskForGiftLayer>("AskForGiftUI");
+        layer.initData(kind);
+        return layer;
+    });
 }
 
 void AskForGiftLayer::bind(LayoutBinder& layout) {

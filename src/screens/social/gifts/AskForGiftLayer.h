@@ -12,7 +12,7 @@ class AskForGiftLayer : public ModalLayer {
 public:
     enum class Kind { Soap = 0, PetFood = 1 };
 
-    // Null when the layout is missing.
+    // Null, with the file named in the log, when one of its files is missing or damaged.
     static AskForGiftLayer* createFromLayout(Kind kind);
 
     void bind(engine::LayoutBinder& layout) override;

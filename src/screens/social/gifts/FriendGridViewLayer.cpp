@@ -65,15 +65,13 @@ TableCell* FriendGridViewLayer::tableCellAtIndex(engine::TableView& table, int i
     auto* row = table.dequeueCell<SimpleFriendInfoCell>();
     if (!row)
         row = createSimpleFriendInfoCell();
-    if (row)
-        row->loadData(std::span(m_friends).subspan(static_cast<std::size_t>(index) * kPerRow));
+    row->loadData(std::span(m_friends).subspan(static_cast<std::size_t>(index) * kPerRow));
     return row;
 }
 
 SimpleFriendInfoCell* FriendGridViewLayer::createSimpleFriendInfoCell() {
     SimpleFriendInfoCell* row = SimpleFriendInfoCell::createFromLayout();
-    if (row)
-        row->avatarTouchedEvent.connect(this, &FriendGridViewLayer::onAvatarTouchededSlot);
+    row->avatarTouchedEvent.connect(this, &FriendGridViewLayer::onAvatarTouchededSlot);
     return row;
 }
 

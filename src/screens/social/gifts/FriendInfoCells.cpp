@@ -8,6 +8,10 @@
 #include "ui/touch/TouchPriority.h"
 #include "ui/widgets/Avatars.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace UI {
 
 using namespace engine;
@@ -68,7 +72,17 @@ void FriendInfoCell::onAvatarTouchededSlot() {
 }
 
 SimpleFriendInfoCell* SimpleFriendInfoCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
+    return &LayoutFileHelper::load<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
+}
+
+void SimpleFriendInfoCell::bind(LayoutBinder& layout) {
+    layout.check([this]() -> std::optional<std::string> {
+        for (int column = 0; column < kFriendsPerRow; ++column) {
+            if (!dynamic_cast<FriendInfoCell*>(childByTag(kFirstAvatarTag + column)))
+                return fmt::format("no avatar is tagged {}", kFirstAvatarTag + column);
+        }
+        return std::nullopt;
+    });
 }
 
 void SimpleFriendInfoCell::onNodeLoaded(Node*) {
@@ -84,6 +98,7 @@ void SimpleFriendInfoCell::loadData(std::span<Data::AskForFriendInfo> friends) {
     }
 }
 
+// The layout is refused without one.
 FriendInfoCell& SimpleFriendInfoCell::avatarAt(int column) const {
     return dynamic_cast<FriendInfoCell&>(*childByTag(kFirstAvatarTag + column));
 }

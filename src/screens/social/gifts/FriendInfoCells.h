@@ -60,15 +60,20 @@ private:
     engine::NineSlice* m_maskSprite = nullptr;
 };
 
-class SimpleFriendInfoCell : public engine::TableCell, public engine::LayoutListener, public Korvlib::EventTarget {
+class SimpleFriendInfoCell : public engine::TableCell,
+                             public engine::LayoutBindable,
+                             public engine::LayoutListener,
+                             public Korvlib::EventTarget {
 public:
     static constexpr int kFriendsPerRow = 5;
 
+    // Never null: throws MissingAsset when the layout is missing, damaged, or lacks one of the five avatars.
     static SimpleFriendInfoCell* createFromLayout();
 
     // Shows the first five. Avatars that are left over are hidden.
     void loadData(std::span<Data::AskForFriendInfo> friends);
 
+    void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
 
     Korvlib::Event<FriendInfoCell*> avatarTouchedEvent;

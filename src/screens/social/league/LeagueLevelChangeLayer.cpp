@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/BitmapLabel.h"
 #include "screens/social/league/LeagueResourceHelper.h"
+#include "ui/resources/SharedAssets.h"
 
 namespace UI {
 
@@ -17,6 +18,7 @@ constexpr float kMarkFadeSeconds = 0.3f;
 constexpr float kCharacterInterval = 0.2f;
 constexpr float kCharacterRise = 50;
 constexpr float kSweatFall = 30;
+constexpr const char* kHostSheet = "img/LeagueHost.plist";
 
 // Shows the sprite, transparent and that far above its place, and gives the move back.
 Action* displace(Sprite& sprite, float height) {
@@ -61,10 +63,12 @@ void LeagueLevelChangeLayer::setData(const Data::LeagueLevelChangeData& data) {
     case Type::None:
     case Type::Promotion:
         m_bg->setFile("img/BigImg/bg_league_up.png");
+        m_hostsMood = frameOf(kHostSheet, "img/LeagueHost/icon_league_up.png");
         m_btnShare->setVisible(true);
         break;
     case Type::Demotion:
         m_bg->setFile("img/BigImg/bg_league_down.png");
+        m_hostsMood = frameOf(kHostSheet, "img/LeagueHost/icon_league_down.png");
         m_btnShare->setVisible(false);
         break;
     default: break; // A kind of change that is not known here keeps the layout's picture.
@@ -100,7 +104,7 @@ void LeagueLevelChangeLayer::onCupMoved() {
 
 void LeagueLevelChangeLayer::celebrate() {
     m_particleSystem->setVisible(true);
-    m_host->setFrame("img/LeagueHost/icon_league_up.png");
+    m_host->setFrame(m_hostsMood.get());
     m_levelUpLayer->setVisible(true);
     float delay = 0;
     for (Sprite* character : m_bannerCharacters) {
@@ -110,7 +114,7 @@ void LeagueLevelChangeLayer::celebrate() {
 }
 
 void LeagueLevelChangeLayer::commiserate() {
-    m_host->setFrame("img/LeagueHost/icon_league_down.png");
+    m_host->setFrame(m_hostsMood.get());
     m_hostSweat->runAction(act::spawn({displace(*m_hostSweat, kSweatFall), act::fadeIn(kAppearSeconds)}));
     m_levelDown->setVisible(true);
     m_levelDown->setOpacity(0);

@@ -1,5 +1,5 @@
 // The ceremony for a player who has moved up or down a league: the new cup lands on the old one. Its buttons are the
-// scene's.
+// scene's. setData() throws MissingAsset when a picture of the ceremony is missing.
 #pragma once
 
 #include "data/League.h"
@@ -46,6 +46,7 @@ private:
     std::array<engine::Sprite*, 3> m_bannerCharacters{};
     engine::Node* m_particleSystem = nullptr;
     engine::Node* m_btnShare = nullptr;
+    engine::Ref<engine::SpriteFrame> m_hostsMood; // Shown when the cup lands; loaded with the data.
 };
 
 } // namespace UI

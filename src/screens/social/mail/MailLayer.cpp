@@ -46,8 +46,7 @@ void MailLayer::refreshGiftTable() {
 }
 
 void MailLayer::refresNoResult() {
-    if (m_noResult)
-        m_noResult->setVisible(isEmpty(currentTab()));
+    m_noResult->setVisible(isEmpty(currentTab()));
 }
 
 bool MailLayer::isEmpty(int tab) const {

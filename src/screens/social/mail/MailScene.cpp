@@ -186,6 +186,8 @@ void MailScene::getMailDetailSlot(const StructMail& reply) {
 
 void MailScene::showSystemNotifyLayer(const MailSystemItem& mail) {
     auto* notice = UI::SystemNotifyLayer::createFromLayout(mail);
+    if (!notice)
+        return;
     notice->receiveEvent.connect(this, &MailScene::getMailsRewards);
     notice->deleteEvent.connect(this, &MailScene::getMailsRewards);
     notice->setPosition(Utils::ScreenHelper::getCenterPoint());

@@ -36,10 +36,11 @@ std::string tokenOf(const Data::GiftData& gift) {
 } // namespace
 
 SystemNotifyLayer* SystemNotifyLayer::createFromLayout(const Data::MailSystemItem& mail) {
-    auto* layer = LayoutFileHelper::loadIfPresent<SystemNotifyLayer>("PopUp/SystemNotifyUI");
-    if (layer)
-        layer->initData(mail);
-    return layer;
+    return createOrNull("PopUp/SystemNotifyUI", [&mail]() -> SystemNotifyLayer& {
+        auto& layer = LayoutFileHelper::load<SystemNotifyLayer>("PopUp/SystemNotifyUI");
+        layer.initData(mail);
+        return layer;
+    });
 }
 
 void SystemNotifyLayer::bind(engine::LayoutBinder& layout) {

@@ -23,12 +23,13 @@ using namespace engine;
 using Controller::SceneManager;
 
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
-    auto* layer = LayoutFileHelper::loadIfPresent<PlayerInfoLayer>("PlayerInfo");
-    if (layer) {
-        layer->setVisible(false);
-        layer->initData(uid);
-    }
-    return layer;
+    return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
+        auto& layer = LayoutFileHelper::load<PlayerInfoLayer>("PlayerInfo");
+        layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
+        layer.setVisible(false);
+        layer.initData(uid);
+        return layer;
+    });
 }
 
 void PlayerInfoLayer::bind(LayoutBinder& layout) {
@@ -73,13 +74,22 @@ void PlayerInfoLayer::getPlayerDetailInfo(unsigned uid) {
     SceneManager::sharedSceneManager().showTipsForever(localized("loading"));
 }
 
+// The pictures of the pet and of the league are known only now. Without one of them, the profile does not open.
 void PlayerInfoLayer::getPlayerDetailInfoSlot(const Profile& profile) {
-    initUserData(profile);
-    initMedalData(profile);
-    initPetData(profile);
-    initLeagueData(profile);
+    SceneManager& scenes = SceneManager::sharedSceneManager();
+    scenes.hideTips();
+    const bool isWhole = createOrNull("PlayerInfo", [&]() -> PlayerInfoLayer& {
+                             initUserData(profile);
+                             initMedalData(profile);
+                             initPetData(profile);
+                             initLeagueData(profile);
+                             return *this;
+                         }) != nullptr;
+    if (!isWhole) {
+        scenes.showTips(localized("tip_files_missing"));
+        return close();
+    }
     updateDeleteButton(profile.isFriend != 0);
-    SceneManager::sharedSceneManager().hideTips();
     setVisible(true);
 }
 
@@ -132,9 +142,8 @@ void PlayerInfoLayer::updateDeleteButton(bool isFriend) {
 }
 
 void PlayerInfoLayer::onBtnDeleteUpInside() {
-    const Data::Cost price = Controller::CostManager::shareInstance().getCost("delete_friend");
-    auto* dialog = ConfirmLayer::createFromLayout(localized("title_delete_friend"),
-                                                  localized("content_delete_friend", price.amount, m_playerName));
+    auto* dialog = ConfirmLayer::createFromLayout(
+        localized("title_delete_friend"), localized("content_delete_friend", m_deletePrice.amount, m_playerName));
     if (!dialog)
         return;
     dialog->yesEvent.connect(this, &PlayerInfoLayer::onDeleteFriendSlot);

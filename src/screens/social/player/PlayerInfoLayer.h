@@ -1,7 +1,9 @@
 // A player's profile, as a modal pop-up that the caller adds to its scene. It stays hidden until the server has sent
-// the profile, and removes itself if none comes. A friend can be deleted from here.
+// the profile, and removes itself if none comes, or if a picture that the profile names is missing. A friend can be
+// deleted from here.
 #pragma once
 
+#include "data/Cost.h"
 #include "screens/social/shared/ModalLayer.h"
 
 #include <string>
@@ -29,6 +31,7 @@ class ScoreProgressBar;
 
 class PlayerInfoLayer : public ModalLayer {
 public:
+    // Null, with the file named in the log, when one of its files is missing or damaged.
     static PlayerInfoLayer* createFromLayout(unsigned uid);
 
     void bind(engine::LayoutBinder& layout) override;
@@ -56,6 +59,7 @@ private:
 
     unsigned m_uid = 0;
     std::string m_playerName;
+    Data::Cost m_deletePrice; // Read as the layer is made: the price file is one that it cannot do without.
 
     PlayerAvatarSprite* m_avatarSprite = nullptr;
     engine::Label* m_username = nullptr;

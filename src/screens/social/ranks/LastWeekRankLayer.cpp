@@ -48,10 +48,13 @@ TableCell* LastWeekRankTableLayer::tableCellAtIndex(engine::TableView& table, in
 }
 
 LastWeekRankLayer* LastWeekRankLayer::createFromLayout(std::vector<Data::RankItem> rows) {
-    auto* layer = rows.empty() ? nullptr : LayoutFileHelper::loadIfPresent<LastWeekRankLayer>("LastWeekRankUI");
-    if (layer)
-        layer->m_lastWeekRankTableLayer->reloadData(std::move(rows));
-    return layer;
+    if (rows.empty())
+        return nullptr;
+    return createOrNull("LastWeekRankUI", [&rows]() -> LastWeekRankLayer& {
+        auto& layer = LayoutFileHelper::load<LastWeekRankLayer>("LastWeekRankUI");
+        layer.m_lastWeekRankTableLayer->reloadData(std::move(rows));
+        return layer;
+    });
 }
 
 void LastWeekRankLayer::bind(LayoutBinder& layout) {

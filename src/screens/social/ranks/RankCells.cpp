@@ -66,10 +66,9 @@ void RankCellBase::setRank(int place) {
 }
 
 RankTableCell* RankTableCell::createFromLayout(const Data::RankItem* row) {
-    auto* cell = LayoutFileHelper::loadIfPresent<RankTableCell>("TableCell/RankTableCell");
-    if (cell)
-        cell->setData(row);
-    return cell;
+    auto& cell = LayoutFileHelper::load<RankTableCell>("TableCell/RankTableCell");
+    cell.setData(row);
+    return &cell;
 }
 
 void RankTableCell::bind(LayoutBinder& layout) {
@@ -151,7 +150,7 @@ void RankTableCell::onBtnCommentUpInside() {
 }
 
 LastWeekRankCell* LastWeekRankCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<LastWeekRankCell>("TableCell/LastWeekRankCell");
+    return &LayoutFileHelper::load<LastWeekRankCell>("TableCell/LastWeekRankCell");
 }
 
 void LastWeekRankCell::onNodeLoaded(Node*) {
@@ -166,7 +165,7 @@ void LastWeekRankCell::reloadData(const Data::RankItem& row) {
 }
 
 LoginCell* LoginCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<LoginCell>("TableCell/LoginCell");
+    return &LayoutFileHelper::load<LoginCell>("TableCell/LoginCell");
 }
 
 void LoginCell::bind(LayoutBinder& layout) {

@@ -37,10 +37,13 @@ void RankChangeLayer::Card::show(const Data::RankChangeItemData& player) const {
 }
 
 RankChangeLayer* RankChangeLayer::createFromLayout(const Data::RankChangeData& data) {
-    auto* layer = data.overtaken.empty() ? nullptr : LayoutFileHelper::loadIfPresent<RankChangeLayer>("RankChangeUI");
-    if (layer)
-        layer->setData(data);
-    return layer;
+    if (data.overtaken.empty())
+        return nullptr;
+    return createOrNull("RankChangeUI", [&data]() -> RankChangeLayer& {
+        auto& layer = LayoutFileHelper::load<RankChangeLayer>("RankChangeUI");
+        layer.setData(data);
+        return layer;
+    });
 }
 
 void RankChangeLayer::bind(LayoutBinder& layout) {

@@ -143,9 +143,7 @@ RankLoggoutedTableViewLayer::RankLoggoutedTableViewLayer(Data::RankItem ownRow, 
 }
 
 void RankTableViewLayer::setData(bool loggedIn, std::vector<Data::RankItem> rows, Data::RankItem ownRow, int index) {
-    if (m_tableLayer)
-        m_tableLayer->removeFromParent();
-
+    RankTableViewBase* former = m_tableLayer;
     if (loggedIn) {
         auto* layer = make<RankLoginedTableViewLayer>(std::move(rows), std::move(ownRow), contentSize(), index);
         layer->showMoreEvent.connect(this, showMoreEvent);
@@ -156,6 +154,8 @@ void RankTableViewLayer::setData(bool loggedIn, std::vector<Data::RankItem> rows
         layer->loginEvent.connect(this, loginEvent);
         m_tableLayer = layer;
     }
+    if (former)
+        former->removeFromParent();
     chainRowEvents(*m_tableLayer, this);
     addChild(m_tableLayer);
 }

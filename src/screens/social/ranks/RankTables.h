@@ -72,6 +72,7 @@ public:
 // The panel that a layout places. It asks nothing of the server: its host fills it, and acts on its events.
 class RankTableViewLayer : public engine::Layer, public RankRowEvents, public Korvlib::EventTarget {
 public:
+    // Throws MissingAsset, and keeps the table that it had, when the cells of its own can not be made.
     void setData(bool loggedIn, std::vector<Data::RankItem> rows, Data::RankItem ownRow, int index);
 
     // These do nothing before setData().

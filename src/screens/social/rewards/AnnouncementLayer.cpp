@@ -40,10 +40,11 @@ void AnnouncementTextLayer::setData(const Data::AnnouncementItem& item) {
 AnnouncementLayer* AnnouncementLayer::createFromLayout(const Data::AnnouncementItem& item) {
     if (item.title.empty() || item.content.empty())
         return nullptr;
-    auto* layer = LayoutFileHelper::loadIfPresent<AnnouncementLayer>("AnnouncementUI");
-    if (layer)
-        layer->initData(item);
-    return layer;
+    return createOrNull("AnnouncementUI", [&item]() -> AnnouncementLayer& {
+        auto& layer = LayoutFileHelper::load<AnnouncementLayer>("AnnouncementUI");
+        layer.initData(item);
+        return layer;
+    });
 }
 
 void AnnouncementLayer::bind(LayoutBinder& layout) {

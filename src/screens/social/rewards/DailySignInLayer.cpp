@@ -13,7 +13,10 @@
 #include "ui/resources/SharedAssets.h"
 #include "ui/touch/TouchPriority.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace UI {
 
@@ -28,6 +31,10 @@ constexpr float kFlashTurnSeconds = 4;
 constexpr float kFullTurn = 360;
 constexpr const char* kSignInSheet = "img/SignIn.plist";
 
+int tagOfDay(std::size_t day) {
+    return static_cast<int>(day) + 1;
+}
+
 SpriteFrame* iconOf(const Data::GiftData& gift) {
     switch (gift.type) {
     case GiftType::Coin: return frameOf(kCommonSheet, "img/Common/icon_coin.png");
@@ -41,10 +48,6 @@ SpriteFrame* iconOf(const Data::GiftData& gift) {
 }
 
 } // namespace
-
-DailySignInGiftCell* DailySignInGiftCell::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<DailySignInGiftCell>("TableCell/DailySignInGiftCell");
-}
 
 DailySignInGiftCell::DailySignInGiftCell() {
     clickedEvent.connect(this, &DailySignInGiftCell::onTouchedSlot);
@@ -61,6 +64,8 @@ void DailySignInGiftCell::bind(LayoutBinder& layout) {
 }
 
 void DailySignInGiftCell::onNodeLoaded(Node*) {
+    m_background = frameOf(kSignInSheet, "img/SignIn/bg_gift.png");
+    m_todaysBackground = frameOf(kSignInSheet, "img/SignIn/bg_gift_h.png");
     m_mask->setVisible(false);
     m_selectedSprite->setVisible(false);
     m_day->setString("");
@@ -89,7 +94,7 @@ void DailySignInGiftCell::updateGiftStatus() {
     using enum _gift_status_;
     const bool isToday = m_status == Available;
     setTouchEnable(isToday);
-    m_bgSprite->setFrame(frameOf(kSignInSheet, isToday ? "img/SignIn/bg_gift_h.png" : "img/SignIn/bg_gift.png"));
+    m_bgSprite->setFrame(isToday ? m_todaysBackground.get() : m_background.get());
     if (m_status < Taken || m_status > OtherDayMasked)
         return;
     m_selectedSprite->setVisible(m_status == Taken);
@@ -112,16 +117,24 @@ void DailySignInGiftCell::onTouchedSlot() {
 DailySignInLayer* DailySignInLayer::createFromLayout() {
     if (GlobalData::sharedGlobalData().isDailySignInGiven())
         return nullptr;
-    auto* layer = LayoutFileHelper::loadIfPresent<DailySignInLayer>("DailySignInUI");
-    if (layer)
-        layer->initData();
-    return layer;
+    return createOrNull("DailySignInUI", []() -> DailySignInLayer& {
+        auto& layer = LayoutFileHelper::load<DailySignInLayer>("DailySignInUI");
+        layer.initData();
+        return layer;
+    });
 }
 
 void DailySignInLayer::bind(LayoutBinder& layout) {
     layout.member("m_giftLayer", m_giftLayer);
     layout.member("m_btnConfirm", m_btnConfirm);
     layout.handler("onBtnConfirmUpInside", withClickSound(this, &DailySignInLayer::onBtnConfirmUpInside));
+    layout.check([this]() -> std::optional<std::string> {
+        for (std::size_t day = 0; day < kDaysOfWeek; ++day) {
+            if (!dynamic_cast<DailySignInGiftCell*>(m_giftLayer->childByTag(tagOfDay(day))))
+                return fmt::format("m_giftLayer has no day tagged {}", tagOfDay(day));
+        }
+        return std::nullopt;
+    });
 }
 
 void DailySignInLayer::onNodeLoaded(Node*) {
@@ -138,26 +151,24 @@ void DailySignInLayer::initData() {
     for (std::size_t day = 0; day < std::min({kDaysOfWeek, gifts.size(), statuses.size()}); ++day) {
         if (statuses[day] == _gift_status_::Available)
             m_todayGift = gifts[day];
-        if (DailySignInGiftCell* cell = cellOfDay(day)) {
-            cell->setGift(gifts[day]);
-            cell->setGiftStatus(statuses[day]);
-            cell->setTouchEnable(false);
-        }
+        DailySignInGiftCell& cell = cellOfDay(day);
+        cell.setGift(gifts[day]);
+        cell.setGiftStatus(statuses[day]);
+        cell.setTouchEnable(false);
     }
 }
 
-DailySignInGiftCell* DailySignInLayer::cellOfDay(std::size_t index) const {
-    return dynamic_cast<DailySignInGiftCell*>(m_giftLayer->childByTag(static_cast<int>(index) + 1));
+// The layout is refused without one.
+DailySignInGiftCell& DailySignInLayer::cellOfDay(std::size_t index) const {
+    return dynamic_cast<DailySignInGiftCell&>(*m_giftLayer->childByTag(tagOfDay(index)));
 }
 
 bool DailySignInLayer::onTouchBegan(Touch&) {
     GlobalData& player = GlobalData::sharedGlobalData();
     player.setDailySignInGiven(true);
     const auto statuses = player.getDailySignGiftsStatus();
-    for (std::size_t day = 0; day < std::min(kDaysOfWeek, statuses.size()); ++day) {
-        if (DailySignInGiftCell* cell = cellOfDay(day))
-            cell->setGiftStatus(statuses[day]);
-    }
+    for (std::size_t day = 0; day < std::min(kDaysOfWeek, statuses.size()); ++day)
+        cellOfDay(day).setGiftStatus(statuses[day]);
     m_btnConfirm->setVisible(true);
     return true;
 }

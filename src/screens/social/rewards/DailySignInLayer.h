@@ -17,8 +17,6 @@ namespace UI {
 
 class DailySignInGiftCell : public TouchSprite, public engine::LayoutBindable, public engine::LayoutListener {
 public:
-    static DailySignInGiftCell* createFromLayout();
-
     DailySignInGiftCell();
 
     // Only coins, diamonds and items have an icon and a count.
@@ -44,11 +42,15 @@ private:
     engine::Label* m_day = nullptr;
     engine::Sprite* m_bgSprite = nullptr;
     engine::Sprite* m_flash = nullptr;
+    // Both backgrounds are loaded with the layout: today's gift changes with a touch.
+    engine::Ref<engine::SpriteFrame> m_background;
+    engine::Ref<engine::SpriteFrame> m_todaysBackground;
 };
 
 class DailySignInLayer : public engine::Layer, public engine::LayoutBindable, public engine::LayoutListener {
 public:
-    // Null once today's gift has been given.
+    // Null once today's gift has been given, and, with the file named in the log, when one of its files is missing or
+    // damaged or its layout lacks a day.
     static DailySignInLayer* createFromLayout();
 
     void bind(engine::LayoutBinder& layout) override;
@@ -59,7 +61,7 @@ public:
 
 private:
     void initData();
-    DailySignInGiftCell* cellOfDay(std::size_t index) const;
+    DailySignInGiftCell& cellOfDay(std::size_t index) const;
     void reportGain() const;
     void onBtnConfirmUpInside();
 

@@ -20,6 +20,7 @@ namespace {
 constexpr Size kRowSize{653, 114};
 constexpr Point kTablePosition{10, 0};
 constexpr std::array kMedals{"img/WorldRank/icon_1st.png", "img/WorldRank/icon_2nd.png", "img/WorldRank/icon_3rd.png"};
+constexpr const char* kCellLayout = "ccb/TableCell/WorldRankCell";
 
 } // namespace
 
@@ -49,6 +50,9 @@ void WorldRankCell::setSelected(bool selected) {
 }
 
 void WorldRankTable::setData(std::vector<Data::StructWorldRank> rows, int place) {
+    // The rows are the whole of the rank: without the file of their cells, it does not open.
+    if (!rows.empty())
+        m_spareCell = &LayoutFileHelper::load<WorldRankCell>(kCellLayout);
     m_rows = std::move(rows);
     m_ownPlace = place;
 
@@ -65,12 +69,25 @@ Size WorldRankTable::cellSize(engine::TableView&, int) {
 }
 
 TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index) {
-    auto* cell = table.dequeueCell<WorldRankCell>();
+    WorldRankCell* cell = table.dequeueCell<WorldRankCell>();
+    if (!cell && m_spareCell) {
+        cell = m_spareCell.get();
+        keepUntilFrameEnd(cell); // As a dequeued or a new cell is, for the table to take.
+        m_spareCell = nullptr;
+    }
     if (!cell)
-        cell = LayoutFileHelper::loadIfPresent<WorldRankCell>("ccb/TableCell/WorldRankCell");
+        cell = &LayoutFileHelper::load<WorldRankCell>(kCellLayout);
     cell->setData(m_rows[index], index);
     cell->setSelected(index + 1 == m_ownPlace);
     return cell;
+}
+
+WorldRankLayer* WorldRankLayer::create(const Data::StructWorldRankResponse& reply, Object* owner) {
+    return createOrNull("ccb/WorldRank", [&]() -> WorldRankLayer& {
+        auto& layer = LayoutFileHelper::load<WorldRankLayer>("ccb/WorldRank", owner);
+        layer.setData(reply);
+        return layer;
+    });
 }
 
 void WorldRankLayer::bind(LayoutBinder& layout) {

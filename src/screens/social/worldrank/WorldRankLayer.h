@@ -1,5 +1,5 @@
 // The server's best players, under the player's own name and total score. It is shown over the scene's pop-up mask, and
-// only displays the one reply that it is given.
+// only displays the one reply that it is given. Without the files of its rows, it is not made.
 #pragma once
 
 #include "data/replies/Account.h"
@@ -35,7 +35,7 @@ private:
 
 class WorldRankTable : public engine::Layer, private engine::TableDataSource {
 public:
-    // Once. `place` is the player's own, from 1; 0 marks no row.
+    // Once. `place` is the player's own, from 1; 0 marks no row. Throws MissingAsset when the rows cannot be made.
     void setData(std::vector<Data::StructWorldRank> rows, int place);
 
 private:
@@ -45,10 +45,15 @@ private:
 
     std::vector<Data::StructWorldRank> m_rows;
     int m_ownPlace = 0;
+    engine::Ref<WorldRankCell> m_spareCell; // Loaded with the data, to be the first row.
 };
 
 class WorldRankLayer : public engine::Layer, public engine::LayoutBindable, public engine::LayoutListener {
 public:
+    // Null, with the file named in the log, when a file that it needs is missing or damaged.
+    static WorldRankLayer* create(const Data::StructWorldRankResponse& reply, engine::Object* owner);
+
+    // Once. Throws MissingAsset when the rows cannot be made.
     void setData(const Data::StructWorldRankResponse& reply) {
         m_worldRankTable->setData(reply.ranks, reply.selectedRank);
     }

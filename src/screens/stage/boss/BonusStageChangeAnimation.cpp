@@ -24,12 +24,9 @@ BonusStageChangeAnimation* BonusStageChangeAnimation::create() {
 
 BonusStageChangeAnimation::BonusStageChangeAnimation() {
     std::vector<SpriteFrame*> frames;
-    for (int index = 0; index < kFrameCount; ++index) {
-        if (SpriteFrame* frame = SpriteFrame::fromFile(fmt::format("img/GameScene/change_stage_frame_{}.png", index)))
-            frames.push_back(frame);
-    }
-    if (frames.empty())
-        return;
+    frames.reserve(kFrameCount);
+    for (int index = 0; index < kFrameCount; ++index)
+        frames.push_back(SpriteFrame::fromFile(fmt::format("img/GameScene/change_stage_frame_{}.png", index)));
 
     auto* picture = make<Sprite>();
     picture->setFrame(frames.front());

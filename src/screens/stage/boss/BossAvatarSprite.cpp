@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace UI {
 
 using namespace engine;
@@ -17,6 +19,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFacesSheet = "img/BossAvatar.plist";
+constexpr const char* kDamageFont = "fonts/boss_hit.fnt";
+constexpr std::array kGaugePictures{"img/GameScene/boss/potentiometerTrack.png",
+                                    "img/GameScene/boss/potentiometerProgress.png",
+                                    "img/GameScene/boss/potentiometerButton.png"};
 
 constexpr int kInitialPercent = 60;
 constexpr int kHurtBelowPercent = 50;
@@ -42,11 +48,17 @@ BossAvatarSprite* BossAvatarSprite::create(int roundIndex) {
     return engine::create<BossAvatarSprite>(roundIndex);
 }
 
+void BossAvatarSprite::checkPictures(int roundIndex) {
+    for (const char* file : kGaugePictures)
+        SpriteFrame::fromFile(file);
+    for (const _boss_status_ status : {_boss_status_::Healthy, _boss_status_::Hurt, _boss_status_::BadlyHurt})
+        faceOf(roundIndex, status);
+    BitmapLabel::create("", kDamageFont);
+}
+
 bool BossAvatarSprite::init(int roundIndex) {
     m_roundIndex = roundIndex;
     m_gauge = createPotentiometer();
-    if (!m_gauge)
-        return false;
     m_face = make<Sprite>();
     addChild(m_gauge);
     addChild(m_face);
@@ -57,11 +69,8 @@ bool BossAvatarSprite::init(int roundIndex) {
 }
 
 DialGauge* BossAvatarSprite::createPotentiometer() {
-    DialGauge* gauge =
-        DialGauge::create("img/GameScene/boss/potentiometerTrack.png", "img/GameScene/boss/potentiometerProgress.png",
-                          "img/GameScene/boss/potentiometerButton.png");
-    if (gauge)
-        gauge->setMirrored(true);
+    DialGauge* gauge = DialGauge::create(kGaugePictures[0], kGaugePictures[1], kGaugePictures[2]);
+    gauge->setMirrored(true);
     return gauge;
 }
 
@@ -95,9 +104,13 @@ void BossAvatarSprite::changeBloodSlot(int percent) {
         changeBossStatus(_boss_status_::Hurt);
 }
 
+SpriteFrame* BossAvatarSprite::faceOf(int roundIndex, _boss_status_ status) {
+    const char* boss = BossGuiderTipsFactory::getBossName(roundIndex);
+    return frameOf(kFacesSheet, fmt::format("img/BossAvatar/{}_{}.png", boss, static_cast<int>(status)));
+}
+
 void BossAvatarSprite::changeBossStatus(_boss_status_ status) {
-    const char* boss = BossGuiderTipsFactory::getBossName(m_roundIndex);
-    m_face->setFrame(frameOf(kFacesSheet, fmt::format("img/BossAvatar/{}_{}.png", boss, static_cast<int>(status))));
+    m_face->setFrame(faceOf(m_roundIndex, status));
 }
 
 void BossAvatarSprite::shake(_game_gender from) {
@@ -111,9 +124,7 @@ void BossAvatarSprite::shake(_game_gender from) {
 void BossAvatarSprite::showDamage(int damage) {
     if (!parent())
         return;
-    BitmapLabel* label = BitmapLabel::create(fmt::format("-{}", damage), "fonts/boss_hit.fnt");
-    if (!label)
-        return;
+    BitmapLabel* label = BitmapLabel::create(fmt::format("-{}", damage), kDamageFont);
     label->setPosition(position());
     label->runAction(
         act::sequence({act::spawn({act::moveBy(kDamageSeconds, {0, label->contentSize().height}),

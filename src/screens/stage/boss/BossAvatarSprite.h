@@ -14,9 +14,12 @@ enum class _boss_status_ { Healthy = 1, Hurt = 2, BadlyHurt = 3 };
 
 class BossAvatarSprite : public engine::Sprite {
 public:
-    // Null when a picture of the gauge is missing.
+    // Never null: throws MissingAsset when a picture of the gauge, or the healthy face, is missing.
     static BossAvatarSprite* create(int roundIndex);
     bool init(int roundIndex);
+
+    // Throws MissingAsset for the first picture or font that the boss of that round may show and that is missing.
+    static void checkPictures(int roundIndex);
 
     void doEntrance();
     void doMarches();
@@ -27,6 +30,7 @@ public:
 
 private:
     static engine::DialGauge* createPotentiometer();
+    static engine::SpriteFrame* faceOf(int roundIndex, _boss_status_ status);
 
     void shake(_game_gender from);
     void showDamage(int damage);

@@ -50,12 +50,15 @@ BossShitsLayer* BossShitsLayer::create() {
     return engine::create<BossShitsLayer>();
 }
 
+void BossShitsLayer::checkPictures() {
+    for (const Edge& edge : kEdges)
+        SpriteFrame::fromFile(edge.frame);
+}
+
 bool BossShitsLayer::init() {
     const Rect screen = ScreenHelper::getVisibleRect();
     for (const Edge& edge : kEdges) {
         SpriteFrame* frame = SpriteFrame::fromFile(edge.frame);
-        if (!frame)
-            return false;
         Point place = screen.origin + Point{edge.anchor.x * screen.size.width, edge.anchor.y * screen.size.height};
         for (const int tag : {edge.tag, edge.partnerTag}) {
             Sprite* strip = Sprite::fromFrame(frame);

@@ -7,8 +7,9 @@ namespace UI {
 
 class BossShitsLayer : public engine::Layer {
 public:
-    // Null when a picture is missing.
+    // Never null: throws MissingAsset when a picture is missing.
     static BossShitsLayer* create();
+    static void checkPictures();
     bool init();
 
     void doEntrance();

@@ -12,6 +12,9 @@ using Utils::ScreenHelper;
 
 namespace {
 
+constexpr const char* kTipPicture = "img/GameScene/common/boss_trans_tips.png";
+constexpr const char* kAlarmPicture = "img/GameScene/common/boss_trans_bg.png";
+
 constexpr int kAlarmZOrder = -1;
 constexpr float kAlarmRiseSeconds = 0.9f;
 constexpr float kAlarmFallSeconds = 0.7f;
@@ -30,6 +33,11 @@ constexpr float kTipFadeSeconds = 0.8f;
 
 } // namespace
 
+void BossTransitionLayer::checkPictures() {
+    for (const char* file : {kTipPicture, kAlarmPicture})
+        SpriteFrame::fromFile(file);
+}
+
 BossTransitionLayer* BossTransitionLayer::create() {
     return make<BossTransitionLayer>();
 }
@@ -38,21 +46,13 @@ void BossTransitionLayer::doAnimationDelay(float delay) {
     scheduleOnce(&BossTransitionLayer::doAnimation, delay);
 }
 
-bool BossTransitionLayer::onTouchBegan(Touch& /*touch*/) {
-    if (m_tapToClose)
-        onAnimationEnd();
-    return true;
-}
-
 void BossTransitionLayer::doAnimation() {
-    m_tapToClose = !addBoss();
+    addBoss();
     addBackgroud();
 }
 
-bool BossTransitionLayer::addBoss() {
-    Sprite* tip = Sprite::fromFile("img/GameScene/common/boss_trans_tips.png");
-    if (!tip)
-        return false;
+void BossTransitionLayer::addBoss() {
+    Sprite* tip = Sprite::fromFile(kTipPicture);
     tip->setPosition(ScreenHelper::getCenterPoint());
     tip->setScale(kTipStartScale);
     tip->setOpacity(kTipStartOpacity);
@@ -69,14 +69,11 @@ bool BossTransitionLayer::addBoss() {
         act::call(this, &BossTransitionLayer::onAnimationEnd),
     }));
     addChild(tip);
-    return true;
 }
 
 void BossTransitionLayer::addBackgroud() {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::BossComing);
-    Sprite* alarm = Sprite::fromFile("img/GameScene/common/boss_trans_bg.png");
-    if (!alarm)
-        return;
+    Sprite* alarm = Sprite::fromFile(kAlarmPicture);
     alarm->setScaleX(ScreenHelper::getSize().width / alarm->contentSize().width);
     alarm->setScaleY(ScreenHelper::getSize().height / alarm->contentSize().height);
     alarm->setAnchor({});

@@ -1,5 +1,4 @@
 // Announces a boss: an alarm pulses and a picture pops up, while no touch gets through. It removes itself at the end.
-// Without its picture it ends at a tap instead.
 #pragma once
 
 #include "korvlib/events/Event.h"
@@ -11,21 +10,21 @@ class BossTransitionLayer : public TouchBlocker {
 public:
     static BossTransitionLayer* create();
 
+    // It shows its pictures after a delay, long after the boss's stage was prepared, which therefore checks them:
+    // throws MissingAsset for the first that is missing.
+    static void checkPictures();
+
     BossTransitionLayer() : TouchBlocker(kStageOverlayPriority) {}
 
     void doAnimationDelay(float delay);
-
-    bool onTouchBegan(engine::Touch& touch) override;
 
     Korvlib::Event<bool> endEvent;
 
 private:
     void doAnimation();
-    bool addBoss();
+    void addBoss();
     void addBackgroud();
     void onAnimationEnd();
-
-    bool m_tapToClose = false;
 };
 
 } // namespace UI

@@ -4,6 +4,7 @@
 #include "screens/stage/boss/BossAvatarSprite.h"
 #include "screens/stage/boss/BossShitsLayer.h"
 #include "screens/stage/boss/Missiles.h"
+#include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/result/BossDisposalLayer.h"
 #include "ui/animation/Decorations.h"
 #include "ui/resources/ResourceManager.h"
@@ -21,7 +22,6 @@ constexpr std::array kArmatures{
     "armature/GameScene/boss/bossice",       "armature/GameScene/boss/icebossboss", "armature/GameScene/boss/bosslight",
     "armature/GameScene/boss/bosslightboss", "armature/GameScene/boss/soapblast",
 };
-constexpr const char* kLightGaugeSheet = "img/GameScene/boss/light_progress.plist";
 
 constexpr int kFullStrength = 100;
 
@@ -29,6 +29,12 @@ constexpr int kFullStrength = 100;
 
 BossUILayer* BossUILayer::create(int roundIndex) {
     return engine::create<BossUILayer>(roundIndex);
+}
+
+void BossUILayer::checkPictures(int roundIndex) {
+    BossShitsLayer::checkPictures();
+    BossAvatarSprite::checkPictures(roundIndex);
+    BossSoap::checkPictures();
 }
 
 BossUILayer::BossUILayer() {
@@ -46,8 +52,6 @@ BossUILayer::~BossUILayer() {
 bool BossUILayer::init(int roundIndex) {
     m_border = BossShitsLayer::create();
     m_avatar = BossAvatarSprite::create(roundIndex);
-    if (!m_border || !m_avatar)
-        return false;
     addChild(m_border);
     addChild(m_avatar);
     m_avatar->changeBloodSlot(kFullStrength);
@@ -81,11 +85,10 @@ void BossUILayer::onCustomerObtainSlot(const Data::BossHeartData& hit) {
     }
     if (hit.gender != _game_gender::Man && hit.gender != _game_gender::Woman)
         return;
-    if (BossSoap* soap = BossSoap::create(hit)) {
-        addChild(soap);
-        soap->doAction(getPoolPosition(hit.gender), m_avatar->position());
-        soap->hitEvent.connect(this, &BossUILayer::onBossHitSlot);
-    }
+    BossSoap* soap = BossSoap::create(hit);
+    addChild(soap);
+    soap->doAction(getPoolPosition(hit.gender), m_avatar->position());
+    soap->hitEvent.connect(this, &BossUILayer::onBossHitSlot);
 }
 
 void BossUILayer::onBossHitSlot(const Data::BossHeartData& hit) {

@@ -14,8 +14,12 @@ class BossShitsLayer;
 
 class BossUILayer : public engine::Layer, public Korvlib::EventTarget {
 public:
-    // Null when a picture is missing.
+    // Never null: throws MissingAsset when a picture is missing.
     static BossUILayer* create(int roundIndex);
+
+    // The layer comes when the boss's fog has lifted, and its soap with each hit, long after the stage was prepared,
+    // which therefore checks their pictures: throws MissingAsset for the first that is missing.
+    static void checkPictures(int roundIndex);
 
     BossUILayer();
     ~BossUILayer() override;

@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kSoapPicture = "img/GameScene/boss/soap.png";
+constexpr const char* kTrailPicture = "img/GameScene/boss/soap_trail_end.png";
+
 constexpr Tag kTrailTag = 1024;
 constexpr int kBehindSoap = -1;
 constexpr Point kTrailAnchor{0.95f, -0.1f};
@@ -51,11 +54,14 @@ BossSoap* BossSoap::create(const Data::BossHeartData& hit) {
     return engine::create<BossSoap>(hit);
 }
 
+void BossSoap::checkPictures() {
+    for (const char* file : {kSoapPicture, kTrailPicture})
+        SpriteFrame::fromFile(file);
+}
+
 bool BossSoap::init(const Data::BossHeartData& hit) {
-    m_soap = Sprite::fromFile("img/GameScene/boss/soap.png");
-    Sprite* trail = Sprite::fromFile("img/GameScene/boss/soap_trail_end.png");
-    if (!m_soap || !trail)
-        return false;
+    m_soap = Sprite::fromFile(kSoapPicture);
+    Sprite* trail = Sprite::fromFile(kTrailPicture);
     trail->setAnchor(kTrailAnchor);
     m_soap->addChild(trail, kBehindSoap, kTrailTag);
     addChild(m_soap);

@@ -28,9 +28,10 @@ private:
 // The bar that a served customer throws.
 class BossSoap : public engine::Node, public Korvlib::EventTarget {
 public:
-    // Null when a picture is missing.
+    // Never null: throws MissingAsset when a picture is missing.
     static BossSoap* create(const Data::BossHeartData& hit);
     bool init(const Data::BossHeartData& hit);
+    static void checkPictures();
 
     // The points are in the world's space.
     void doAction(engine::Point from, engine::Point to);

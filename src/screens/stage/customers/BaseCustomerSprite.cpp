@@ -175,11 +175,13 @@ void BaseCustomerSprite::doFreeze() {
     if (Node* ice = childByTag(kIceTag)) {
         ice->stopAllActions();
         ice->setOpacity(kOpaque);
-    } else if (Sprite* fresh = Sprite::fromFile("img/GameScene/customer_freeze.png")) {
-        fresh->setAnchor(kFeet);
-        fresh->setPosition(anchorInPoints());
-        addChild(fresh, 0, kIceTag);
+        return;
     }
+    // The stage's common resources hold the picture, so it is known to be there.
+    Sprite* fresh = Sprite::fromFile("img/GameScene/customer_freeze.png");
+    fresh->setAnchor(kFeet);
+    fresh->setPosition(anchorInPoints());
+    addChild(fresh, 0, kIceTag);
 }
 
 void BaseCustomerSprite::doThaw() {

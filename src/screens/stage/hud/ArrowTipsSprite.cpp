@@ -17,7 +17,7 @@ constexpr float kRestSeconds = 0.2f;
 } // namespace
 
 ArrowTipsSprite::ArrowTipsSprite() {
-    setFile("img/GameScene/common/arrow_tips.png");
+    setFile(kPicture);
 }
 
 void ArrowTipsSprite::setHandStand(bool upsideDown) {

@@ -7,6 +7,8 @@ namespace UI {
 
 class ArrowTipsSprite : public engine::Sprite {
 public:
+    static constexpr const char* kPicture = "img/GameScene/common/arrow_tips.png";
+
     static ArrowTipsSprite* create() { return engine::make<ArrowTipsSprite>(); }
 
     ArrowTipsSprite();

@@ -35,6 +35,8 @@ Point worldPositionOf(const Node& node) {
 } // namespace
 
 GameUILayer* GameUILayer::createWithOwner(Object* owner) {
+    // Its arrows come at a touch on an item, long after the stage was prepared.
+    SpriteFrame::fromFile(ArrowTipsSprite::kPicture);
     return &LayoutFileHelper::load<GameUILayer>(kLayout, owner);
 }
 

@@ -16,8 +16,6 @@ constexpr const char* kPlayerInfoSheet = "img/PlayerInfo.plist";
 
 void SingleFrameProgressBar::initSprites() {
     SpriteFrame* picture = frameOf(m_sheet, m_frameName);
-    if (!picture)
-        return;
     m_stencil = Sprite::fromFrame(picture);
     m_bar = Sprite::fromFrame(picture);
     m_background = make<Sprite>();

@@ -37,8 +37,9 @@ constexpr int kShadowZOrder = 1;
 
 bool ItemBuffTimerSprite::init(_item_id id) {
     const auto index = static_cast<std::size_t>(id);
-    if (index >= kBuffs.size() || !setFrame(frameOf(kItemsSheet, kBuffs[index].frame)))
+    if (index >= kBuffs.size())
         return false;
+    setFrame(frameOf(kItemsSheet, kBuffs[index].frame));
     m_itemId = id;
 
     const Buff& buff = kBuffs[index];

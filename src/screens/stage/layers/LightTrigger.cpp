@@ -1,5 +1,7 @@
 #include "screens/stage/layers/LightTrigger.h"
 
+#include "ui/resources/SharedAssets.h"
+
 #include <cmath>
 
 namespace UI {
@@ -10,21 +12,20 @@ namespace {
 
 constexpr int kWarningTag = 273;
 
+constexpr const char* kCellOnFrame = "light_progress_cell_on.png";
+constexpr const char* kCellOffFrame = "light_progress_cell_off.png";
+constexpr const char* kGaugeFrame = "light_progress_bg.png";
+
 } // namespace
 
 void LightProgressCellSprite::initStatusFrame() {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    m_statusFrames[LightProgressCellStatus::On] = &frames.frame("light_progress_cell_on.png");
-    m_statusFrames[LightProgressCellStatus::Off] = &frames.frame("light_progress_cell_off.png");
-}
-
-bool LightProgressCellSprite::init() {
-    return MultiStatusSprite::init() && m_statusFrames[LightProgressCellStatus::On] &&
-           m_statusFrames[LightProgressCellStatus::Off];
+    m_statusFrames[LightProgressCellStatus::On] = &frames.frame(kCellOnFrame);
+    m_statusFrames[LightProgressCellStatus::Off] = &frames.frame(kCellOffFrame);
 }
 
 bool LightProgressSprite::init() {
-    setFrame("light_progress_bg.png");
+    setFrame(kGaugeFrame);
     return initProgressCells();
 }
 
@@ -32,8 +33,6 @@ bool LightProgressSprite::initProgressCells() {
     float x = 0;
     for (LightProgressCellSprite*& cell : m_cells) {
         cell = engine::create<LightProgressCellSprite>();
-        if (!cell)
-            return false;
         const float width = std::trunc(cell->contentSize().width);
         x += std::round((std::trunc(contentSize().width) - kCellCount * width) / (kCellCount + 1));
         cell->setAnchor({0, 0.5f});
@@ -50,10 +49,14 @@ void LightProgressSprite::setProgress(int level) {
         cell->setStatus(lit-- > 0 ? LightProgressCellStatus::On : LightProgressCellStatus::Off);
 }
 
+void LightTrigger::checkPictures() {
+    for (const char* frame : {kCellOnFrame, kCellOffFrame, kGaugeFrame})
+        frameOf(kLightGaugeSheet, frame);
+    SpriteFrame::fromFile(kLightTriggerPicture);
+}
+
 bool LightTrigger::init() {
     m_gauge = engine::create<LightProgressSprite>();
-    if (!m_gauge)
-        return false;
     setFile(kLightTriggerPicture);
     m_gauge->setAnchor({0.5f, 0});
     m_gauge->setPosition({contentSize().width / 2, contentSize().height / 5});

@@ -11,15 +11,14 @@
 namespace UI {
 
 inline constexpr const char* kLightTriggerPicture = "img/GameScene/boss/light_trigger.png";
+inline constexpr const char* kLightGaugeSheet = "img/GameScene/boss/light_progress.plist"; // Its cells and their frame.
 
 enum class LightProgressCellStatus { Off = 0, On = 1 };
 
 class LightProgressCellSprite : public MultiStatusSprite<LightProgressCellStatus> {
 public:
+    // Made with engine::create, which throws MissingAsset when either of its frames is missing.
     LightProgressCellSprite() { m_initialStatus = LightProgressCellStatus::On; }
-
-    // False when either of its frames is missing.
-    bool init();
 
 private:
     void initStatusFrame() override;
@@ -50,9 +49,13 @@ class LightTrigger : public ClickedSprite, public Korvlib::EventTarget {
 public:
     Korvlib::Event<int> darkLevelEvent; // the warning of that level has played
 
-    // Null when a picture is missing.
+    // Throws MissingAsset when a picture is missing.
     static LightTrigger* create() { return engine::create<LightTrigger>(); }
     bool init();
+
+    // The switch comes with the boss, long after its stage was prepared, which therefore checks its pictures: throws
+    // MissingAsset for the first that is missing.
+    static void checkPictures();
 
     void setProgress(int level) { m_gauge->setProgress(level); }
     void doDarkIncreaseAction(int level);

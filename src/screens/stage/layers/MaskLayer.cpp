@@ -27,8 +27,6 @@ Point MaskLayer::getLightTriggerTopPosition() {
 
 void MaskLayer::showLightTrigeer() {
     LightTrigger* trigger = LightTrigger::create();
-    if (!trigger)
-        return;
     trigger->setTouchPriority(kLightSwitchPriority);
     trigger->setPosition(m_lightTriggerPosition);
     addChild(trigger, 0, kLightTriggerTag);

@@ -21,6 +21,10 @@ using Utils::ScreenHelper;
 
 namespace {
 
+constexpr const char* kWavesPicture = "img/GameScene/common/waves.png";
+constexpr const char* kBubblePicture = "img/GameScene/common/bubble.png";
+constexpr const char* kNumberFont = "fonts/translayer_tips.fnt";
+
 constexpr float kWavesScreens = 3; // The water's height.
 constexpr float kOpenDelay = 0.2f;
 constexpr float kTravelSeconds = 1;
@@ -43,6 +47,12 @@ constexpr float kSmallestBubbleScale = 0.1f;
 
 } // namespace
 
+void FogLayer::checkPictures() {
+    for (const char* file : {kWavesPicture, kBubblePicture})
+        SpriteFrame::fromFile(file);
+    BitmapLabel::create("", kNumberFont);
+}
+
 FogLayer::FogLayer(Data::StageInfo stage) : TouchBlocker(kCurtainPriority), m_bubbles(make<Node>()) {
     initWaves();
     addChild(m_bubbles);
@@ -51,7 +61,7 @@ FogLayer::FogLayer(Data::StageInfo stage) : TouchBlocker(kCurtainPriority), m_bu
 
 void FogLayer::initWaves() {
     m_waves = make<Sprite>();
-    m_waves->setFile("img/GameScene/common/waves.png");
+    m_waves->setFile(kWavesPicture);
     m_waves->texture()->setSampling({.repeatX = true});
     m_waves->setTextureRect({{}, {contentSize().width, kWavesScreens * contentSize().height}});
     m_waves->setAnchor({0, 1});
@@ -66,7 +76,7 @@ void FogLayer::initLabels(Data::StageInfo stage) {
     m_loadingLabel = loading;
 
     auto* number = make<BitmapLabel>();
-    number->setFontFile("fonts/translayer_tips.fnt");
+    number->setFontFile(kNumberFont);
     number->setString(fmt::format("{} - {}", stage.getStageIndex() + 1, stage.getSection() + 1));
     number->setPosition(ScreenHelper::getCenterPoint() + kStageOffset);
     number->setScale(kStageScale);
@@ -122,9 +132,7 @@ void FogLayer::onOpenComplete() {
 
 void FogLayer::createBubble() {
     for (int left = getNumByCounter(); left > 0; --left) {
-        Sprite* bubble = Sprite::fromFile("img/GameScene/common/bubble.png");
-        if (!bubble)
-            return;
+        Sprite* bubble = Sprite::fromFile(kBubblePicture);
         const float scale = getBubbleScale();
         bubble->setScale(scale);
         bubble->runAction(act::sequence({act::fadeOut(scale + kExtraBubbleSeconds), act::removeSelf()}));

@@ -47,8 +47,12 @@ void MessageLayer::present(Node* overlay, Overlay kind) {
     }
 }
 
-void MessageLayer::createPauseLayer(Object* owner) {
-    present(PauseLayer::createWithOwner(owner), Overlay::Pause);
+void MessageLayer::preparePauseLayer(Object* owner) {
+    m_pauseMenu = &PauseLayer::createWithOwner(owner);
+}
+
+void MessageLayer::showPauseLayer() {
+    present(m_pauseMenu, Overlay::Pause);
 }
 
 GameResultLayer* MessageLayer::createResultLayer(Object* owner, bool success, int score) {

@@ -29,8 +29,10 @@ public:
         GameOver = 301,
     };
 
-    // The owner handles the buttons of these two.
-    void createPauseLayer(engine::Object* owner);
+    // The owner handles the buttons of these two. The pause menu is built once, while the game prepares, and shown
+    // as often as the game pauses; building it throws MissingAsset.
+    void preparePauseLayer(engine::Object* owner);
+    void showPauseLayer();
     void removePauseLayer() { removeChildByTag(Overlay::Pause); }
     GameResultLayer* createResultLayer(engine::Object* owner, bool success, int score);
     void removeResultLayer() { removeChildByTag(Overlay::Result); }
@@ -70,6 +72,8 @@ private:
     void ask(Overlay kind, const std::string& title, const std::string& question, const std::string& yesText,
              Korvlib::Event<bool>& yes, Korvlib::Event<bool>& no);
     void onMaffickEnd() { maffickEndEvent.fire(0); }
+
+    engine::Ref<engine::Node> m_pauseMenu;
 };
 
 } // namespace UI

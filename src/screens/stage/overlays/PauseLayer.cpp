@@ -5,8 +5,8 @@
 
 namespace UI {
 
-PauseLayer* PauseLayer::createWithOwner(engine::Object* owner) {
-    return LayoutFileHelper::loadIfPresent<PauseLayer>("ccb/PauseUI", owner);
+PauseLayer& PauseLayer::createWithOwner(engine::Object* owner) {
+    return LayoutFileHelper::load<PauseLayer>("ccb/PauseUI", owner);
 }
 
 void PauseLayer::bind(engine::LayoutBinder& layout) {

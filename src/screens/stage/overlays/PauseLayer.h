@@ -1,4 +1,5 @@
-// The pause menu. It keeps every touch from the stage; the handlers of its two buttons are the owner's.
+// The pause menu. It keeps every touch from the stage; the handlers of its two buttons are the owner's. A game builds
+// it while it prepares and keeps it, so that a game which could not show it does not start (MissingAsset).
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"
@@ -12,7 +13,7 @@ namespace UI {
 
 class PauseLayer : public TouchBlocker, public engine::LayoutBindable, public engine::LayoutListener {
 public:
-    static PauseLayer* createWithOwner(engine::Object* owner);
+    static PauseLayer& createWithOwner(engine::Object* owner);
 
     PauseLayer() : TouchBlocker(kStageOverlayPriority) {}
 

@@ -161,11 +161,10 @@ void BasePoolLayer::removeAllItem() {
 }
 
 void BasePoolLayer::showCombo(int combo) {
-    if (ComboSprite* sprite = ComboSprite::create()) {
-        sprite->doAction(combo);
-        sprite->setPosition(getComboPosition());
-        addChild(sprite, kOverPoolZ);
-    }
+    ComboSprite* sprite = ComboSprite::create();
+    sprite->doAction(combo);
+    sprite->setPosition(getComboPosition());
+    addChild(sprite, kOverPoolZ);
 }
 
 BathingCustomer* BasePoolLayer::takeFirstBather() {

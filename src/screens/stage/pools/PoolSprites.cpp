@@ -59,11 +59,11 @@ bool ComboSprite::init() {
 
 void ComboSprite::doAction(int combo) {
     setString(std::to_string(combo));
-    if (Sprite* banner = Sprite::fromFile("img/GameScene/combo.png")) {
-        banner->setAnchor({0, 0.5f});
-        banner->setPosition({contentSize().width, contentSize().height / 2});
-        addChild(banner);
-    }
+    // The stage's common resources hold the picture, so it is known to be there.
+    Sprite* banner = Sprite::fromFile("img/GameScene/combo.png");
+    banner->setAnchor({0, 0.5f});
+    banner->setPosition({contentSize().width, contentSize().height / 2});
+    addChild(banner);
     runAction(act::sequence(
         {act::spawn({act::moveBy(kComboSeconds, kComboRise), act::fadeOut(kComboSeconds)}), act::removeSelf()}));
 }

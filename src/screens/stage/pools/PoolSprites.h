@@ -13,7 +13,8 @@ class IPoolDelegate;
 
 namespace UI {
 
-// The picture places itself against its edge of the screen, and asks for its body there. Null without either.
+// The picture places itself against its edge of the screen, and asks for its body there. Null without a delegate;
+// throws MissingAsset without its picture.
 class PoolSprite : public engine::Sprite {
 protected:
     bool init(Utils::IPoolDelegate* delegate, std::string_view path, _game_gender gender);

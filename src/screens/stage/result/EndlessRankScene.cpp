@@ -14,30 +14,48 @@ namespace Controller {
 using namespace engine;
 
 void EndlessRankScene::setStart(Data::GameStartData start) {
-    setUp(std::move(start));
-    if (m_board)
-        m_board->changeToStart(m_start.stage.getStageIndex());
+    setUp(std::move(start), std::nullopt);
 }
 
 void EndlessRankScene::setEnd(Data::GameStartData start, int score) {
-    setUp(std::move(start));
-    if (m_board)
-        m_board->changeToEnd(m_start.stage.getStageIndex(), score);
+    setUp(std::move(start), score);
 }
 
-void EndlessRankScene::setUp(Data::GameStartData start) {
+// The game sets the round before the scene opens. A tool may open it first, and then builds it here.
+void EndlessRankScene::setUp(Data::GameStartData start, std::optional<int> score) {
     m_start = std::move(start);
+    m_score = score;
+    m_hasStart = true;
     if (m_board)
-        return;
+        showBoard();
+    else if (isPrepared())
+        build();
+}
+
+void EndlessRankScene::initUI() {
+    if (m_hasStart)
+        build();
+    raiseInitUIDoneEvent();
+}
+
+void EndlessRankScene::build() {
     addBackground();
     addBoard();
+    showBoard();
+}
+
+void EndlessRankScene::showBoard() {
+    if (m_score)
+        m_board->changeToEnd(m_start.stage.getStageIndex(), *m_score);
+    else
+        m_board->changeToStart(m_start.stage.getStageIndex());
 }
 
 void EndlessRankScene::addBackground() {
     const char* file = UI::RoundResourceHelper::getInstance().getRoundBackgroundFilePath(m_start.stage.getStageIndex());
-    Sprite* background = file ? Sprite::fromFile(file) : nullptr;
-    if (!background)
+    if (!file)
         return;
+    Sprite* background = Sprite::fromFile(file);
     const Size window = Director::shared().winSize();
     background->setScaleX(window.width / background->contentSize().width);
     background->setScaleY(window.height / background->contentSize().height);
@@ -46,13 +64,12 @@ void EndlessRankScene::addBackground() {
 }
 
 void EndlessRankScene::addBoard() {
-    m_board = UI::LayoutFileHelper::loadIfPresent<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
-    if (!m_board)
-        return;
-    m_board->startEvent.connect(this, &EndlessRankScene::onStart);
-    m_board->restartEvent.connect(this, &EndlessRankScene::onStart);
-    m_board->backEvent.connect(this, &EndlessRankScene::onBack);
-    addChild(m_board);
+    auto& board = UI::LayoutFileHelper::load<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
+    board.startEvent.connect(this, &EndlessRankScene::onStart);
+    board.restartEvent.connect(this, &EndlessRankScene::onStart);
+    board.backEvent.connect(this, &EndlessRankScene::onBack);
+    addChild(&board);
+    m_board = &board;
 }
 
 void EndlessRankScene::onStart() {

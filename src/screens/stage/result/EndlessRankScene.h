@@ -1,8 +1,12 @@
-// Shows a round's endless board over its background, before an endless game and again after it.
+// Shows a round's endless board over its background, before an endless game and again after it. Its round is set
+// before it opens, and its background and board are built while it prepares: without either it does not open, and
+// the player stays where they were.
 #pragma once
 
 #include "data/GameStartData.h"
 #include "ui/scenes/SceneBase.h"
+
+#include <optional>
 
 namespace UI {
 class EndlessRankLayer;
@@ -20,8 +24,10 @@ public:
     void setEnd(Data::GameStartData start, int score);
 
 private:
-    void initUI() override { raiseInitUIDoneEvent(); }
-    void setUp(Data::GameStartData start);
+    void initUI() override;
+    void setUp(Data::GameStartData start, std::optional<int> score);
+    void build();
+    void showBoard();
     void addBackground();
     void addBoard();
 
@@ -30,6 +36,8 @@ private:
 
     UI::EndlessRankLayer* m_board = nullptr;
     Data::GameStartData m_start;
+    bool m_hasStart = false;
+    std::optional<int> m_score; // After a game.
 };
 
 } // namespace Controller

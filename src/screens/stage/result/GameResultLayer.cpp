@@ -33,6 +33,7 @@ constexpr float kAppearSeconds = 0.001f;
 constexpr float kBackgroundStartScale = 0.1f;
 constexpr Point kAngelDrop{0, -200};
 
+// The game is whole without its result: a stage that cannot show it ends at the chooser instead.
 GameResultLayer* load(std::string_view layout, Object* owner, bool success) {
     auto* panel = LayoutFileHelper::loadIfPresent<GameResultLayer>(layout, owner);
     if (panel)

@@ -12,10 +12,14 @@
 #include "rules/stages/BossStage.h"
 #include "rules/stages/StageConfigManager.h"
 #include "rules/stages/StageFactory.h"
+#include "screens/stage/boss/BossTransitionLayer.h"
+#include "screens/stage/boss/BossUILayer.h"
 #include "screens/stage/hud/GameUILayer.h"
 #include "screens/stage/items/ItemAnimationCenter.h"
 #include "screens/stage/items/ItemBuffTimerSprite.h"
+#include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/layers/RegularStageLayer.h"
+#include "screens/stage/overlays/FogLayer.h"
 #include "screens/stage/overlays/MessageLayer.h"
 #include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
@@ -112,6 +116,13 @@ void GameScene::initData() {
         throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::requireResource(kCommonResources);
+    // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
+    UI::FogLayer::checkPictures();
+    if (stageInfo().isBossStage()) {
+        UI::BossTransitionLayer::checkPictures();
+        UI::BossUILayer::checkPictures(m_game->getStageIndex());
+        UI::LightTrigger::checkPictures();
+    }
     m_itemAnimationCenter = std::make_unique<UI::ItemAnimationCenter>(*this);
     for (const AUDIO_ID effect : kPreloadedEffects)
         AudioManager::sharedAudioManager().preloadEffect(effect);
@@ -124,6 +135,8 @@ void GameScene::initUI() {
     m_messageLayer = make<UI::MessageLayer>();
     m_messageLayer->counterAnimationEndEvent.connect(this, &GameScene::onCounterAnimationEndEvent);
     m_messageLayer->maffickEndEvent.connect(this, [this] { resumeGame(PauseReason::FullPool); });
+    // A game that could not be paused, by its button or by a visit to the background, would leave no way out.
+    m_messageLayer->preparePauseLayer(this);
     addChild(m_messageLayer, kMessageZOrder, Child::MessageLayer);
 
     m_itemAnimationCenter->setBuffStartPoint(m_hud->getBuffStartPosition());
@@ -230,7 +243,9 @@ bool GameScene::beginStage() {
 void GameScene::changeRegularStage() {
     Model::RegularStage& stage = m_game->getCurrentStage();
     const Model::ResourceConfig resources = loadStageResources();
-    m_stageLayer = &UI::required(UI::RegularStageLayer::create(stageInfo(), resources), resources.images.root);
+    // Its pictures throw MissingAsset; an init that fails otherwise is our own fault.
+    m_stageLayer = UI::RegularStageLayer::create(stageInfo(), resources);
+    kv::check(m_stageLayer != nullptr, "the stage layer could not be built");
     const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
         m_stageLayer->addScenceAnimation(attr);

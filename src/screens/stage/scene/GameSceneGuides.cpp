@@ -9,6 +9,7 @@
 #include "screens/stage/tutorial/GuideNormalStageLayer.h"
 #include "screens/stage/tutorial/GuideTips.h"
 #include "screens/stage/tutorial/GuideTroubleStageLayer.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
 
 namespace Controller {
@@ -25,33 +26,48 @@ constexpr int kIceGuideRound = 0;
 constexpr int kDarkGuideRound = 1;
 constexpr int kLastRound = StageInfo::kRoundCount - 1;
 
+// A tutorial whose files are missing is left out: null, with the file named in the log. The stage is whole without it.
+template <class Make>
+auto unlessMissing(Make make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const UI::MissingAsset& missing) {
+        UI::reportMissing("the tutorial", missing);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 bool GameScene::doNormalGuide() {
     if (stageInfo() != kNormalGuideStage)
         return false;
-    return runGuide(UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources()));
+    return runGuide(unlessMissing(
+        [this] { return UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources()); }));
 }
 
 bool GameScene::doTroubleGuide() {
     if (stageInfo() != kTroubleGuideStage)
         return false;
-    return runGuide(UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources()));
+    return runGuide(unlessMissing(
+        [this] { return UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources()); }));
 }
 
 void GameScene::doBossGuide(int round) {
     if (round == kIceGuideRound) {
-        runGuide(UI::GuideIceboundBossStageLayer::create(round, loadStageResources()));
+        runGuide(unlessMissing(
+            [this, round] { return UI::GuideIceboundBossStageLayer::create(round, loadStageResources()); }));
         return;
     }
     if (round == kDarkGuideRound) {
-        runGuide(UI::GuideDarkBossStageLayer::create(round, loadStageResources()));
+        runGuide(
+            unlessMissing([this, round] { return UI::GuideDarkBossStageLayer::create(round, loadStageResources()); }));
         return;
     }
     if (round == kLastRound)
         return;
 
-    if (UI::GuideTips* tips = UI::BossGuiderTipsFactory::getBossGuiderTips(round)) {
+    if (UI::GuideTips* tips = unlessMissing([round] { return UI::BossGuiderTipsFactory::getBossGuiderTips(round); })) {
         pauseModel(PauseReason::Tutorial);
         tips->clickedEvent.connect(this, &GameScene::onStoryFinish);
         m_messageLayer->addGuideTips(tips);
@@ -62,7 +78,7 @@ void GameScene::doGuideItem() {
     if (stageInfo() != kHappyGuideStage)
         return;
     constexpr bool kHappySlot = true;
-    UI::GuideItem* guide = UI::GuideItem::create(kHappySlot);
+    UI::GuideItem* guide = unlessMissing([] { return UI::GuideItem::create(kHappySlot); });
     if (!guide)
         return;
     m_hud->showItemGuide(kHappySlot, true);
@@ -72,7 +88,6 @@ void GameScene::doGuideItem() {
     guide->diamondGuideEvent.connect(m_hud, &UI::GameUILayer::onDiamondGuideStart);
 }
 
-// A tutorial whose files are missing is left out, and the stage goes on without it.
 bool GameScene::runGuide(UI::GuideStageLayer* guide) {
     if (!guide)
         return false;

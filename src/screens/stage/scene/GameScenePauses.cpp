@@ -53,7 +53,7 @@ void GameScene::resumeGame(PauseReason reason) {
 void GameScene::openPauseMenu() {
     if (!isPrepared())
         return;
-    m_messageLayer->createPauseLayer(this);
+    m_messageLayer->showPauseLayer();
     pauseGame(PauseReason::Menu);
 }
 

@@ -101,11 +101,8 @@ GuideDarkBossStageLayer::GuideDarkBossStageLayer() : GuideBossStageLayer(kDarkBo
 
 void GuideDarkBossStageLayer::doLightTriggerTwinkle() {
     schedule(&GuideDarkBossStageLayer::updateDark, kDarkTickSeconds);
+    // A dark boss's stage checks the switch's picture as it is prepared.
     ClickedSprite* trigger = ClickedSprite::create(kLightTriggerPicture);
-    if (!trigger) {
-        onLightShow();
-        return;
-    }
     trigger->setEnable(false);
     trigger->setPosition(MaskLayer::getLightTriggerTopPosition());
     trigger->runAction(

@@ -10,15 +10,15 @@ GuideItem* GuideItem::create(bool happy) {
 
 bool GuideItem::init(bool happy) {
     m_happy = happy;
-    Node* page = LayoutFileHelper::loadIfPresent(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide");
-    addChild(page);
-    return page != nullptr;
+    addChild(&LayoutFileHelper::load(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide"));
+    m_diamondPage = &LayoutFileHelper::load("ccb/DiamondGuide");
+    return true;
 }
 
 bool GuideItem::onClicked() {
     if (m_firstClick) {
         removeAllChildren();
-        addChild(LayoutFileHelper::loadIfPresent("ccb/DiamondGuide"));
+        addChild(m_diamondPage);
         m_firstClick = false;
         diamondGuideEvent.fire(false);
     } else {

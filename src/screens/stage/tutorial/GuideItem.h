@@ -9,7 +9,7 @@ namespace UI {
 
 class GuideItem : public TouchableNode<engine::Layer> {
 public:
-    // For the happy candy, or else for the duck. Null when the layout cannot be loaded.
+    // For the happy candy, or else for the duck. Both pages are loaded here, and either throws MissingAsset.
     static GuideItem* create(bool happy);
     bool init(bool happy);
 
@@ -24,6 +24,7 @@ protected:
 private:
     bool m_firstClick = true;
     bool m_happy = true;
+    engine::Ref<engine::Node> m_diamondPage;
 };
 
 } // namespace UI

@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kMoodChart = "img/GameScene/guide_normal_mood.png";
+
 constexpr Tag kTipsTag = 547;
 
 constexpr Tag kFingerTag = 4369;
@@ -33,6 +35,8 @@ GuideNormalStageLayer::~GuideNormalStageLayer() {
 
 bool GuideNormalStageLayer::init(int roundIndex, const Model::ResourceConfig& config) {
     setTouchEnabled(true);
+    // The chart comes late in the tutorial, so a tutorial without it does not start.
+    SpriteFrame::fromFile(kMoodChart);
     return GuideStageLayer::init(roundIndex, config);
 }
 
@@ -100,7 +104,7 @@ void GuideNormalStageLayer::doManSuccessTips() {
 
 void GuideNormalStageLayer::doMood() {
     m_step = Step::Mood;
-    addChart("img/GameScene/guide_normal_mood.png");
+    addChart(kMoodChart);
 }
 
 void GuideNormalStageLayer::say(Step step, std::string_view messageKey, _GuiderStatus status) {

@@ -27,7 +27,7 @@ bool GuideStageLayer::init(int roundIndex, const Model::ResourceConfig& config) 
         return false;
     // Its steps make their tips from the same pictures, so a tutorial that could not show them does not start.
     ClickedFrameSprite* skip = ClickedFrameSprite::create("guide_skip.png");
-    if (!skip || !GuideTips::create())
+    if (!GuideTips::create())
         return false;
     skip->setName("skip");
     skip->setPosition(ScreenHelper::getRightTopPoint() + kSkipFromTopRight);
@@ -38,8 +38,7 @@ bool GuideStageLayer::init(int roundIndex, const Model::ResourceConfig& config) 
 }
 
 void GuideStageLayer::addSpriteFrame(const std::string& path) {
-    if (SpriteFrame* frame = SpriteFrame::fromFile(path))
-        SpriteFrameCache::shared().add(path, frame);
+    SpriteFrameCache::shared().add(path, SpriteFrame::fromFile(path));
 }
 
 RegularPoolLayer* GuideStageLayer::createPool(_game_gender gender) {
@@ -80,10 +79,9 @@ GuideTips& GuideStageLayer::addRobotTips(std::string_view messageKey, _GuiderSta
 }
 
 void GuideStageLayer::addChart(std::string_view file) {
-    if (Sprite* chart = Sprite::fromFile(file)) {
-        chart->setPosition(ScreenHelper::getCenterPoint());
-        getMaskLayer()->addChild(chart, 0, m_tipsTag);
-    }
+    Sprite* chart = Sprite::fromFile(file);
+    chart->setPosition(ScreenHelper::getCenterPoint());
+    getMaskLayer()->addChild(chart, 0, m_tipsTag);
 }
 
 void GuideStageLayer::removeTips() {

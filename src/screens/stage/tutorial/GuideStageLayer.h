@@ -19,7 +19,7 @@ public:
     virtual bool init(int roundIndex, const Model::ResourceConfig& config);
     virtual void doGuide() = 0;
 
-    // Frame `path` becomes the whole picture of that file, when there is one.
+    // Frame `path` becomes the whole picture of that file. Throws MissingAsset without the file.
     static void addSpriteFrame(const std::string& path);
 
     // The game may go on after its pause menu, but a stage that the script holds stays still.

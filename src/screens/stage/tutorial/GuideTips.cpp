@@ -55,8 +55,7 @@ GuideTips* GuideTips::create() {
 }
 
 bool GuideTips::init() {
-    if (!setFrame(frameOf(kGuideSheet, "guide_bg.png")))
-        return false;
+    setFrame(frameOf(kGuideSheet, "guide_bg.png"));
     setAnchor(kBottomCenter);
     setPosition(Utils::ScreenHelper::getBottomCenterPoint());
     const auto [width, height] = contentSize();

@@ -35,7 +35,7 @@ protected:
 
 class GuideTips : public ClickedSprite {
 public:
-    // It starts as the robot's. Null when the panel's picture is missing.
+    // It starts as the robot's. Throws MissingAsset without the panel's picture.
     static GuideTips* create();
     bool init();
 

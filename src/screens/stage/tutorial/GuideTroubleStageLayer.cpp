@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kMoodChart = "img/GameScene/guide_trouble_mood.png";
+
 constexpr Tag kTipsTag = 4369;
 constexpr Tag kHandTag = 4660;
 constexpr Point kHandOffset{40, 45};
@@ -29,6 +31,8 @@ GuideTroubleStageLayer::~GuideTroubleStageLayer() {
 
 bool GuideTroubleStageLayer::init(int roundIndex, const Model::ResourceConfig& config) {
     setTouchEnabled(true);
+    // The chart comes late in the tutorial, so a tutorial without it does not start.
+    SpriteFrame::fromFile(kMoodChart);
     return GuideStageLayer::init(roundIndex, config);
 }
 
@@ -92,7 +96,7 @@ void GuideTroubleStageLayer::doTroubleGuideSuccess() {
 
 void GuideTroubleStageLayer::doMood() {
     m_step = Step::Mood;
-    addChart("img/GameScene/guide_trouble_mood.png");
+    addChart(kMoodChart);
 }
 
 GuideTips& GuideTroubleStageLayer::say(Step step, std::string_view messageKey, _GuiderStatus status) {

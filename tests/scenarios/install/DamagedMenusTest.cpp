@@ -1,0 +1,188 @@
+// A damaged install, on the screens around the game: the menus, the markets and the pets. A screen that would miss a
+// file, even one that it needs only later (when a reply comes, a card turns or a switch is tapped), does not open: the
+// player stays where they were, with the tip, and the log names the file. A scene that fails to prepare hears nothing
+// more, not even the replies to what it asked for.
+#include "dev/game/Pets.h"
+#include "engine/io/Files.h"
+#include "engine/render/SpriteFrame.h"
+#include "korvlib/text/StringHelper.h"
+#include "online/clients/LoginClients.h"
+#include "player/UserDataHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/rounds/RoundThumbSprite.h"
+#include "screens/menu/settings/SettingScene.h"
+#include "screens/pets/feeding/PetFeedScene.h"
+#include "screens/pets/lottery/PetLotteryScene.h"
+#include "screens/shop/markets/MarketScenes.h"
+#include "screens/stage/result/EndlessRankScene.h"
+#include "support_game/Scenario.h"
+#include "ui/resources/LayoutFileHelper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace Controller;
+namespace fs = std::filesystem;
+
+void removeAsset(std::string_view file) {
+    test::useScratchAssets();
+    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
+}
+
+void removeFrame(std::string_view sheet, std::string_view frame) {
+    test::useScratchAssets();
+    std::string content = engine::files::read(sheet).value();
+    const std::string key = fmt::format("<key>{}<", frame);
+    const std::size_t found = content.find(key);
+    ASSERT_NE(found, std::string::npos) << frame;
+    content.replace(found, key.size(), fmt::format("<key>_{}<", frame));
+    test::writeFile(sheet, content);
+    engine::SpriteFrameCache::shared().removeSheet(sheet);
+}
+
+class DamagedMenus : public test::Scenario {
+protected:
+    DamagedMenus() { launchEmpty(); }
+
+    void expectLeftWhereTheyWere(SceneBase& before) {
+        EXPECT_EQ(&scene(), &before) << dev::className(typeid(scene()));
+        EXPECT_TRUE(shows(localized("tip_files_missing")));
+    }
+
+    test::GameServer server;
+};
+
+// The file is taken away, or, with a sheet, the frame is taken out of it.
+struct DamagedMenu {
+    const char* name;
+    const char* file;
+    SceneBase* (*make)();
+    const char* frame = nullptr;
+    void (*setUp)(test::GameServer&) = nullptr;
+};
+
+void PrintTo(const DamagedMenu& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedMenuScenes : public DamagedMenus, public testing::WithParamInterface<DamagedMenu> {};
+
+TEST_P(DamagedMenuScenes, DoNotOpen) {
+    const DamagedMenu& damage = GetParam();
+    if (damage.setUp)
+        damage.setUp(server);
+    if (damage.frame)
+        removeFrame(damage.file, damage.frame);
+    else
+        removeAsset(damage.file);
+    test::expectError(damage.frame ? damage.frame : damage.file);
+    SceneBase& before = scene();
+
+    open(damage.make());
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    expectLeftWhereTheyWere(before);
+}
+
+// The server describes the pet, or starts the lottery, so that only the file is missing.
+void prepareFeeding(test::GameServer& server) {
+    using namespace dev::literals;
+    dev::becomePetKeeper(server, 1000, 15);
+    server.reply(test::ProtocolId::PetInfo, dev::wire(1_u8, 12_u8, 10_u16, 40_u16, 0_u32));
+}
+
+void prepareLottery(test::GameServer& server) {
+    dev::becomePetKeeper(server, 1000, 15);
+    dev::scriptLottery(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
+                         testing::Values(
+                             // Built when the server has named the recharge activity.
+                             DamagedMenu{"DiamondMarket", "MarketUI.xml",
+                                         []() -> SceneBase* { return MarketScene::create(Market::Diamond); }},
+                             DamagedMenu{.name = "PetFeeding",
+                                         .file = "PetFeed.xml",
+                                         .make = []() -> SceneBase* {
+                                             return PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion);
+                                         },
+                                         .setUp = prepareFeeding},
+                             // Shown when a card that was drawn has turned over.
+                             DamagedMenu{.name = "PetLotteryPrize",
+                                         .file = "PetLottery/OpenCardLayer.xml",
+                                         .make = []() -> SceneBase* { return PetLotteryScene::create(_pet_id::Lion); },
+                                         .setUp = prepareLottery},
+                             // Shown once music is switched off.
+                             DamagedMenu{.name = "SettingsSwitch",
+                                         .file = "img/SettingLayer.plist",
+                                         .make = []() -> SceneBase* { return SettingScene::create(); },
+                                         .frame = "img/SettingLayer/btn_bgm_close.png"},
+                             // Shown when the second round's card is tapped.
+                             DamagedMenu{"RoundBackground", "img/GameScene/chinese/background.png",
+                                         []() -> SceneBase* { return RoundChooserScene::create(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedMenus, TheEndlessBoardDoesNotOpenAndThePlayerStaysOnTheChooser) {
+    removeAsset("ccb/EndlessRankLayer.xml");
+    test::expectError("ccb/EndlessRankLayer.xml");
+    Utils::UserDataHelper::getInstance().setMaxStageUnlocked(0, 4);
+    open(RoundChooserScene::create());
+    const auto cards = findAll<UI::RoundThumbSprite>();
+    tap(**std::ranges::find(cards, 0, &engine::Node::tag));
+    settle();
+    SceneBase& chooser = scene();
+    tap(*get("m_labelButtons").childByTag(4));
+    settle();
+    ASSERT_FALSE(isAt<EndlessRankScene>());
+    expectLeftWhereTheyWere(chooser);
+    EXPECT_TRUE(find("m_labelButtons"));
+}
+
+// Asks the server while it prepares, through the waiting client and through one of its own, and then misses a file.
+class AskingScene : public SceneBase {
+public:
+    std::string_view getName() const override { return "AskingScene"; }
+
+    int replies = 0;
+
+private:
+    void initData() override {
+        auto& waiting = makePreparingClient<Model::UserStandAloneClient>();
+        waiting.loginEvent.connect(this, [this] { ++replies; });
+        waiting.postLogin();
+        auto* own = engine::make<Model::UserStandAloneClient>();
+        own->loginEvent.connect(this, [this] { ++replies; });
+        own->postLogin();
+    }
+
+    void initUI() override {
+        addChild(&UI::LayoutFileHelper::load("ccb/AskingScene", this));
+        raiseInitUIDoneEvent();
+    }
+};
+
+TEST_F(DamagedMenus, ASceneThatFailsToPrepareHearsNoReply) {
+    test::expectError("ccb/AskingScene");
+    SceneBase& before = scene();
+    // Held, as whatever opens a scene may hold it, so that only the scene's own cut keeps the replies away.
+    const engine::Ref<AskingScene> asking = engine::make<AskingScene>();
+    Korvlib::EventTarget listener;
+    int failures = 0;
+    asking->prepareFailedEvent.connect(&listener, [&failures] { ++failures; });
+
+    open(asking.get());
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    EXPECT_EQ(server.requests(test::ProtocolId::Login).size(), 2U);
+    EXPECT_EQ(asking->replies, 0);
+    EXPECT_EQ(failures, 1);
+    expectLeftWhereTheyWere(before);
+}
+
+} // namespace

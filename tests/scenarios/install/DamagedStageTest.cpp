@@ -1,0 +1,176 @@
+// A damaged install, for the stage and the mini-games: what a game shows long after it opened (its pause menu, the
+// fog's bubbles, the boss and its missiles, the results of a gauge) is checked as it opens, so that a game which could
+// not show it does not open, instead of stopping or stranding the player halfway.
+#include "engine/io/Files.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "korvlib/text/StringHelper.h"
+#include "scenarios/play/Play.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/minigames/flowers/FlowerValley.h"
+#include "screens/minigames/gauges/ThermometerScene.h"
+#include "screens/minigames/gauges/ThrowSoapScene.h"
+#include "screens/stage/overlays/PauseLayer.h"
+#include "screens/stage/scene/GameScene.h"
+#include "ui/popups/ToolTipLayer.h"
+#include "ui/resources/MissingAsset.h"
+#include "ui/resources/SharedAssets.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/widgets/Badges.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace {
+
+using namespace Controller;
+namespace fs = std::filesystem;
+
+constexpr Data::StageInfo kPlainStage{0, 2};
+constexpr Data::StageInfo kBossStage{2, 3};
+
+void removeAsset(std::string_view file) {
+    test::useScratchAssets();
+    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
+}
+
+// The frame is renamed in its sheet, which is read again.
+void removeFrame(std::string_view sheet, std::string_view frame) {
+    test::useScratchAssets();
+    std::string content = engine::files::read(sheet).value();
+    const std::string key = fmt::format("<key>{}<", frame);
+    const std::size_t found = content.find(key);
+    ASSERT_NE(found, std::string::npos) << key;
+    content.replace(found, key.size(), fmt::format("<key>_{}<", frame));
+    test::writeFile(sheet, content);
+    engine::SpriteFrameCache::shared().removeSheet(sheet);
+}
+
+struct DamagedStage {
+    const char* file;
+    Data::StageInfo stage;
+    const char* shownLater; // Where the game would meet the file.
+};
+
+void PrintTo(const DamagedStage& damage, std::ostream* out) {
+    *out << damage.file << " (" << damage.shownLater << ")";
+}
+
+class DamagedStages : public test::Play, public testing::WithParamInterface<DamagedStage> {};
+
+TEST_P(DamagedStages, DoNotStartAndNameTheFile) {
+    const DamagedStage& damage = GetParam();
+    removeAsset(damage.file);
+    // A sheet's frames are named after it: "img/BossAvatar/kappa_1.png" from "img/BossAvatar.plist".
+    test::expectError(fs::path(damage.file).replace_extension().string());
+    Controller::SceneBase& before = scene();
+
+    Data::GameStartData start;
+    start.stage = damage.stage;
+    open(GameScene::create(start));
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedStages,
+    testing::Values(DamagedStage{"ccb/PauseUI.xml", kPlainStage, "the pause menu"},
+                    DamagedStage{"img/GameScene/common/bubble.png", kPlainStage, "the fog's bubbles, on a timer"},
+                    DamagedStage{"img/GameScene/common/arrow_tips.png", kPlainStage, "an item without diamonds"},
+                    DamagedStage{"img/GameScene/common/boss_trans_tips.png", kBossStage, "the boss's announcement"},
+                    DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss, once the fog has lifted"},
+                    DamagedStage{"img/GameScene/boss/soap.png", kBossStage, "a missile at the boss"},
+                    DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"},
+                    DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"}));
+
+// The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
+class KeptPauseMenu : public test::Play {};
+
+TEST_F(KeptPauseMenu, OpensByTheButtonAndAfterTheBackground) {
+    start(kPlainStage, {kMan, kMan});
+    removeAsset("ccb/PauseUI.xml");
+
+    tap("m_pause");
+    ASSERT_TRUE(find<UI::PauseLayer>());
+    EXPECT_FALSE(game().isRunning());
+    tap("m_btnResume");
+    EXPECT_TRUE(game().isRunning());
+
+    background();
+    foreground();
+    frames();
+    ASSERT_TRUE(find<UI::PauseLayer>());
+    tap("m_btnExit");
+    EXPECT_TRUE(waitForScene<RoundChooserScene>());
+}
+
+// A mini-game runs outside the scene manager; its factory gives null instead.
+struct DamagedMiniGame {
+    const char* name;
+    const char* file;
+    const char* frame; // Of that sheet, if any; else the file is taken away.
+    engine::Scene* (*make)();
+};
+
+void PrintTo(const DamagedMiniGame& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedMiniGames : public test::Scenario, public testing::WithParamInterface<DamagedMiniGame> {
+protected:
+    DamagedMiniGames() { launchEmpty(); }
+};
+
+TEST_P(DamagedMiniGames, AreNotMadeAndTheLogNamesTheFile) {
+    const DamagedMiniGame& damage = GetParam();
+    if (damage.frame)
+        removeFrame(damage.file, damage.frame);
+    else
+        removeAsset(damage.file);
+    test::expectError(damage.frame ? damage.frame : damage.file);
+
+    EXPECT_EQ(damage.make(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedMiniGames,
+    testing::Values(DamagedMiniGame{"ValleyPause", "ccb/PauseUI.xml", nullptr,
+                                    []() -> engine::Scene* { return FlowerValley::create(); }},
+                    // The first flower opens a second after the start.
+                    DamagedMiniGame{"ValleyRing", "img/FlowerValley.plist", "img/FlowerValley/icon_cicle.png",
+                                    []() -> engine::Scene* { return FlowerValley::create(); }},
+                    // Shown by a time-out, or by the release of the bar.
+                    DamagedMiniGame{"SoapSparks", "img/SmallGame/explodingring.plist", nullptr,
+                                    []() -> engine::Scene* { return ThrowSoapScene::create(); }},
+                    DamagedMiniGame{"ThermometerStars", "img/SmallGame/stars.png", nullptr, &ThermometerScene::scene}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedBadgesAndTips : public test::Scenario {
+protected:
+    DamagedBadgesAndTips() { launchEmpty(); }
+};
+
+// A badge appears when a reply or a purchase asks for it, so it is made with its button.
+TEST_F(DamagedBadgesAndTips, ABadgeIsRefusedWithItsButton) {
+    removeFrame(UI::kCommonSheet, "img/Common/icon_reddot.png");
+    EXPECT_THROW(engine::make<UI::RedDotButton>(), UI::MissingAsset);
+    removeFrame(UI::kCommonSheet, "img/Common/bg_count_11_10_1_1.png");
+    struct CountedNode : engine::Node, UI::Countable {
+        engine::Node* getNode() override { return this; }
+    };
+    EXPECT_THROW(engine::make<CountedNode>(), UI::MissingAsset);
+}
+
+// Every scene makes its tip, and the tip is what tells the player of a missing file.
+TEST_F(DamagedBadgesAndTips, ATipWithoutItsBoxStillShowsItsText) {
+    removeFrame(UI::kCommonSheet, "img/Common/bg_tips_13_12_1_1.png");
+    test::expectError("img/Common/bg_tips_13_12_1_1.png");
+
+    auto* tip = engine::make<UI::ToolTipLayer>();
+    tip->show(scene(), "热水", UI::Modal::No);
+    frames();
+    EXPECT_TRUE(shows("热水"));
+}
+
+} // namespace
