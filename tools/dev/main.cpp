@@ -45,18 +45,22 @@ int main(int argc, char** argv) {
         return dev::monkey(options, frames);
     })->add_option("--frames", frames, "How long to play");
 
-    dev::RoadOptions road;
-    CLI::App* roadCommand =
-        addCommand("road", "Play from launch to the first stage's result", [&] { return dev::road(options, road); });
-    roadCommand->add_option("--without", road.without, "An asset to leave out, as img/StoryScene/skip.png");
-    roadCommand->add_option("--list-assets", road.assetList, "Write the assets that the road looks for to this file");
+    addCommand("places", "List the places that place and sweep play", [] { return dev::listPlaces(); });
 
-    std::size_t jobs = 5;
-    std::vector<std::string> sweepFilters;
-    CLI::App* sweep = addCommand("sweep", "Play the road without each of its assets in turn",
-                                 [&] { return dev::sweep(options, jobs, sweepFilters); });
-    sweep->add_option("--jobs", jobs, "Runs at once")->check(CLI::Range(1, 64));
-    sweep->add_option("filters", sweepFilters, "Only the assets whose paths hold one of these");
+    dev::PlaceOptions place;
+    CLI::App* placeCommand = addCommand("place", "Play one place from a new save, and look for the way back",
+                                        [&] { return dev::place(options, place); });
+    placeCommand->add_option("name", place.name, "As places lists them: road, stage/3-2/won, pause...")->required();
+    placeCommand->add_option("--without", place.without, "An asset to leave out, as img/StoryScene/skip.png");
+    placeCommand->add_option("--list-assets", place.assetList, "Write the assets that the place opens to this file");
+
+    dev::SweepOptions sweepHow;
+    CLI::App* sweep = addCommand("sweep", "Play each place without each file that it opens, in turn",
+                                 [&] { return dev::sweep(options, sweepHow); });
+    sweep->add_option("--jobs", sweepHow.jobs, "Places played at once")->check(CLI::Range(1, 64));
+    sweep->add_option(
+        "cases", sweepHow.cases,
+        "PART or PART@PLACE: the files whose paths hold PART, in the places whose names start with PLACE");
 
     std::filesystem::path folder;
     std::vector<std::string> filters;

@@ -1,6 +1,7 @@
 // The commands of brenova-dev. Each gives the program's exit status, or throws with a message for the user.
 #pragma once
 
+#include "dev/game/Places.h"
 #include "dev/offscreen/OffscreenHost.h"
 #include "engine/render/Image.h"
 
@@ -74,20 +75,40 @@ int start(const Options& options, bool withGame);
 // seed, which is printed, so that it can be played again alone.
 int monkey(Options options, long frames);
 
-struct RoadOptions {
+struct PlaceOptions {
+    std::string name;                // As brenova-dev places lists them: "road", "stage/3-2/won", "pause"...
     std::string without;             // An asset to leave out, as "img/StoryScene/skip.png".
-    std::filesystem::path assetList; // Where to write the assets that the road looked for; empty for nowhere.
+    std::filesystem::path assetList; // Where to write the assets that the place looked for; empty for nowhere.
 };
 
-// Plays a new player's way from launch to the first stage's result (dev::playRoad) as far as it goes, and prints how
-// far that was.
-int road(const Options& options, const RoadOptions& how);
+// The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
+Places allPlaces();
 
-// Lists the assets that the road looks for, then plays it once without each of those whose paths hold one of
-// `filters` (all of them without filters), `jobs` at a time. Fails, and prints why, if a run dies, hangs, has a
-// sanitizer's report, or does not name the missing file in its log, and then keeps the logs and says where. A filter
-// that holds no asset of the road is refused.
-int sweep(const Options& options, std::size_t jobs, const std::vector<std::string>& filters);
+// Prints their names, one a line.
+int listPlaces();
+
+// Plays one place from a new save as far as it goes and, where a player can get to it, then looks for a way back to
+// the main menu or a chooser (dev::findWayOut). Prints a line of JSON: the place, where it left the player, and the
+// way back ("none" for a dead end). Refuses a name that is no place.
+int place(const Options& options, const PlaceOptions& how);
+
+// What place ends with when an exception escapes the game's frames or input, as a real host would die of it.
+inline constexpr int kEscapedStatus = 3;
+
+struct SweepOptions {
+    std::size_t jobs = 5;
+    // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" only in the places whose
+    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file.
+    std::vector<std::string> cases;
+};
+
+// Plays every place once with every file there, noting which files each opens; then plays each place that opens a
+// file without it, for each file, `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log
+// that does not name the missing file, or a dead end in a place that a player reaches; and, for the whole install, on
+// a place that fails with every file there and on a file that no place opens and that is not listed with its reason.
+// Prints a line of JSON for each failed run and a summary, and keeps the logs of failed runs and says where. A case
+// that names no file that its places open is refused.
+int sweep(const Options& options, const SweepOptions& how);
 
 // Saves a picture of every screen, or of those whose names hold one of `filters`. With `slideEvery` above 0, a screen
 // that is a scene also gets two sheets of every so many frames: NAME-enter.png from the first frame that shows it as

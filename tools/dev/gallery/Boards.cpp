@@ -15,7 +15,7 @@ const Data::GameStartData kEndlessGame{{0, Data::StageInfo::kEverSection}, {}};
 
 Controller::EndlessRankScene& openBoard(Game& game) {
     Utils::UserDataHelper::getInstance().setEndlessScore(R"({"0":[128450,96200,40310,8800,0]})");
-    return game.open(Controller::EndlessRankScene::create());
+    return game.enter(Controller::EndlessRankScene::create());
 }
 
 void showChest(Game& game, float seconds) {

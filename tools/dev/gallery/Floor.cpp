@@ -29,9 +29,9 @@ RegularStageLayer& showStage(Game& game) {
 }
 
 void addCustomer(RegularStageLayer& stage, Kind kind, Mood mood, Point fromCenter) {
-    NormalCustomerSprite* customer = stage.getCustomerLayer()->addScaredCustomer(kind);
-    customer->setEntrancePosition(ScreenHelper::getCenterPoint() + fromCenter);
-    customer->setMood(mood);
+    NormalCustomerSprite& customer = given(given(stage.getCustomerLayer()).addScaredCustomer(kind));
+    customer.setEntrancePosition(ScreenHelper::getCenterPoint() + fromCenter);
+    customer.setMood(mood);
 }
 
 void showRush(Game& game, ScriptedServer&) {
@@ -40,9 +40,9 @@ void showRush(Game& game, ScriptedServer&) {
     addCustomer(stage, Kind::RichWoman1, Mood::Mad, {-110, -210});
     addCustomer(stage, Kind::NormalWoman, Mood::Frozen, {130, 20});
     addCustomer(stage, Kind::RichMan1, Mood::Crazy, {-110, 0});
-    TroubleCustomerSprite* trouble = TroubleCustomerSprite::create(stage.getB2Helper());
-    stage.getCustomerLayer()->addChild(trouble);
-    trouble->setEntrancePosition(stage.getCustomerLayer()->getDoorPosition(_customer_door::Top));
+    TroubleCustomerSprite& trouble = given(TroubleCustomerSprite::create(stage.getB2Helper()));
+    stage.getCustomerLayer()->addChild(&trouble);
+    trouble.setEntrancePosition(stage.getCustomerLayer()->getDoorPosition(_customer_door::Top));
     game.wait(0.2f);
 
     stage.playNormalSpray(kMen);
@@ -54,7 +54,7 @@ void showRush(Game& game, ScriptedServer&) {
 
 void showFlushes(Game& game, ScriptedServer&) {
     RegularStageLayer& stage = showStage(game);
-    RegularPoolLayer& pool = *stage.getPoolLayer(kMen);
+    RegularPoolLayer& pool = given(stage.getPoolLayer(kMen));
     for (int row = 0; row < 3; ++row)
         pool.addScenceCustomer({Kind::NormalMan, Kind::RichMan2, Kind::RichMan1});
     pool.flushCustomerByFull();
@@ -65,7 +65,7 @@ void showFlushes(Game& game, ScriptedServer&) {
 void showIceAndDarkness(Game& game, ScriptedServer&) {
     RegularStageLayer& stage = showStage(game);
     Utils::ResourceUtils::loadTexturePacker("img/GameScene/boss/light_progress.plist");
-    MaskLayer& mask = *stage.getMaskLayer();
+    MaskLayer& mask = given(stage.getMaskLayer());
     mask.setLightTriggerPosition(MaskLayer::getLightTriggerTopPosition());
     mask.showLightTrigeer();
     mask.onDarkLevelDecrease(2);
@@ -73,13 +73,13 @@ void showIceAndDarkness(Game& game, ScriptedServer&) {
     stage.onIceBoundStart(kWomen);
     game.wait(0.5f);
     for (int knock = 0; knock < 2; ++knock)
-        game.tap(stage.getPoolLayer(kWomen)->getPoolCenter());
+        game.tap(given(stage.getPoolLayer(kWomen)).getPoolCenter());
     game.wait(0.5f);
 }
 
 void showBeauties(Game& game, ScriptedServer&) {
     using enum BonusPoolCustomer::Kind;
-    RegularPoolLayer& pool = *showStage(game).getPoolLayer(kWomen);
+    RegularPoolLayer& pool = given(showStage(game).getPoolLayer(kWomen));
     pool.flushCustomerByFull();
     game.wait(3);
 

@@ -13,7 +13,7 @@ namespace {
 
 void showTab(Game& game, ScriptedServer& server, int tab, std::uint8_t requests = 5, std::uint16_t friendCount = 12) {
     scriptFriends(server, 8, requests, friendCount);
-    game.open(Controller::FriendInviteScene::create());
+    game.enter(Controller::FriendInviteScene::create());
     game.tap(*game.get("m_tabsMenu").childByTag(tab));
 }
 

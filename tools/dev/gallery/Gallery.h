@@ -6,6 +6,7 @@
 #include "dev/scripted/ScriptedServer.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct Exhibit {
 };
 
 using Exhibits = std::vector<Exhibit>;
+
+// What the game gave; a throw when it declined to make it, so that an exhibit never goes on with a piece that is not
+// there. The gallery logs the throw and goes on to the next exhibit.
+template <class T>
+T& given(T* piece) {
+    if (!piece)
+        throw std::runtime_error("the game made no " + className(typeid(T)));
+    return *piece;
+}
 
 // One for each file of this folder.
 Exhibits toolkitExhibits();

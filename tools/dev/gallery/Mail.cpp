@@ -10,7 +10,7 @@ namespace {
 
 void showMessages(Game& game, ScriptedServer& server) {
     scriptMailbox(server);
-    game.open(engine::make<Controller::MailScene>());
+    game.enter(engine::make<Controller::MailScene>());
 }
 
 void showMails(Game& game, ScriptedServer& server) {
@@ -21,7 +21,7 @@ void showMails(Game& game, ScriptedServer& server) {
 void showEmptyMailbox(Game& game, ScriptedServer& server) {
     server.reply(ProtocolId::UnreaderMessage, wire(1_u8, 0_u8));
     server.reply(ProtocolId::UnreaderMails, wire(1_u8, 0_u8));
-    game.open(engine::make<Controller::MailScene>());
+    game.enter(engine::make<Controller::MailScene>());
 }
 
 void showNotice(Game& game, ScriptedServer& server) {
@@ -34,7 +34,7 @@ void showNotice(Game& game, ScriptedServer& server) {
 
 void showTasks(Game& game, ScriptedServer& server) {
     scriptTasks(server);
-    game.open(engine::make<Controller::TasksScene>());
+    game.enter(engine::make<Controller::TasksScene>());
 }
 
 void showNoTasks(Game& game, ScriptedServer& server) {

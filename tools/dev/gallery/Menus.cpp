@@ -31,14 +31,14 @@ void saveProgress() {
 
 Exhibit storyAt(std::string name, float seconds) {
     return {std::move(name), [seconds](Game& game, auto&) {
-                game.open(StoryScene::create(_StoryType::Introduction));
+                game.enter(StoryScene::create(_StoryType::Introduction));
                 game.wait(seconds);
             }};
 }
 
 template <class PopUp>
 PopUp& showOverMenu(Game& game, std::string_view layout) {
-    game.open(MainScene::create()).showPopUpMask();
+    game.enter(MainScene::create()).showPopUpMask();
     return game.show(LayoutFileHelper::loadIfPresent<PopUp>(layout));
 }
 
@@ -52,11 +52,11 @@ Exhibits menuExhibits() {
              game.show(engine::create<UI::StudioLayer>());
              game.wait(2);
          }},
-        {"GameHelperScene", [](Game& game, auto&) { game.open(GameHelperScene::create()); }},
-        {"MainScene", [](Game& game, auto&) { game.open(MainScene::create()); }},
+        {"GameHelperScene", [](Game& game, auto&) { game.enter(GameHelperScene::create()); }},
+        {"MainScene", [](Game& game, auto&) { game.enter(MainScene::create()); }},
         {"ExitGameLayer",
          [](Game& game, auto&) {
-             game.open(MainScene::create());
+             game.enter(MainScene::create());
              game.back();
          }},
         {"QuitGameLayer", [](Game& game, auto&) { game.show(LayoutFileHelper::loadIfPresent("PopUp/QuitGame")); }},
@@ -74,9 +74,9 @@ Exhibits menuExhibits() {
                      {.ranks = {{"温泉大王", 1284500}, {"WWWWWWWWWWWW", 96300}, {"泡泡掌柜", 60860}, {"Ducky", 4200}},
                       .selectedRank = 3});
          }},
-        {"SettingScene", [](Game& game, auto&) { game.open(SettingScene::create()); }},
-        {"AboutScene", [](Game& game, auto&) { game.open(AboutScene::create()); }},
-        {"HelpScene", [](Game& game, auto&) { game.open(engine::make<HelpScene>()); }},
+        {"SettingScene", [](Game& game, auto&) { game.enter(SettingScene::create()); }},
+        {"AboutScene", [](Game& game, auto&) { game.enter(AboutScene::create()); }},
+        {"HelpScene", [](Game& game, auto&) { game.enter(engine::make<HelpScene>()); }},
         storyAt("StoryScene-1", 2.5f),
         storyAt("StoryScene-2", 6.5f),
         storyAt("StoryScene-3", 10.5f),
@@ -84,11 +84,11 @@ Exhibits menuExhibits() {
         {"RoundChooserScene",
          [](Game& game, auto&) {
              saveProgress();
-             game.open(RoundChooserScene::create());
+             game.enter(RoundChooserScene::create());
          }},
         {"RoundChooserScene-banner",
          [](Game& game, auto&) {
-             game.open(RoundChooserScene::create());
+             game.enter(RoundChooserScene::create());
              game.get<UI::RoundChooserLayer>().setContentOffsetByTag(UI::RoundChooserLayer::kFirstBannerTag);
              game.settle();
          }},
@@ -97,7 +97,7 @@ Exhibits menuExhibits() {
              saveProgress();
              auto* scene = RoundChooserScene::create();
              scene->setStage(1);
-             game.open(scene);
+             game.enter(scene);
          }},
     };
 }

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 void showFlowerValley(Game& game, ScriptedServer&) {
-    Director::shared().pushScene(Controller::FlowerValley::create());
+    Director::shared().pushScene(&given(Controller::FlowerValley::create()));
     for (int caught = 0; caught < 6; ++caught) {
         const auto ripe = [&]() -> UI::FlowerLayer* {
             for (auto* flower : game.findAll<UI::FlowerLayer>()) {
@@ -52,7 +52,7 @@ Exhibits miniGameExhibits() {
          }},
         {"DevTestLayer",
          [](Game& game, auto&) {
-             Director::shared().pushScene(DevTestLayer::scene());
+             Director::shared().pushScene(&given(DevTestLayer::scene()));
              game.wait(3);
          }},
     };

@@ -31,7 +31,7 @@ void showFullMeter(Game& game, ScriptedServer& server) {
 void showLottery(Game& game, ScriptedServer& server) {
     becomePetKeeper(server, 4800, 60);
     scriptLottery(server);
-    game.open(PetLotteryScene::create(_pet_id::Lion));
+    game.enter(PetLotteryScene::create(_pet_id::Lion));
 }
 
 void showPrize(Game& game, ScriptedServer& server) {
@@ -48,7 +48,7 @@ void showAllPrizes(Game& game, ScriptedServer& server) {
 void showUpgrade(Game& game, ScriptedServer& server) {
     becomePetKeeper(server, 4800, 60);
     server.reply(ProtocolId::UpgradePet, petGrade(9, 900, 0));
-    game.open(PetUpgradeScene::create(_pet_id::Pandy));
+    game.enter(PetUpgradeScene::create(_pet_id::Pandy));
 }
 
 void showLastUpgrade(Game& game, ScriptedServer& server) {

@@ -76,10 +76,10 @@ Exhibits playExhibits() {
         overlay("GameResultLayer-lost", 2.2f, [](auto& host) { host.createResultLayer(host.parent(), false, 3150); }),
         overlay("GamingTipLayer", 0.8f,
                 [](MessageLayer& host) {
-                    auto* tip = LayoutFileHelper::loadIfPresent<GamingTipLayer>("ccb/GamingTipLayer");
-                    host.addGuideTips(tip);
-                    tip->setPetId(_pet_id::Lion);
-                    tip->doMove();
+                    auto& tip = given(LayoutFileHelper::loadIfPresent<GamingTipLayer>("ccb/GamingTipLayer"));
+                    host.addGuideTips(&tip);
+                    tip.setPetId(_pet_id::Lion);
+                    tip.doMove();
                 }),
         overlay("CounterLayer", 0.3f, [](auto& host) { host.showCounter(true); }),
         overlay("GameOverLayer", 1.5f, [](auto& host) { host.showGameOverLayer(); }),

@@ -12,7 +12,7 @@ namespace {
 
 void openLeague(Game& game) {
     Model::loadLocalConfigs();
-    game.open(engine::make<Controller::LeagueScene>());
+    game.enter(engine::make<Controller::LeagueScene>());
     game.wait(2);
 }
 

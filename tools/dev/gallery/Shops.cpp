@@ -5,6 +5,8 @@
 #include "screens/shop/markets/MarketCells.h"
 #include "screens/social/gifts/FriendInfoCells.h"
 
+#include <stdexcept>
+
 namespace dev {
 
 using Controller::Market;
@@ -19,7 +21,10 @@ void showMarket(Game& game, ScriptedServer& server) {
 }
 
 void tapFirstOffer(Game& game) {
-    game.tap(*game.findAll<UI::MarketItem>().front());
+    const auto offers = game.findAll<UI::MarketItem>();
+    if (offers.empty())
+        throw std::runtime_error("the market shows no offer");
+    game.tap(*offers.front());
     game.settle();
 }
 
@@ -36,8 +41,12 @@ void showAskForGift(Game& game, ScriptedServer& server, std::uint8_t friends) {
 
 void showFriends(Game& game, ScriptedServer& server) {
     showAskForGift(game, server, 13);
-    for (const std::size_t index : {3, 6})
-        game.tap(*game.findAll<UI::FriendInfoCell>().at(index));
+    const auto friends = game.findAll<UI::FriendInfoCell>();
+    for (const std::size_t index : {3, 6}) {
+        if (index >= friends.size())
+            throw std::runtime_error("the list shows too few friends");
+        game.tap(*friends[index]);
+    }
 }
 
 void showItems(Game& game, ScriptedServer&) {

@@ -18,17 +18,17 @@ StartButton& showMap(Game& game, int passed) {
     int stage = 0;
     for (ChestSpriteBase* chest : game.findAll<ChestSpriteBase>())
         chest->setStage(stage += 3);
-    auto* button = LayoutFileHelper::loadIfPresent<StartButton>("StageMap/StartButton");
+    StartButton& button = given(LayoutFileHelper::loadIfPresent<StartButton>("StageMap/StartButton"));
     for (StageSpriteBase* icon : game.findAll<StageSpriteBase>()) {
         if (icon->getStageIndex() < passed) {
             icon->setStatus(_stage_icon_status::Passed);
             icon->setStar(static_cast<_star_status>(3 - icon->getStageIndex() % 3));
         } else if (icon->getStageIndex() == passed) {
             icon->setStatus(_stage_icon_status::Open);
-            icon->showStartButton(*button);
+            icon->showStartButton(button);
         }
     }
-    return *button;
+    return button;
 }
 
 void showProgress(Game& game, ScriptedServer&) {

@@ -126,6 +126,10 @@ void Game::foreground() {
     Director::shared().enterForeground();
 }
 
+void Game::throwDeclined(const std::type_info& type, std::string_view what) {
+    throw std::runtime_error(fmt::format("the game {} {}", what, className(type)));
+}
+
 void Game::throwMissing(const std::type_info& type, std::string_view name) {
     throw std::runtime_error(fmt::format("no {} {} is on screen", className(type), name));
 }

@@ -25,11 +25,23 @@ public:
     // To a scene with nothing but a backdrop, from which to open one screen or pop-up.
     void launchEmpty();
 
-    // Pushes a scene, and waits until it has slid in or has failed to prepare.
+    // Pushes a scene, and waits until it has slid in or has failed to prepare. Throws when the game made none.
     template <class Scene>
     Scene& open(Scene* scene) {
+        if (!scene)
+            throwDeclined(typeid(Scene), "made no");
         Controller::SceneManager::sharedSceneManager().pushScene(scene);
         settle();
+        return *scene;
+    }
+
+    // The same, for steps that go on with the scene: throws when it failed to prepare, so that nothing uses a scene
+    // that the game declined.
+    template <class Scene>
+    Scene& enter(Scene* scene) {
+        const engine::Ref<Scene> opened = &open(scene);
+        if (!opened->isPrepared())
+            throwDeclined(typeid(*scene), "did not prepare the");
         return *scene;
     }
 
@@ -117,6 +129,7 @@ private:
     }
 
     [[noreturn]] static void throwMissing(const std::type_info& type, std::string_view name);
+    [[noreturn]] static void throwDeclined(const std::type_info& type, std::string_view what);
 
     // False when a request is still unanswered after ten real seconds.
     static bool awaitServer();

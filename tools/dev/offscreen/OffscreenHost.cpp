@@ -36,7 +36,7 @@ void OffscreenHost::restart() {
 void OffscreenHost::frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        Director::shared().step(kFrameSeconds);
+        guarded([] { Director::shared().step(kFrameSeconds); });
         if (afterFrame)
             afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -56,15 +56,15 @@ bool OffscreenHost::waitUntil(const std::function<bool()>& done, float seconds) 
 }
 
 void OffscreenHost::down(Point point, int finger) {
-    TouchDispatcher::shared().fingerDown(finger, point);
+    guarded([&] { TouchDispatcher::shared().fingerDown(finger, point); });
 }
 
 void OffscreenHost::move(Point point, int finger) {
-    TouchDispatcher::shared().fingerMoved(finger, point);
+    guarded([&] { TouchDispatcher::shared().fingerMoved(finger, point); });
 }
 
 void OffscreenHost::up(Point point, int finger) {
-    TouchDispatcher::shared().fingerUp(finger, point);
+    guarded([&] { TouchDispatcher::shared().fingerUp(finger, point); });
 }
 
 void OffscreenHost::tap(Point point, int finger) {
@@ -87,12 +87,14 @@ void OffscreenHost::drag(Point from, Point to, float seconds, int finger) {
 }
 
 void OffscreenHost::back() {
-    BackKeyDispatcher::shared().press();
+    guarded([] { BackKeyDispatcher::shared().press(); });
     frames();
 }
 
 Image OffscreenHost::screenshot() {
-    return Director::shared().screenshot();
+    Image shot;
+    guarded([&] { shot = Director::shared().screenshot(); });
+    return shot;
 }
 
 } // namespace dev

@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenSurface.h"
 #include "engine/scene/Director.h"
 
+#include <exception>
 #include <functional>
 
 namespace dev {
@@ -28,6 +29,10 @@ public:
     // Called after each frame with how long its step took: for drawing, or measuring, as frames pass.
     std::function<void(double stepMilliseconds)> afterFrame;
 
+    // Called with an exception that escapes the game's frame, its input or its drawing, which a real host would die of,
+    // before it goes on to the caller.
+    std::function<void(const std::exception&)> onEscape;
+
     void frames(int count = 1);
     void wait(float seconds);
 
@@ -47,6 +52,17 @@ public:
     engine::Image screenshot();
 
 private:
+    template <class Call>
+    void guarded(Call call) {
+        try {
+            call();
+        } catch (const std::exception& escaped) {
+            if (onEscape)
+                onEscape(escaped);
+            throw;
+        }
+    }
+
     engine::PixelSize m_frameSize;
     engine::OffscreenSurface m_surface;
 };

@@ -1,0 +1,155 @@
+// One place of the game, played in this process from a new save, perhaps without one file.
+#include "dev/commands/Commands.h"
+#include "dev/gallery/Gallery.h"
+#include "dev/game/Places.h"
+#include "dev/game/WayOut.h"
+#include "dev/offscreen/AssetOverlay.h"
+#include "engine/io/Files.h"
+#include "korvlib/config/JsonWriter.h"
+#include "screens/menu/title/MainScene.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+namespace dev {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Carries such an exception past the place's own catch.
+struct Escaped {
+    std::string what;
+};
+
+// The assets that were looked for and that the install holds.
+class AssetList {
+public:
+    void note(std::string_view path) {
+        const std::lock_guard lock(m_mutex);
+        m_paths.emplace(fs::path(path).lexically_normal().string());
+    }
+
+    void write(const fs::path& file) {
+        const fs::path baked = engine::files::assetFolderOfProgram();
+        std::ofstream out(file);
+        const std::lock_guard lock(m_mutex);
+        for (const std::string& path : m_paths) {
+            std::error_code ignored;
+            if (fs::is_regular_file(baked / path, ignored))
+                out << path << '\n';
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_paths;
+};
+
+Place galleryPlace(const Exhibit& exhibit) {
+    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown", [exhibit](Game& game, ScriptedServer& server) {
+                game.launchEmpty();
+                exhibit.bringUp(game, server);
+                game.frames();
+                return std::string("shown");
+            }};
+}
+
+// What the player sees is drawn, so that every picture on screen is read.
+void look(Game& game) {
+    try {
+        game.screenshot();
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "brenova-dev: the screen could not be drawn: {}\n", error.what());
+    }
+}
+
+} // namespace
+
+Places allPlaces() {
+    Places places = playerPlaces();
+    for (const auto list : kGallery) {
+        for (const Exhibit& exhibit : list())
+            places.push_back(galleryPlace(exhibit));
+    }
+    return places;
+}
+
+int listPlaces() {
+    for (const Place& place : allPlaces())
+        fmt::print("{}\n", place.name);
+    return EXIT_SUCCESS;
+}
+
+int place(const Options& options, const PlaceOptions& how) {
+    const Places places = allPlaces();
+    const auto chosen = std::ranges::find(places, how.name, &Place::name);
+    if (chosen == places.end())
+        throw std::runtime_error(fmt::format("there is no place {}; brenova-dev places lists them", how.name));
+
+    std::optional<TemporaryFolder> assets;
+    if (!how.without.empty()) {
+        assets.emplace("assets");
+        overlayAssets(assets->path());
+        if (!fs::remove(assets->path() / how.without))
+            throw std::runtime_error("there is no asset " + how.without);
+    }
+    AssetList looked;
+    if (!how.assetList.empty())
+        engine::files::setAssetObserver([&looked](std::string_view path) { looked.note(path); });
+
+    // A walk that finds no way back is tried again from the start with another first step, up to all of them.
+    std::string reached;
+    Walk walk;
+    bool sawMainMenu = false;
+    try {
+        for (int attempt = 0; attempt == 0 || (walk.home.empty() && attempt < walk.firstChoices); ++attempt) {
+            const Setup setup(options);
+            if (assets)
+                engine::files::setAssetFolder(assets->path());
+            Game game(options.size);
+            ScriptedServer server(engine::files::dataFolder() / "server");
+            game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
+            game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
+            try {
+                const std::string there = chosen->play(game, server);
+                reached = attempt == 0 ? there : reached;
+            } catch (const std::runtime_error& error) {
+                reached = attempt == 0 ? "stopped" : reached;
+                fmt::print(stderr, "brenova-dev: {} stopped: {}\n", chosen->name, error.what());
+            }
+            look(game);
+            game.afterFrame = {};
+            if (!isReachable(chosen->kind))
+                break;
+            walk = findWayOut(game, attempt);
+            fmt::print(stderr, "brenova-dev: the way back, try {}: {} -> {}\n", attempt + 1,
+                       fmt::join(walk.steps, ", "), walk.home.empty() ? "nowhere" : walk.home);
+        }
+    } catch (const Escaped& escaped) {
+        engine::files::setAssetObserver({});
+        fmt::print(stderr, "brenova-dev: an exception escaped the game, which a real host dies of: {}\n", escaped.what);
+        return kEscapedStatus;
+    }
+    engine::files::setAssetObserver({});
+    if (!how.assetList.empty())
+        looked.write(how.assetList);
+
+    Korvlib::JsonWriter json;
+    json.beginObject().member("place", chosen->name).member("kind", std::string(nameOf(chosen->kind)));
+    json.member("without", how.without).member("reached", reached).member("goal", chosen->goal);
+    if (isReachable(chosen->kind))
+        json.member("wayOut", walk.home.empty() ? std::string("none") : walk.home).member("sawMainMenu", sawMainMenu);
+    json.endObject();
+    fmt::print("{}\n", json.text());
+    return EXIT_SUCCESS;
+}
+
+} // namespace dev

@@ -1,0 +1,29 @@
+// Whether a player who has been left somewhere can get back to the main menu or a chooser (of rounds or of stages) by
+// the back key and the buttons on screen: back first, then each visible enabled button (those named as a way back,
+// then the topmost), a few steps deep, until one of those is on top with nothing modal over it. A button that ends the
+// game leads nowhere. A walk cannot undo a tap, so its caller plays the place again for each first step that there is
+// to try. It only plays; it never throws for a screen that does not open.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dev {
+
+class Game;
+
+// "main menu", "round chooser" or "stage chooser" when the player is at one now; empty elsewhere.
+std::string homeOf(const Game& game);
+
+struct Walk {
+    std::string home;               // The one that was reached; empty when none was.
+    int firstChoices = 0;           // The back key and the buttons that there were to try first.
+    std::vector<std::string> steps; // "back", or the name of the button that was tapped.
+};
+
+// Takes the `first`th of the first choices (0 is the back key), and then the least tried action in each state, back
+// before the buttons.
+Walk findWayOut(Game& game, int first = 0);
+
+} // namespace dev
