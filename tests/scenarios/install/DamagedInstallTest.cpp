@@ -72,8 +72,9 @@ TEST_P(DamagedRoad, LeavesThePlayerWhereTheyWereAndNamesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
                          testing::Values(Damage{"img/StoryScene/skip.png", Leg::MainMenu, at<MainScene>},
-                                         Damage{"ccb/RoundChooserLayer.xml", Leg::Story, at<StoryScene>},
-                                         Damage{"img/RoundThumb.plist", Leg::Story, at<StoryScene>},
+                                         // The story has no other way on, so it goes back to the title.
+                                         Damage{"ccb/RoundChooserLayer.xml", Leg::Story, at<MainScene>},
+                                         Damage{"img/RoundThumb.plist", Leg::Story, at<MainScene>},
                                          Damage{"ccb/GameUiLayer.xml", Leg::StageChooser, atStageChooser},
                                          Damage{"armature/GameScene/effects.xml", Leg::StageChooser, atStageChooser},
                                          Damage{"conf/Stage/waves/customerwaves1-1.conf", Leg::StageChooser,

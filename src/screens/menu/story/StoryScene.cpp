@@ -5,6 +5,7 @@
 #include "korvlib/screen/ScreenHelper.h"
 #include "platform/analytics/LogHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/title/MainScene.h"
 #include "ui/animation/CustomAnimation.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/Clickables.h"
@@ -98,8 +99,16 @@ void StoryScene::onNextClickSlot() {
     playVideo();
 }
 
+// The round chooser is the story's only way on: if it cannot open, the player goes back to the title rather than stay
+// on a story that has nowhere to go.
 void StoryScene::startGameScene() {
-    SceneManager::sharedSceneManager().replaceScene(RoundChooserScene::create());
+    auto* chooser = RoundChooserScene::create();
+    chooser->prepareFailedEvent.connect(this, [this] { scheduleOnce(&StoryScene::backToTitle, 0); });
+    SceneManager::sharedSceneManager().replaceScene(chooser);
+}
+
+void StoryScene::backToTitle() {
+    SceneManager::sharedSceneManager().replaceScene(MainScene::create());
 }
 
 } // namespace Controller

@@ -40,6 +40,7 @@ private:
     void onSkipClickSlot();
     void onNextClickSlot();
     void startGameScene();
+    void backToTitle();
 
     _StoryType m_type;
 };
