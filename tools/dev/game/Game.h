@@ -39,7 +39,8 @@ public:
     // that the game declined.
     template <class Scene>
     Scene& enter(Scene* scene) {
-        const engine::Ref<Scene> opened = &open(scene);
+        const engine::Ref<Scene> opened = scene; // Held before it opens: a scene that fails may go with its frame.
+        open(scene);
         if (!opened->isPrepared())
             throwDeclined(typeid(*scene), "did not prepare the");
         return *scene;

@@ -182,11 +182,15 @@ std::string endlessBoard(Game& game, ScriptedServer&) {
 std::string worldRank(Game& game, bool named) {
     if (!reachMainMenu(game))
         return whereIs();
-    if (named)
-        Utils::UserDataHelper::getInstance().setUserName(std::string(kPlayerName));
     tapIfShown(game, game.find("m_btnRank"));
-    if (!named)
-        return game.find<UI::NameLayer>() ? "name dialog" : whereIs();
+    auto* dialog = game.find<UI::NameLayer>();
+    if (!named || !dialog)
+        return dialog ? "name dialog" : whereIs();
+    // As a new player: the name goes to the server, whose rank then holds the player's own row.
+    tapIfShown(game, game.find<engine::EditBox>());
+    game.type(kPlayerName);
+    tapIfShown(game, game.find("m_confirmButton"));
+    game.wait(1);
     return game.find<UI::WorldRankLayer>() ? "world rank" : whereIs();
 }
 
