@@ -32,6 +32,14 @@ Timeline<State> fillStatus(_customer_type type) {
 
 } // namespace
 
+std::string_view CustomerFactory::moodFile() {
+    return kMoodFile;
+}
+
+bool CustomerFactory::hasMoods() {
+    return !Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile).elements().empty();
+}
+
 std::unique_ptr<CustomerBase> CustomerFactory::create(_customer_type type) {
     using Mood = _normal_customer_mood;
     using Status = _trouble_customer_status;

@@ -5,6 +5,7 @@
 #include "data/CustomerTypes.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Model {
 
@@ -14,6 +15,10 @@ class CustomerFactory {
 public:
     // Null for an unknown kind.
     static std::unique_ptr<CustomerBase> create(_customer_type type);
+
+    // The file of the moods, which a customer without them never leaves: a stage cannot be lost without it.
+    static std::string_view moodFile();
+    static bool hasMoods();
 };
 
 } // namespace Model

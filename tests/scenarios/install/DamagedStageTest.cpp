@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss, once the fog has lifted"},
                     DamagedStage{"img/GameScene/boss/soap.png", kBossStage, "a missile at the boss"},
                     DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"},
-                    DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"}));
+                    DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"},
+                    DamagedStage{"conf/customer_mood.conf", kPlainStage,
+                                 "the moods: an endless stage would never end"}));
 
 // The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
 class KeptPauseMenu : public test::Play {};

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioManager.h"
 #include "player/User.h"
 #include "rules/RegularGame.h"
+#include "rules/customers/CustomerFactory.h"
 #include "rules/stages/BossStage.h"
 #include "rules/stages/StageConfigManager.h"
 #include "rules/stages/StageFactory.h"
@@ -114,6 +115,8 @@ void GameScene::initData() {
     // An endless stage makes its waves as it goes.
     if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
         throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
+    if (!Model::CustomerFactory::hasMoods())
+        throw UI::MissingAsset(Model::CustomerFactory::moodFile());
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::requireResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
