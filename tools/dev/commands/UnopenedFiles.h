@@ -11,7 +11,7 @@
 
 namespace dev {
 
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> kUnopenedFiles{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 61> kUnopenedFiles{{
     {".baked", "the bake's record of what it made; the game never reads it"},
     {"Sound/bg_stage_bonus.mp3",
      "the bonus stage's music: it is in the table of sounds, and nothing plays it in this edition"},
@@ -113,10 +113,6 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> k
      "a later digit of the count-down, which the game never starts in this edition; the gallery shows its first"},
     {"img/GameScene/common/CounterLayer/countdown_2.png",
      "a later digit of the count-down, which the game never starts in this edition; the gallery shows its first"},
-    {"img/GameScene/guide_trouble_mood.png",
-     "the trouble-maker tutorial's chart of moods, at a step that the tools skip"},
-    {"img/SmallGame/explodingring.plist", "the particles of a lost gauge mini-game: no button of this edition opens "
-                                          "the mini-games, and the gallery shows only a win"},
     {"img/default_mask.png", "masks a remote picture that did download; no place downloads one"},
 }};
 
