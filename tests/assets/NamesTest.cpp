@@ -106,7 +106,7 @@ TEST_F(AssetNames, EveryPathExists) {
     expectAmong(paths, "\"(" + inFolder + R"([^"]*[^"/])\"(?! \+))");
     expectAmong(paths, "\"(" + inFolder + R"((?:[^"]*/)?)\")", "", "{}");
     expectAmong(paths, R"(\"(\w[^"/ ]*\.(?:png|jpg|plist|fnt|mp3|conf))\")", "{}");
-    expectAmong(all.layouts, R"(LayoutFileHelper::(?:load|loadIfPresent)(?:<[\w:]+>)?\(\"([^"]+)\")");
+    expectAmong(all.layouts, R"(LayoutFileHelper::(?:create|createIfPresent)(?:<[\w:]+>)?\(\"([^"]+)\")");
 }
 
 TEST_F(AssetNames, EveryArmatureMovementAndShapeExists) {

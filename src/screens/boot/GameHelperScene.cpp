@@ -14,7 +14,7 @@ constexpr float kShownSeconds = 1.2f;
 
 void GameHelperScene::initUI() {
     // The tip shows for a moment and has nothing to tap: without it, the launch goes on to the main menu all the same.
-    if (engine::Node* tip = UI::LayoutFileHelper::loadIfPresent("ccb/GestureTipLayer", this))
+    if (engine::Node* tip = UI::LayoutFileHelper::createIfPresent("ccb/GestureTipLayer", this))
         addChild(tip);
     scheduleOnce(&GameHelperScene::startGame, kShownSeconds);
     raiseInitUIDoneEvent();

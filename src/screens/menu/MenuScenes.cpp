@@ -13,7 +13,7 @@ void MusicalScene::onEnter() {
 }
 
 void PageScene::initUI() {
-    addChild(&UI::LayoutFileHelper::load(m_layoutFile, this));
+    addChild(&UI::LayoutFileHelper::create(m_layoutFile, this));
     raiseInitUIDoneEvent();
 }
 

@@ -34,7 +34,7 @@ void DiamondLayer::show() {
     if (shop)
         return;
     shop = createOrNull("DiamondLayer",
-                        []() -> DiamondLayer& { return LayoutFileHelper::load<DiamondLayer>("ccb/DiamondShop"); });
+                        []() -> DiamondLayer& { return LayoutFileHelper::create<DiamondLayer>("ccb/DiamondShop"); });
     if (!shop)
         return;
     shop->setPosition(Utils::ScreenHelper::getCenterPoint());

@@ -73,7 +73,7 @@ TableCell* DiamondTableLayer::tableCellAtIndex(engine::TableView& table, int ind
 
     auto* cell = table.dequeueCell<DiamondTableCell>();
     if (!cell)
-        cell = &LayoutFileHelper::load<DiamondTableCell>("ccb/TableCell/DiamondShopCell");
+        cell = &LayoutFileHelper::create<DiamondTableCell>("ccb/TableCell/DiamondShopCell");
     cell->setData(m_packs[static_cast<std::size_t>(index - 1)]);
     return cell;
 }

@@ -57,7 +57,7 @@ void PopUpLayerBase::btnClickedSlot(Node* button) {
 AlertLayer* AlertLayer::createFromLayout(const std::string& title, const std::string& content,
                                          const std::string& buttonText) {
     return createOrNull(kLayout, [&]() -> AlertLayer& {
-        auto& alert = LayoutFileHelper::load<AlertLayer>(kLayout);
+        auto& alert = LayoutFileHelper::create<AlertLayer>(kLayout);
         alert.initWithData(title, content, buttonText);
         return alert;
     });
@@ -72,7 +72,7 @@ void AlertLayer::initWithData(const std::string& title, const std::string& conte
 ConfirmLayer* ConfirmLayer::createFromLayout(const std::string& title, const std::string& content,
                                              const std::string& yesText, const std::string& noText) {
     return createOrNull(kLayout, [&]() -> ConfirmLayer& {
-        auto& confirm = LayoutFileHelper::load<ConfirmLayer>(kLayout);
+        auto& confirm = LayoutFileHelper::create<ConfirmLayer>(kLayout);
         confirm.initWithData(title, content, yesText, noText);
         return confirm;
     });

@@ -1,11 +1,11 @@
 // How screens load their layouts. The classes that a file may name are registered in app/LayoutClasses.cpp.
 //
-// load() is the way to load: a file that is missing or damaged, or that names a picture, sheet, font or particles that
-// are, throws MissingAsset naming that file, so that the screen which needs it does not open (see MissingAsset.h). A
-// sound file that our own code cannot build (a class that fails to initialise, a root of another class) is a fault of
+// create() is the way to load: a file that is missing or damaged, or that names a picture, sheet, font or particles
+// that are, throws MissingAsset naming that file, so that the screen which needs it does not open (see MissingAsset.h).
+// A sound file that our own code cannot build (a class that fails to initialise, a root of another class) is a fault of
 // ours, and goes to the error hook.
 //
-// loadIfPresent() is for a screen that is whole without the layout: it gives null instead, with the file named in the
+// createIfPresent() is for a screen that is whole without the layout: it gives null instead, with the file named in the
 // log. Each caller says why it can do without.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace UI {
 class LayoutFileHelper {
 public:
     template <class T = engine::Node>
-    static T& load(std::string_view file, engine::Object* owner = nullptr) {
+    static T& create(std::string_view file, engine::Object* owner = nullptr) {
         try {
             return engine::LayoutReader::shared().load<T>(file, owner);
         } catch (const engine::LayoutFault& fault) {
@@ -26,9 +26,9 @@ public:
     }
 
     template <class T = engine::Node>
-    static T* loadIfPresent(std::string_view file, engine::Object* owner = nullptr) {
+    static T* createIfPresent(std::string_view file, engine::Object* owner = nullptr) {
         try {
-            return &load<T>(file, owner);
+            return &create<T>(file, owner);
         } catch (const MissingAsset& missing) {
             reportMissing(file, missing);
             return nullptr;

@@ -38,7 +38,7 @@ void PetAvatarCircleSprite::setPetId(_pet_id pet) {
 }
 
 PetAvatarSprite* PetAvatarSprite::createFromLayout() {
-    return &LayoutFileHelper::load<PetAvatarSprite>("Common/PetAvatarUI");
+    return &LayoutFileHelper::create<PetAvatarSprite>("Common/PetAvatarUI");
 }
 
 PetAvatarSprite::PetAvatarSprite() {

@@ -162,7 +162,7 @@ private:
     }
 
     void initUI() override {
-        addChild(&UI::LayoutFileHelper::load("ccb/AskingScene", this));
+        addChild(&UI::LayoutFileHelper::create("ccb/AskingScene", this));
         raiseInitUIDoneEvent();
     }
 };

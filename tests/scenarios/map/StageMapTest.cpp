@@ -17,7 +17,7 @@ class StageMap : public test::Scenario {
 protected:
     StageMap() {
         launchEmpty();
-        show(LayoutFileHelper::loadIfPresent("StageMap/Map"));
+        show(LayoutFileHelper::createIfPresent("StageMap/Map"));
     }
 
     static bool hasPicture(const Sprite& sprite, const std::string& name) {
@@ -66,7 +66,7 @@ TEST_F(StageMap, AnIconUnlocksAtOnceAndAnnouncesItAfterItsLight) {
 }
 
 TEST_F(StageMap, TheStartButtonMovesBetweenIconsAndRevealsWhatWasPicked) {
-    auto& button = show(LayoutFileHelper::loadIfPresent<StartButton>("StageMap/StartButton"));
+    auto& button = show(LayoutFileHelper::createIfPresent<StartButton>("StageMap/StartButton"));
     EXPECT_FALSE(button.isVisible());
 
     auto& first = get<Stage01Sprite>();

@@ -121,13 +121,13 @@ TEST_F(Menu, TheBackKeyAsksBeforeLeaving) {
 
 TEST_F(Menu, TheQuitDialogTakesEveryTouch) {
     launchToMenu();
-    show(UI::LayoutFileHelper::loadIfPresent("PopUp/QuitGame"));
+    show(UI::LayoutFileHelper::createIfPresent("PopUp/QuitGame"));
     press("m_btnSettings");
     ASSERT_TRUE(isAt<MainScene>());
     press("m_btnCancle");
     EXPECT_FALSE(find<UI::QuitGameLayer>());
 
-    show(UI::LayoutFileHelper::loadIfPresent("PopUp/QuitGame"));
+    show(UI::LayoutFileHelper::createIfPresent("PopUp/QuitGame"));
     tap("m_btnQuit");
     EXPECT_TRUE(Director::shared().hasEnded());
 }

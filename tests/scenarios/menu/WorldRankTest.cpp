@@ -120,7 +120,7 @@ TEST_F(WorldRank, RecycledRowsLoseTheirMedalsAndHighlight) {
     Data::StructWorldRankResponse reply{.ranks{}, .selectedRank = 1};
     for (int place = 1; place <= 12; ++place)
         reply.ranks.push_back({fmt::format("Player {}", place), 1000 - place});
-    show(UI::LayoutFileHelper::loadIfPresent<UI::WorldRankLayer>("ccb/WorldRank")).setData(reply);
+    show(UI::LayoutFileHelper::createIfPresent<UI::WorldRankLayer>("ccb/WorldRank")).setData(reply);
     const auto highlighted = [this] {
         return std::ranges::count(findAll<Sprite>("m_bg"),
                                   SpriteFrameCache::shared().find("img/WorldRank/bg_table_selected.png"),

@@ -53,7 +53,7 @@ TEST_F(EndlessBoard, EntersAScoreIntoWhateverIsStored) {
     for (const auto& game : cases) {
         SCOPED_TRACE(game.before);
         store().setEndlessScore(game.before);
-        auto& board = show(LayoutFileHelper::loadIfPresent<EndlessRankLayer>("ccb/EndlessRankLayer"));
+        auto& board = show(LayoutFileHelper::createIfPresent<EndlessRankLayer>("ccb/EndlessRankLayer"));
         board.changeToEnd(3, game.score);
         EXPECT_EQ(places(), game.shown);
         EXPECT_EQ(store().getEndlessScore(), game.after ? game.after : game.before);

@@ -30,7 +30,7 @@ protected:
 
     template <class Bar>
     Bar& showBar(std::string_view layout) {
-        Bar& bar = show(LayoutFileHelper::loadIfPresent<Bar>(layout));
+        Bar& bar = show(LayoutFileHelper::createIfPresent<Bar>(layout));
         bar.setPosition(Utils::ScreenHelper::getLeftTopPoint() + engine::Point{170, -30});
         return bar;
     }

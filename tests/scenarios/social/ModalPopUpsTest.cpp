@@ -183,7 +183,7 @@ const PopUpCase kPopUps[] = {
     {"GiftCode",
      [](ModalPopUps& game) -> engine::Node& {
          game.server.reply(ProtocolId::ActivityBanners, wire(0_u8));
-         return showIn(game, LayoutFileHelper::loadIfPresent("PopUp/GiftExchange"));
+         return showIn(game, LayoutFileHelper::createIfPresent("PopUp/GiftExchange"));
      },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnClose"); }},
     {"LotteryCard",

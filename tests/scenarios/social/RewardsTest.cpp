@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Rewards, AGiftCodeIsSentAndItsResultTold) {
     server.reply(ProtocolId::ActivityBanners, wire(0_u8));
-    show(LayoutFileHelper::loadIfPresent("PopUp/GiftExchange"));
+    show(LayoutFileHelper::createIfPresent("PopUp/GiftExchange"));
     tap("m_btnYes");
     settle();
     EXPECT_TRUE(shows(localized("activity_exchange_empty")));

@@ -21,7 +21,7 @@ void showBars(Game& game, ScriptedServer&) {
 
     engine::Point place = Utils::ScreenHelper::getLeftTopPoint() + engine::Point{40, -48};
     for (const char* layout : {"Bars/SoapBar", "Bars/CoinBar", "Bars/DiamondBar"}) {
-        engine::Node& bar = game.show(LayoutFileHelper::loadIfPresent(layout));
+        engine::Node& bar = game.show(LayoutFileHelper::createIfPresent(layout));
         bar.setPosition(place + engine::Point{bar.anchorInPoints().x, 0});
         place.x += bar.contentSize().width + 24;
     }

@@ -36,7 +36,7 @@ void showDeletion(Game& game, ScriptedServer& server) {
 
 void showGiftExchange(Game& game, ScriptedServer& server) {
     server.reply(ProtocolId::ActivityBanners, wire(1_u8, 0_u8));
-    game.show(UI::LayoutFileHelper::loadIfPresent("PopUp/GiftExchange"));
+    game.show(UI::LayoutFileHelper::createIfPresent("PopUp/GiftExchange"));
     game.tap("m_textLayer");
     game.type("BATH2026\n");
     game.settle();

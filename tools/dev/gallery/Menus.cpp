@@ -39,7 +39,7 @@ Exhibit storyAt(std::string name, float seconds) {
 template <class PopUp>
 PopUp& showOverMenu(Game& game, std::string_view layout) {
     game.enter(MainScene::create()).showPopUpMask();
-    return game.show(LayoutFileHelper::loadIfPresent<PopUp>(layout));
+    return game.show(LayoutFileHelper::createIfPresent<PopUp>(layout));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ Exhibits menuExhibits() {
              game.enter(MainScene::create());
              game.back();
          }},
-        {"QuitGameLayer", [](Game& game, auto&) { game.show(LayoutFileHelper::loadIfPresent("PopUp/QuitGame")); }},
+        {"QuitGameLayer", [](Game& game, auto&) { game.show(LayoutFileHelper::createIfPresent("PopUp/QuitGame")); }},
         {"NameLayer",
          [](Game& game, auto&) {
              showOverMenu<engine::Node>(game, "ccb/NameLayer");

@@ -76,7 +76,7 @@ Exhibits playExhibits() {
         overlay("GameResultLayer-lost", 2.2f, [](auto& host) { host.createResultLayer(host.parent(), false, 3150); }),
         overlay("GamingTipLayer", 0.8f,
                 [](MessageLayer& host) {
-                    auto& tip = given(LayoutFileHelper::loadIfPresent<GamingTipLayer>("ccb/GamingTipLayer"));
+                    auto& tip = given(LayoutFileHelper::createIfPresent<GamingTipLayer>("ccb/GamingTipLayer"));
                     host.addGuideTips(&tip);
                     tip.setPetId(_pet_id::Lion);
                     tip.doMove();

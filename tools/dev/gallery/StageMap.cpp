@@ -14,11 +14,11 @@ namespace {
 
 // Its first stages have been passed, and the one after them is open.
 StartButton& showMap(Game& game, int passed) {
-    game.show(LayoutFileHelper::loadIfPresent("StageMap/Map"));
+    game.show(LayoutFileHelper::createIfPresent("StageMap/Map"));
     int stage = 0;
     for (ChestSpriteBase* chest : game.findAll<ChestSpriteBase>())
         chest->setStage(stage += 3);
-    StartButton& button = given(LayoutFileHelper::loadIfPresent<StartButton>("StageMap/StartButton"));
+    StartButton& button = given(LayoutFileHelper::createIfPresent<StartButton>("StageMap/StartButton"));
     for (StageSpriteBase* icon : game.findAll<StageSpriteBase>()) {
         if (icon->getStageIndex() < passed) {
             icon->setStatus(_stage_icon_status::Passed);

@@ -93,7 +93,7 @@ void RoundChooserLayer::createCoverView() {
 }
 
 RoundThumbSprite* RoundChooserLayer::createCard(int tag) {
-    auto* card = &LayoutFileHelper::load<RoundThumbSprite>("ccb/ItemView/RoundThumbSprite");
+    auto* card = &LayoutFileHelper::create<RoundThumbSprite>("ccb/ItemView/RoundThumbSprite");
     card->setTag(tag);
     card->touchedEvent.connect(this, &RoundChooserLayer::onCardTouchedSlot);
     return card;

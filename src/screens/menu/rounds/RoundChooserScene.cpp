@@ -26,10 +26,10 @@ void RoundChooserScene::setStage(int round) {
 }
 
 void RoundChooserScene::initUI() {
-    m_roundLayer = &LayoutFileHelper::load<UI::RoundChooserLayer>("ccb/RoundChooserLayer", this);
+    m_roundLayer = &LayoutFileHelper::create<UI::RoundChooserLayer>("ccb/RoundChooserLayer", this);
     m_roundLayer->roundChosenEvent.connect(this, &RoundChooserScene::onRoundChoosedSlot);
 
-    m_stageLayer = &LayoutFileHelper::load<UI::StageChooserLayer>("ccb/StageChooserLayer", this);
+    m_stageLayer = &LayoutFileHelper::create<UI::StageChooserLayer>("ccb/StageChooserLayer", this);
     m_stageLayer->cancelEvent.connect(this, &RoundChooserScene::onStageChooserCancelSlot);
     m_stageLayer->stageChosenEvent.connect(this, &RoundChooserScene::onStageChoosedSlot);
 

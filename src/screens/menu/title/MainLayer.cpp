@@ -55,7 +55,7 @@ void MainLayer::onNodeLoaded(Node* node) {
     if (node != this)
         return;
     // The menu is the first and last screen of the game, and whole without the dialog: the back key then does nothing.
-    m_exitDialog = LayoutFileHelper::loadIfPresent("ccb/ExitGame");
+    m_exitDialog = LayoutFileHelper::createIfPresent("ccb/ExitGame");
     setVersion();
     setBackKeyEnabled(true);
 }
@@ -118,7 +118,7 @@ void MainLayer::checkName() {
     if (!UserDataHelper::getInstance().getUserName().value_or("").empty()) {
         postWorldRank();
     } else if (auto* dialog = createOrNull(
-                   "NameLayer", []() -> NameLayer& { return LayoutFileHelper::load<NameLayer>("ccb/NameLayer"); })) {
+                   "NameLayer", []() -> NameLayer& { return LayoutFileHelper::create<NameLayer>("ccb/NameLayer"); })) {
         dialog->doneEvent.connect(this, &MainLayer::nameLayerOnDone);
         showPopUp(dialog);
     }

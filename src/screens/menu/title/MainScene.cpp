@@ -5,7 +5,7 @@
 namespace Controller {
 
 void MainScene::initUI() {
-    addChild(&UI::LayoutFileHelper::load("ccb/MainLayer", this));
+    addChild(&UI::LayoutFileHelper::create("ccb/MainLayer", this));
     raiseInitUIDoneEvent();
 }
 

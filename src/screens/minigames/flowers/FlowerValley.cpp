@@ -28,7 +28,7 @@ FlowerValley* FlowerValley::create() {
 
 // Everything that the game shows later, its flowers and its pause menu, is made or checked here.
 void FlowerValley::init() {
-    addChild(&UI::LayoutFileHelper::load(kLayout, this));
+    addChild(&UI::LayoutFileHelper::create(kLayout, this));
     UI::required(m_uiLayer, fmt::format("{}.xml (its m_uiLayer)", kLayout));
     UI::FlowerLayer::checkPictures();
     m_flowers = make<Layer>();

@@ -18,7 +18,7 @@ constexpr int kParticlesZOrder = 10;
 } // namespace
 
 void furnish(Node& host, std::string_view layout, std::function<void()> retry) {
-    host.addChild(&UI::LayoutFileHelper::load(layout), kSceneryZOrder);
+    host.addChild(&UI::LayoutFileHelper::create(layout), kSceneryZOrder);
 
     auto* menu = make<Menu>();
     menu->addChild(make<TextMenuItem>("retry", [retry = std::move(retry)](Node*, ControlEvent) { retry(); }));

@@ -53,7 +53,7 @@ void showLockTime(const Node& mask, std::uint32_t seconds) {
 } // namespace
 
 PetFeedLayer* PetFeedLayer::createWithOwner(Object* owner) {
-    return &LayoutFileHelper::load<PetFeedLayer>("PetFeed", owner);
+    return &LayoutFileHelper::create<PetFeedLayer>("PetFeed", owner);
 }
 
 void PetFeedLayer::bind(LayoutBinder& layout) {

@@ -23,7 +23,7 @@ constexpr float kCurrencyIconScale = 0.7f; // The greyed icons are drawn at that
 } // namespace
 
 PetShopCell* PetShopCell::createFromLayout(Data::PetItem& item) {
-    auto& cell = LayoutFileHelper::load<PetShopCell>("TableCell/PetShopCell");
+    auto& cell = LayoutFileHelper::create<PetShopCell>("TableCell/PetShopCell");
     cell.reloadData(item);
     return &cell;
 }

@@ -51,11 +51,11 @@ std::string iconOf(const Data::GiftData& gift, bool big) {
 } // namespace
 
 CardLayer* CardLayer::createFromLayout() {
-    return &LayoutFileHelper::load<CardLayer>("PetLottery/Card");
+    return &LayoutFileHelper::create<CardLayer>("PetLottery/Card");
 }
 
 CardLayer* CardLayer::createBigFromLayout() {
-    auto& card = LayoutFileHelper::load<CardLayer>("PetLottery/CardBig");
+    auto& card = LayoutFileHelper::create<CardLayer>("PetLottery/CardBig");
     card.setIsBig(true);
     card.openCardImmediately();
     return &card;

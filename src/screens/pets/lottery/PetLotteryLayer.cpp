@@ -10,7 +10,7 @@ namespace UI {
 using namespace engine;
 
 PetLotteryLayer* PetLotteryLayer::createWithOwner(Object* owner) {
-    return &LayoutFileHelper::load<PetLotteryLayer>("PetLottery", owner);
+    return &LayoutFileHelper::create<PetLotteryLayer>("PetLottery", owner);
 }
 
 void PetLotteryLayer::bind(LayoutBinder& layout) {

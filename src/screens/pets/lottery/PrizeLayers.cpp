@@ -26,7 +26,7 @@ constexpr float kButtonBelowCard = 50;
 } // namespace
 
 OpenCardLayer* OpenCardLayer::createFromLayout(const Data::GiftData& gift, Point startPoint) {
-    auto& layer = LayoutFileHelper::load<OpenCardLayer>("PetLottery/OpenCardLayer");
+    auto& layer = LayoutFileHelper::create<OpenCardLayer>("PetLottery/OpenCardLayer");
     layer.initData(gift, startPoint);
     return &layer;
 }

@@ -23,7 +23,7 @@ void ItemBuyButton::setFreeCount(int count) {
 }
 
 ItemShopCell* ItemShopCell::createFromLayout() {
-    return &LayoutFileHelper::load<ItemShopCell>("TableCell/ItemShopCell");
+    return &LayoutFileHelper::create<ItemShopCell>("TableCell/ItemShopCell");
 }
 
 void ItemShopCell::bind(LayoutBinder& layout) {

@@ -70,7 +70,7 @@ void MarketItem::showBonus(const MarketItemData& item) {
 }
 
 MarketDoubleCell* MarketDoubleCell::createFromLayout() {
-    return &LayoutFileHelper::load<MarketDoubleCell>("TableCell/MarketDoubleCell");
+    return &LayoutFileHelper::create<MarketDoubleCell>("TableCell/MarketDoubleCell");
 }
 
 void MarketDoubleCell::bind(LayoutBinder& layout) {

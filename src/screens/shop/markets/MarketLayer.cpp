@@ -44,7 +44,7 @@ const Data::MarketItemData* MarketTableLayer::offerAt(int index) const {
 }
 
 MarketLayer* MarketLayer::createFromLayout(const MarketData& market) {
-    auto& layer = LayoutFileHelper::load<MarketLayer>("MarketUI");
+    auto& layer = LayoutFileHelper::create<MarketLayer>("MarketUI");
     layer.initTitle(market.type);
     layer.initTable(market);
     return &layer;

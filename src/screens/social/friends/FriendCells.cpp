@@ -22,7 +22,7 @@ constexpr float kClearButtonPressedScale = 1.1f;
 } // namespace
 
 FriendSearchCell* FriendSearchCell::createFromLayout() {
-    return &LayoutFileHelper::load<FriendSearchCell>("TableCell/FriendsSearchCell");
+    return &LayoutFileHelper::create<FriendSearchCell>("TableCell/FriendsSearchCell");
 }
 
 void FriendSearchCell::bind(LayoutBinder& layout) {
@@ -70,7 +70,7 @@ void FriendCellBase::showPlayer(const Data::FriendItem& item, const std::string&
 }
 
 InviteFriendCell* InviteFriendCell::createFromLayout() {
-    return &LayoutFileHelper::load<InviteFriendCell>("TableCell/FriendsInviteCell");
+    return &LayoutFileHelper::create<InviteFriendCell>("TableCell/FriendsInviteCell");
 }
 
 void InviteFriendCell::bind(LayoutBinder& layout) {
@@ -97,7 +97,7 @@ void InviteFriendCell::onBtnInviteUnInside() {
 }
 
 NewFriendCell* NewFriendCell::createFromLayout() {
-    return &LayoutFileHelper::load<NewFriendCell>("TableCell/FriendsVerifyCell");
+    return &LayoutFileHelper::create<NewFriendCell>("TableCell/FriendsVerifyCell");
 }
 
 void NewFriendCell::bind(LayoutBinder& layout) {

@@ -15,7 +15,7 @@ namespace UI {
 using namespace engine;
 
 FriendInviteLayer* FriendInviteLayer::createWithOwner(Object* owner) {
-    return &LayoutFileHelper::load<FriendInviteLayer>("FriendInviteUI", owner);
+    return &LayoutFileHelper::create<FriendInviteLayer>("FriendInviteUI", owner);
 }
 
 void FriendInviteLayer::bind(LayoutBinder& layout) {

@@ -14,7 +14,7 @@ using namespace engine;
 
 AskForGiftLayer* AskForGiftLayer::createFromLayout(Kind kind) {
     return createOrNull("AskForGiftUI", [kind]() -> AskForGiftLayer& {
-        auto& layer = LayoutFileHelper::load<AskForGiftLayer>("AskForGiftUI");
+        auto& layer = LayoutFileHelper::create<AskForGiftLayer>("AskForGiftUI");
         layer.initData(kind);
         return layer;
     });

@@ -72,7 +72,7 @@ void FriendInfoCell::onAvatarTouchededSlot() {
 }
 
 SimpleFriendInfoCell* SimpleFriendInfoCell::createFromLayout() {
-    return &LayoutFileHelper::load<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
+    return &LayoutFileHelper::create<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
 }
 
 void SimpleFriendInfoCell::bind(LayoutBinder& layout) {

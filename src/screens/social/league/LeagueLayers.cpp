@@ -32,7 +32,7 @@ template <class Cell, class... Values>
 Cell* filledCell(engine::TableView& table, std::string_view file, const Values&... values) {
     auto* cell = table.dequeueCell<Cell>();
     if (!cell)
-        cell = &LayoutFileHelper::load<Cell>(file);
+        cell = &LayoutFileHelper::create<Cell>(file);
     cell->setData(values...);
     return cell;
 }

@@ -61,11 +61,11 @@ void LeagueScene::initData() {
 
 void LeagueScene::initUI() {
     if (ownLeague() == 0) {
-        addChild(&LayoutFileHelper::load("LeagueNotInvolved", this));
+        addChild(&LayoutFileHelper::create("LeagueNotInvolved", this));
         return raiseInitUIDoneEvent();
     }
     m_state = State::Standings;
-    m_listLayer = &LayoutFileHelper::load<UI::LeagueListLayer>("LeagueList", this);
+    m_listLayer = &LayoutFileHelper::create<UI::LeagueListLayer>("LeagueList", this);
 }
 
 void LeagueScene::onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply) {
@@ -74,7 +74,7 @@ void LeagueScene::onLeagueLastWeekSlot(const Data::StructLeagueLastWeek& reply) 
 
     m_state = State::LevelChange;
     const bool built = prepareStep([&] {
-        m_levelChangeLayer = &LayoutFileHelper::load<UI::LeagueLevelChangeLayer>("LeagueLevelChange", this);
+        m_levelChangeLayer = &LayoutFileHelper::create<UI::LeagueLevelChangeLayer>("LeagueLevelChange", this);
         m_levelChangeLayer->setData({.type = static_cast<Data::LeagueLevelChangeData::Type>(reply.changeKind),
                                      .previous = static_cast<_league_id>(reply.oldLeagueId),
                                      .current = static_cast<_league_id>(reply.newLeagueId),

@@ -7,7 +7,7 @@
 namespace UI {
 
 MailLayer* MailLayer::createFromLayoutWithOwner(engine::Object* owner) {
-    return &LayoutFileHelper::load<MailLayer>("MailUI", owner);
+    return &LayoutFileHelper::create<MailLayer>("MailUI", owner);
 }
 
 void MailLayer::bind(engine::LayoutBinder& layout) {

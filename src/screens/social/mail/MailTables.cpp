@@ -52,7 +52,7 @@ void MailFriendTableLayer::removeAllSendData() {
 engine::TableCell* MailFriendTableLayer::cellFor(const MailFriendItem& message) {
     auto* cell = table().dequeueCell<MailFriendCell>();
     if (!cell) {
-        cell = &LayoutFileHelper::load<MailFriendCell>("TableCell/MailFriendCell");
+        cell = &LayoutFileHelper::create<MailFriendCell>("TableCell/MailFriendCell");
         cell->avatarEvent.connect(this, avatarEvent);
     }
     cell->reloadData(message);
@@ -76,7 +76,7 @@ void MailSystemTableLayer::dealMailSystemDetail(MailSystemItem& item) const {
 engine::TableCell* MailSystemTableLayer::cellFor(const MailSystemItem& mail) {
     auto* cell = table().dequeueCell<MailSystemCell>();
     if (!cell)
-        cell = &LayoutFileHelper::load<MailSystemCell>("TableCell/MailSystemCell");
+        cell = &LayoutFileHelper::create<MailSystemCell>("TableCell/MailSystemCell");
     cell->reloadData(mail);
     return cell;
 }

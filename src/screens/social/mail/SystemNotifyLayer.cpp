@@ -37,7 +37,7 @@ std::string tokenOf(const Data::GiftData& gift) {
 
 SystemNotifyLayer* SystemNotifyLayer::createFromLayout(const Data::MailSystemItem& mail) {
     return createOrNull("PopUp/SystemNotifyUI", [&mail]() -> SystemNotifyLayer& {
-        auto& layer = LayoutFileHelper::load<SystemNotifyLayer>("PopUp/SystemNotifyUI");
+        auto& layer = LayoutFileHelper::create<SystemNotifyLayer>("PopUp/SystemNotifyUI");
         layer.initData(mail);
         return layer;
     });

@@ -24,7 +24,7 @@ using Controller::SceneManager;
 
 PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
     return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
-        auto& layer = LayoutFileHelper::load<PlayerInfoLayer>("PlayerInfo");
+        auto& layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
         layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
         layer.setVisible(false);
         layer.initData(uid);

@@ -51,7 +51,7 @@ LastWeekRankLayer* LastWeekRankLayer::createFromLayout(std::vector<Data::RankIte
     if (rows.empty())
         return nullptr;
     return createOrNull("LastWeekRankUI", [&rows]() -> LastWeekRankLayer& {
-        auto& layer = LayoutFileHelper::load<LastWeekRankLayer>("LastWeekRankUI");
+        auto& layer = LayoutFileHelper::create<LastWeekRankLayer>("LastWeekRankUI");
         layer.m_lastWeekRankTableLayer->reloadData(std::move(rows));
         return layer;
     });

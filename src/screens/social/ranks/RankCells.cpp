@@ -66,7 +66,7 @@ void RankCellBase::setRank(int place) {
 }
 
 RankTableCell* RankTableCell::createFromLayout(const Data::RankItem* row) {
-    auto& cell = LayoutFileHelper::load<RankTableCell>("TableCell/RankTableCell");
+    auto& cell = LayoutFileHelper::create<RankTableCell>("TableCell/RankTableCell");
     cell.setData(row);
     return &cell;
 }
@@ -150,7 +150,7 @@ void RankTableCell::onBtnCommentUpInside() {
 }
 
 LastWeekRankCell* LastWeekRankCell::createFromLayout() {
-    return &LayoutFileHelper::load<LastWeekRankCell>("TableCell/LastWeekRankCell");
+    return &LayoutFileHelper::create<LastWeekRankCell>("TableCell/LastWeekRankCell");
 }
 
 void LastWeekRankCell::onNodeLoaded(Node*) {
@@ -165,7 +165,7 @@ void LastWeekRankCell::reloadData(const Data::RankItem& row) {
 }
 
 LoginCell* LoginCell::createFromLayout() {
-    return &LayoutFileHelper::load<LoginCell>("TableCell/LoginCell");
+    return &LayoutFileHelper::create<LoginCell>("TableCell/LoginCell");
 }
 
 void LoginCell::bind(LayoutBinder& layout) {

@@ -40,7 +40,7 @@ RankChangeLayer* RankChangeLayer::createFromLayout(const Data::RankChangeData& d
     if (data.overtaken.empty())
         return nullptr;
     return createOrNull("RankChangeUI", [&data]() -> RankChangeLayer& {
-        auto& layer = LayoutFileHelper::load<RankChangeLayer>("RankChangeUI");
+        auto& layer = LayoutFileHelper::create<RankChangeLayer>("RankChangeUI");
         layer.setData(data);
         return layer;
     });

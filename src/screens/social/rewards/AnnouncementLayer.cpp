@@ -41,7 +41,7 @@ AnnouncementLayer* AnnouncementLayer::createFromLayout(const Data::AnnouncementI
     if (item.title.empty() || item.content.empty())
         return nullptr;
     return createOrNull("AnnouncementUI", [&item]() -> AnnouncementLayer& {
-        auto& layer = LayoutFileHelper::load<AnnouncementLayer>("AnnouncementUI");
+        auto& layer = LayoutFileHelper::create<AnnouncementLayer>("AnnouncementUI");
         layer.initData(item);
         return layer;
     });

@@ -118,7 +118,7 @@ DailySignInLayer* DailySignInLayer::createFromLayout() {
     if (GlobalData::sharedGlobalData().isDailySignInGiven())
         return nullptr;
     return createOrNull("DailySignInUI", []() -> DailySignInLayer& {
-        auto& layer = LayoutFileHelper::load<DailySignInLayer>("DailySignInUI");
+        auto& layer = LayoutFileHelper::create<DailySignInLayer>("DailySignInUI");
         layer.initData();
         return layer;
     });

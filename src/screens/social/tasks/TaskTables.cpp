@@ -88,7 +88,7 @@ bool TaskTableView::hasTaskComplete() const {
 engine::TableCell* TaskTableView::cellFor(const TaskItem& task) {
     auto* cell = table().dequeueCell<TaskCell>();
     if (!cell) {
-        cell = &LayoutFileHelper::load<TaskCell>("TableCell/TaskCell");
+        cell = &LayoutFileHelper::create<TaskCell>("TableCell/TaskCell");
         cell->getRewardEvent.connect(this, getRewardEvent);
     }
     cell->setData(task);

@@ -13,7 +13,7 @@ void TasksScene::bind(engine::LayoutBinder& layout) {
 }
 
 void TasksScene::initUI() {
-    m_tasksLayer = &UI::LayoutFileHelper::load<UI::TasksLayer>("TasksUI", this);
+    m_tasksLayer = &UI::LayoutFileHelper::create<UI::TasksLayer>("TasksUI", this);
     m_tasksLayer->getRewardEvent.connect(this, &TasksScene::requestGetReward);
     addChild(m_tasksLayer);
     raiseInitUIDoneEvent();

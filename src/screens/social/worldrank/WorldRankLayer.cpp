@@ -52,7 +52,7 @@ void WorldRankCell::setSelected(bool selected) {
 void WorldRankTable::setData(std::vector<Data::StructWorldRank> rows, int place) {
     // The rows are the whole of the rank: without the file of their cells, it does not open.
     if (!rows.empty())
-        m_spareCell = &LayoutFileHelper::load<WorldRankCell>(kCellLayout);
+        m_spareCell = &LayoutFileHelper::create<WorldRankCell>(kCellLayout);
     m_rows = std::move(rows);
     m_ownPlace = place;
 
@@ -76,7 +76,7 @@ TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index)
         m_spareCell = nullptr;
     }
     if (!cell)
-        cell = &LayoutFileHelper::load<WorldRankCell>(kCellLayout);
+        cell = &LayoutFileHelper::create<WorldRankCell>(kCellLayout);
     cell->setData(m_rows[index], index);
     cell->setSelected(index + 1 == m_ownPlace);
     return cell;
@@ -84,7 +84,7 @@ TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index)
 
 WorldRankLayer* WorldRankLayer::create(const Data::StructWorldRankResponse& reply, Object* owner) {
     return createOrNull("ccb/WorldRank", [&]() -> WorldRankLayer& {
-        auto& layer = LayoutFileHelper::load<WorldRankLayer>("ccb/WorldRank", owner);
+        auto& layer = LayoutFileHelper::create<WorldRankLayer>("ccb/WorldRank", owner);
         layer.setData(reply);
         return layer;
     });

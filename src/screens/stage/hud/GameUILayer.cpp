@@ -37,7 +37,7 @@ Point worldPositionOf(const Node& node) {
 GameUILayer* GameUILayer::createWithOwner(Object* owner) {
     // Its arrows come at a touch on an item, long after the stage was prepared.
     SpriteFrame::fromFile(ArrowTipsSprite::kPicture);
-    return &LayoutFileHelper::load<GameUILayer>(kLayout, owner);
+    return &LayoutFileHelper::create<GameUILayer>(kLayout, owner);
 }
 
 void GameUILayer::bind(LayoutBinder& layout) {

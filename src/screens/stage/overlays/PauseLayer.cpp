@@ -6,7 +6,7 @@
 namespace UI {
 
 PauseLayer& PauseLayer::createWithOwner(engine::Object* owner) {
-    return LayoutFileHelper::load<PauseLayer>("ccb/PauseUI", owner);
+    return LayoutFileHelper::create<PauseLayer>("ccb/PauseUI", owner);
 }
 
 void PauseLayer::bind(engine::LayoutBinder& layout) {

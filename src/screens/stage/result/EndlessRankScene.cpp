@@ -64,7 +64,7 @@ void EndlessRankScene::addBackground() {
 }
 
 void EndlessRankScene::addBoard() {
-    auto& board = UI::LayoutFileHelper::load<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
+    auto& board = UI::LayoutFileHelper::create<UI::EndlessRankLayer>("ccb/EndlessRankLayer");
     board.startEvent.connect(this, &EndlessRankScene::onStart);
     board.restartEvent.connect(this, &EndlessRankScene::onStart);
     board.backEvent.connect(this, &EndlessRankScene::onBack);

@@ -35,7 +35,7 @@ constexpr Point kAngelDrop{0, -200};
 
 // The game is whole without its result: a stage that cannot show it ends at the chooser instead.
 GameResultLayer* load(std::string_view layout, Object* owner, bool success) {
-    auto* panel = LayoutFileHelper::loadIfPresent<GameResultLayer>(layout, owner);
+    auto* panel = LayoutFileHelper::createIfPresent<GameResultLayer>(layout, owner);
     if (panel)
         panel->setSuccess(success);
     return panel;

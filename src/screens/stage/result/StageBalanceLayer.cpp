@@ -6,7 +6,7 @@
 namespace UI {
 
 StageBalanceLayer* StageBalanceLayer::createFromLayout() {
-    return LayoutFileHelper::loadIfPresent<StageBalanceLayer>("PopUp/StageBalanceLayer");
+    return LayoutFileHelper::createIfPresent<StageBalanceLayer>("PopUp/StageBalanceLayer");
 }
 
 void StageBalanceLayer::bind(engine::LayoutBinder& layout) {

@@ -10,8 +10,8 @@ GuideItem* GuideItem::create(bool happy) {
 
 bool GuideItem::init(bool happy) {
     m_happy = happy;
-    addChild(&LayoutFileHelper::load(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide"));
-    m_diamondPage = &LayoutFileHelper::load("ccb/DiamondGuide");
+    addChild(&LayoutFileHelper::create(happy ? "ccb/ItemHappyGuide" : "ccb/ItemDuckGuide"));
+    m_diamondPage = &LayoutFileHelper::create("ccb/DiamondGuide");
     return true;
 }
 
