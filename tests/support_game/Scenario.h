@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dev/game/Game.h"
+#include "engine/text/Label.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 #include "support_online/GameServer.h"
@@ -14,6 +15,24 @@
 namespace test {
 
 class Scenario : public testing::Test, public dev::Game {
+public:
+    // Taps the node of that member or handler name, and waits for what follows.
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+
+    // Taps the first visible label that holds the text.
+    void tapText(std::string_view text) {
+        for (engine::Label* label : findAll<engine::Label>()) {
+            if (label->string().find(text) != std::string::npos) {
+                tap(*label);
+                return settle();
+            }
+        }
+        FAIL() << text;
+    }
+
 protected:
     using Game::Game;
 

@@ -19,6 +19,7 @@
 #include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/scene/GameScene.h"
 #include "screens/stage/tutorial/GuideBossStageLayers.h"
+#include "support_game/DamagedAssets.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/resources/MissingAsset.h"
@@ -29,14 +30,12 @@
 
 namespace {
 
+using test::removeAsset;
+using test::replaceInAsset;
+
 using namespace Controller;
 using dev::Leg;
 namespace fs = std::filesystem;
-
-void removeAsset(std::string_view file) {
-    test::useScratchAssets();
-    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
-}
 
 struct Damage {
     const char* file;
@@ -115,15 +114,6 @@ struct DamagedScene {
 
 void PrintTo(const DamagedScene& damage, std::ostream* out) {
     *out << damage.file << (damage.text ? " without " : "") << (damage.text ? damage.text : "");
-}
-
-void replaceInAsset(std::string_view file, std::string_view text, std::string_view replacement) {
-    test::useScratchAssets();
-    std::string content = engine::files::read(file).value();
-    const std::size_t found = content.find(text);
-    ASSERT_NE(found, std::string::npos) << text;
-    content.replace(found, text.size(), replacement);
-    test::writeFile(file, content);
 }
 
 class DamagedScenes : public DamagedScreens, public testing::WithParamInterface<DamagedScene> {
@@ -243,11 +233,6 @@ struct DamagedDialog {
 class DamagedDialogs : public test::Scenario, public testing::WithParamInterface<DamagedDialog> {
 public:
     DamagedDialogs() { launchEmpty(); }
-
-    void press(std::string_view name) {
-        tap(name);
-        settle();
-    }
 
     test::GameServer server;
 };

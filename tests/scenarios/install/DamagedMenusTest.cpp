@@ -15,6 +15,7 @@
 #include "screens/pets/lottery/PetLotteryScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "screens/stage/result/EndlessRankScene.h"
+#include "support_game/DamagedAssets.h"
 #include "support_game/Scenario.h"
 #include "ui/resources/LayoutFileHelper.h"
 
@@ -27,24 +28,11 @@
 
 namespace {
 
+using test::removeAsset;
+using test::removeFrame;
+
 using namespace Controller;
 namespace fs = std::filesystem;
-
-void removeAsset(std::string_view file) {
-    test::useScratchAssets();
-    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
-}
-
-void removeFrame(std::string_view sheet, std::string_view frame) {
-    test::useScratchAssets();
-    std::string content = engine::files::read(sheet).value();
-    const std::string key = fmt::format("<key>{}<", frame);
-    const std::size_t found = content.find(key);
-    ASSERT_NE(found, std::string::npos) << frame;
-    content.replace(found, key.size(), fmt::format("<key>_{}<", frame));
-    test::writeFile(sheet, content);
-    engine::SpriteFrameCache::shared().removeSheet(sheet);
-}
 
 class DamagedMenus : public test::Scenario {
 protected:

@@ -71,21 +71,6 @@ class DamagedSocial : public test::Scenario, public testing::WithParamInterface<
 public:
     DamagedSocial() { launchEmpty(); }
 
-    void press(std::string_view name) {
-        tap(name);
-        settle();
-    }
-
-    void tapText(std::string_view text) {
-        for (engine::Label* label : findAll<engine::Label>()) {
-            if (label->string().find(text) != std::string::npos) {
-                tap(*label);
-                return settle();
-            }
-        }
-        FAIL() << text;
-    }
-
     bool showsTheTip() const { return shows(localized("tip_files_missing")); }
 
     // As a new player: the game logs in, asks for a name, and then for the rank.

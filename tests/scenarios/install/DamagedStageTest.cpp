@@ -12,6 +12,7 @@
 #include "screens/minigames/gauges/ThrowSoapScene.h"
 #include "screens/stage/overlays/PauseLayer.h"
 #include "screens/stage/scene/GameScene.h"
+#include "support_game/DamagedAssets.h"
 #include "ui/popups/ToolTipLayer.h"
 #include "ui/resources/MissingAsset.h"
 #include "ui/resources/SharedAssets.h"
@@ -24,28 +25,14 @@
 
 namespace {
 
+using test::removeAsset;
+using test::removeFrame;
+
 using namespace Controller;
 namespace fs = std::filesystem;
 
 constexpr Data::StageInfo kPlainStage{0, 2};
 constexpr Data::StageInfo kBossStage{2, 3};
-
-void removeAsset(std::string_view file) {
-    test::useScratchAssets();
-    ASSERT_TRUE(fs::remove(test::scratchFolder() / file)) << file;
-}
-
-// The frame is renamed in its sheet, which is read again.
-void removeFrame(std::string_view sheet, std::string_view frame) {
-    test::useScratchAssets();
-    std::string content = engine::files::read(sheet).value();
-    const std::string key = fmt::format("<key>{}<", frame);
-    const std::size_t found = content.find(key);
-    ASSERT_NE(found, std::string::npos) << key;
-    content.replace(found, key.size(), fmt::format("<key>_{}<", frame));
-    test::writeFile(sheet, content);
-    engine::SpriteFrameCache::shared().removeSheet(sheet);
-}
 
 struct DamagedStage {
     const char* file;

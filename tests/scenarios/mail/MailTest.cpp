@@ -21,21 +21,6 @@ class TabbedScreen : public test::Scenario {
 protected:
     TabbedScreen() { launchEmpty(); }
 
-    void press(std::string_view name) {
-        tap(name);
-        settle();
-    }
-
-    void tapText(std::string_view text) {
-        for (engine::Label* label : findAll<engine::Label>()) {
-            if (label->string().find(text) != std::string::npos) {
-                tap(*label);
-                return settle();
-            }
-        }
-        FAIL() << text;
-    }
-
     bool hasRedDot(int tab) { return dynamic_cast<UI::TabItem&>(*get("m_tabsMenu").childByTag(tab)).isRedDotShown(); }
     bool isEnabled(std::string_view button) { return get<engine::Button>(button).isEnabled(); }
 

@@ -35,11 +35,6 @@ protected:
         tap(tab(tag));
     }
 
-    void press(std::string_view name) {
-        tap(name);
-        settle();
-    }
-
     void search(std::string_view text) {
         tap(*get("m_nodeEtbSearch").children().back());
         tap("m_nodeEtbSearch");
