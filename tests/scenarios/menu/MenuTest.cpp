@@ -36,11 +36,6 @@ protected:
         ASSERT_TRUE(waitForScene<MainScene>());
     }
 
-    void press(std::string_view button) {
-        tap(button);
-        settle();
-    }
-
     bool showsPicture(const Button& button, std::string_view frame) {
         return button.background(ControlState::Normal) == SpriteFrameCache::shared().find(frame);
     }

@@ -31,11 +31,6 @@ protected:
         open(MainScene::create());
     }
 
-    void press(std::string_view button) {
-        tap(button);
-        settle();
-    }
-
     void enterName(std::string_view name) {
         get<EditBox>().setText("");
         tap(get<EditBox>());

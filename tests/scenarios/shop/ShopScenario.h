@@ -30,11 +30,6 @@ protected:
         settle();
     }
 
-    void press(std::string_view name) {
-        tap(name);
-        settle();
-    }
-
     GameServer server;
 };
 
