@@ -115,6 +115,13 @@ public:
     void tap(const engine::Node& node) { tap(node.worldBounds().center()); }
     void tap(std::string_view name) { tap(get(name)); }
 
+    // Taps what is on screen, and does nothing when it is not there: the screen that held it may not have opened.
+    void tapIfShown(const engine::Node* node) {
+        if (node)
+            tap(*node);
+        settle();
+    }
+
     // Into the edit box that has the focus. A line feed is the return key.
     void type(std::string_view text);
 

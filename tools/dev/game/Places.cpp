@@ -11,10 +11,8 @@
 #include "rules/RegularGame.h"
 #include "screens/menu/rounds/RoundChooserLayer.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
-#include "screens/menu/rounds/RoundThumbSprite.h"
 #include "screens/menu/settings/SettingScene.h"
 #include "screens/menu/title/ExitDialogs.h"
-#include "screens/menu/title/MainScene.h"
 #include "screens/social/worldrank/NameLayer.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "screens/stage/overlays/PauseLayer.h"
@@ -25,7 +23,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 namespace dev {
@@ -35,7 +32,6 @@ using Data::StageInfo;
 
 namespace {
 
-constexpr float kTitleSeconds = 2;
 constexpr float kResultSeconds = 3;
 constexpr float kOpensSeconds = 15;
 constexpr float kBackgroundSeconds = 1;
@@ -53,20 +49,6 @@ std::string whereIs() {
     return name.substr(name.rfind(':') + 1);
 }
 
-void tapIfShown(Game& game, const engine::Node* node) {
-    if (node)
-        game.tap(*node);
-    game.settle();
-}
-
-bool reachMainMenu(Game& game) {
-    game.launch();
-    if (!game.waitForScene<MainScene>())
-        return false;
-    game.wait(kTitleSeconds);
-    return true;
-}
-
 // From the main menu of a save that has come as far as that stage, and has seen the story.
 bool reachStageChooser(Game& game, StageInfo stage) {
     if (!reachMainMenu(game))
@@ -74,17 +56,14 @@ bool reachStageChooser(Game& game, StageInfo stage) {
     Utils::UserDataHelper& saved = Utils::UserDataHelper::getInstance();
     saved.setFirstStartUp(false);
     saved.setMaxStageUnlocked(stage.getStageIndex(), stage.getSection());
-    tapIfShown(game, game.find("m_btnStart"));
+    game.tapIfShown(game.find("m_btnStart"));
     if (!game.waitForScene<RoundChooserScene>())
         return false;
     if (auto* rounds = game.find<UI::RoundChooserLayer>()) {
         rounds->setContentOffsetByTag(stage.getStageIndex());
         game.settle();
     }
-    const auto cards = game.findAll<UI::RoundThumbSprite>();
-    const auto card = std::ranges::find(cards, stage.getStageIndex(), &engine::Node::tag);
-    tapIfShown(game, card == cards.end() ? nullptr : *card);
-    return game.find("m_labelButtons") != nullptr;
+    return chooseRound(game, stage.getStageIndex());
 }
 
 // Through the endless board for an endless stage.
@@ -94,10 +73,10 @@ bool reachStage(Game& game, StageInfo stage) {
     if (!stage.isEverStage())
         return chooseSection(game, stage.getSection());
     const engine::Node* buttons = game.find("m_labelButtons");
-    tapIfShown(game, buttons ? buttons->childByTag(stage.getSection()) : nullptr);
+    game.tapIfShown(buttons ? buttons->childByTag(stage.getSection()) : nullptr);
     if (!game.waitForScene<EndlessRankScene>())
         return false;
-    tapIfShown(game, game.find("m_startButton"));
+    game.tapIfShown(game.find("m_startButton"));
     if (!game.waitUntil([&] { return game.isAt<GameScene>(); }, kOpensSeconds))
         return false;
     game.frames();
@@ -139,14 +118,14 @@ bool reachPlay(Game& game, StageInfo stage) {
 std::string pause(Game& game, ScriptedServer&) {
     if (!reachPlay(game, kPlainStage))
         return whereIs();
-    tapIfShown(game, game.find("m_pause"));
+    game.tapIfShown(game.find("m_pause"));
     return game.find<UI::PauseLayer>() ? "paused" : whereIs();
 }
 
 std::string resume(Game& game, ScriptedServer& server) {
     if (std::string reached = pause(game, server); reached != "paused")
         return reached;
-    tapIfShown(game, game.find("m_btnResume"));
+    game.tapIfShown(game.find("m_btnResume"));
     return game.get<GameScene>().getGame().isRunning() ? "running" : "still paused";
 }
 
@@ -174,7 +153,7 @@ std::string endlessBoard(Game& game, ScriptedServer&) {
     if (!reachStageChooser(game, endless))
         return whereIs();
     const engine::Node* buttons = game.find("m_labelButtons");
-    tapIfShown(game, buttons ? buttons->childByTag(endless.getSection()) : nullptr);
+    game.tapIfShown(buttons ? buttons->childByTag(endless.getSection()) : nullptr);
     return game.waitForScene<EndlessRankScene>() ? "endless board" : whereIs();
 }
 
@@ -182,14 +161,14 @@ std::string endlessBoard(Game& game, ScriptedServer&) {
 std::string worldRank(Game& game, bool named) {
     if (!reachMainMenu(game))
         return whereIs();
-    tapIfShown(game, game.find("m_btnRank"));
+    game.tapIfShown(game.find("m_btnRank"));
     auto* dialog = game.find<UI::NameLayer>();
     if (!named || !dialog)
         return dialog ? "name dialog" : whereIs();
     // As a new player: the name goes to the server, whose rank then holds the player's own row.
-    tapIfShown(game, game.find<engine::EditBox>());
+    game.tapIfShown(game.find<engine::EditBox>());
     game.type(kPlayerName);
-    tapIfShown(game, game.find("m_confirmButton"));
+    game.tapIfShown(game.find("m_confirmButton"));
     game.wait(1);
     return game.find<UI::WorldRankLayer>() ? "world rank" : whereIs();
 }
@@ -197,14 +176,14 @@ std::string worldRank(Game& game, bool named) {
 std::string settings(Game& game, ScriptedServer&) {
     if (!reachMainMenu(game))
         return whereIs();
-    tapIfShown(game, game.find("m_btnSettings"));
+    game.tapIfShown(game.find("m_btnSettings"));
     return whereIs();
 }
 
 std::string about(Game& game, ScriptedServer& server) {
     if (std::string reached = settings(game, server); reached != "SettingScene")
         return reached;
-    tapIfShown(game, game.find("m_btnAbout"));
+    game.tapIfShown(game.find("m_btnAbout"));
     return whereIs();
 }
 

@@ -25,36 +25,14 @@ constexpr float kResultSeconds = 3;
 constexpr int kFirstRound = 0;
 constexpr int kFirstSection = 0;
 
-// Taps what is on screen, and does nothing when it is not there: the screen that held it may not have opened.
-void tapIfShown(Game& game, engine::Node* node) {
-    if (node)
-        game.tap(*node);
-    game.settle();
-}
-
-bool reachMainMenu(Game& game) {
-    game.launch();
-    if (!game.waitForScene<MainScene>())
-        return false;
-    game.wait(kTitleSeconds);
-    return true;
-}
-
 bool openStory(Game& game) {
-    tapIfShown(game, game.find("m_btnStart"));
+    game.tapIfShown(game.find("m_btnStart"));
     return game.isAt<StoryScene>();
 }
 
 bool skipStory(Game& game) {
-    tapIfShown(game, game.find<UI::ClickedSprite>());
+    game.tapIfShown(game.find<UI::ClickedSprite>());
     return game.waitForScene<RoundChooserScene>();
-}
-
-bool chooseRound(Game& game, int round) {
-    const auto cards = game.findAll<UI::RoundThumbSprite>();
-    const auto card = std::ranges::find(cards, round, &engine::Node::tag);
-    tapIfShown(game, card == cards.end() ? nullptr : *card);
-    return game.find("m_labelButtons") != nullptr;
 }
 
 bool playStage(Game& game) {
@@ -69,9 +47,24 @@ bool playStage(Game& game) {
 
 } // namespace
 
+bool reachMainMenu(Game& game) {
+    game.launch();
+    if (!game.waitForScene<MainScene>())
+        return false;
+    game.wait(kTitleSeconds);
+    return true;
+}
+
+bool chooseRound(Game& game, int round) {
+    const auto cards = game.findAll<UI::RoundThumbSprite>();
+    const auto card = std::ranges::find(cards, round, &engine::Node::tag);
+    game.tapIfShown(card == cards.end() ? nullptr : *card);
+    return game.find("m_labelButtons") != nullptr;
+}
+
 bool chooseSection(Game& game, int section) {
     const engine::Node* buttons = game.find("m_labelButtons");
-    tapIfShown(game, buttons ? buttons->childByTag(section) : nullptr);
+    game.tapIfShown(buttons ? buttons->childByTag(section) : nullptr);
     if (!game.waitUntil([&] { return game.isAt<GameScene>(); }, kStageOpensSeconds))
         return false;
     game.frames();

@@ -21,6 +21,12 @@ Leg playRoad(Game& game);
 // when it got there.
 Leg playToFirstRound(Game& game);
 
+// Launches the game, and gives whether its main menu came.
+bool reachMainMenu(Game& game);
+
+// Taps a round's card on the round chooser, and gives whether its stage chooser came.
+bool chooseRound(Game& game, int round);
+
 // Taps a stage of the round that is shown, and gives whether its scene came.
 bool chooseSection(Game& game, int section);
 
