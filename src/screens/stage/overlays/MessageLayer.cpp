@@ -47,7 +47,7 @@ void MessageLayer::present(Node* overlay, Overlay kind) {
     }
 }
 
-void MessageLayer::preparePauseLayer(Object* owner) {
+void MessageLayer::createPauseLayer(Object* owner) {
     m_pauseMenu = &PauseLayer::createWithOwner(owner);
 }
 

@@ -31,7 +31,7 @@ public:
 
     // The owner handles the buttons of these two. The pause menu is built once, while the game prepares, and shown
     // as often as the game pauses; building it throws MissingAsset.
-    void preparePauseLayer(engine::Object* owner);
+    void createPauseLayer(engine::Object* owner);
     void showPauseLayer();
     void removePauseLayer() { removeChildByTag(Overlay::Pause); }
     GameResultLayer* createResultLayer(engine::Object* owner, bool success, int score);

@@ -139,7 +139,7 @@ void GameScene::initUI() {
     m_messageLayer->counterAnimationEndEvent.connect(this, &GameScene::onCounterAnimationEndEvent);
     m_messageLayer->maffickEndEvent.connect(this, [this] { resumeGame(PauseReason::FullPool); });
     // A game that could not be paused, by its button or by a visit to the background, would leave no way out.
-    m_messageLayer->preparePauseLayer(this);
+    m_messageLayer->createPauseLayer(this);
     addChild(m_messageLayer, kMessageZOrder, Child::MessageLayer);
 
     m_itemAnimationCenter->setBuffStartPoint(m_hud->getBuffStartPosition());
