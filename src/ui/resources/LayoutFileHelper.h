@@ -29,7 +29,7 @@ public:
     static T* createIfPresent(std::string_view file, engine::Object* owner = nullptr) {
         try {
             return &create<T>(file, owner);
-        } catch (const MissingAsset& missing) {
+        } catch (const engine::MissingAsset& missing) {
             reportMissing(file, missing);
             return nullptr;
         }
@@ -37,7 +37,7 @@ public:
 
 private:
     [[noreturn]] static void failInCode(const engine::LayoutFault& fault);
-    static void reportMissing(std::string_view file, const MissingAsset& missing);
+    static void reportMissing(std::string_view file, const engine::MissingAsset& missing);
 };
 
 } // namespace UI

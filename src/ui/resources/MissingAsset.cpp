@@ -4,7 +4,7 @@
 
 namespace UI {
 
-void reportMissing(std::string_view screen, const MissingAsset& missing) {
+void reportMissing(std::string_view screen, const engine::MissingAsset& missing) {
     engine::log::error("{} does not open: {}", screen, missing.what());
 }
 

@@ -11,26 +11,24 @@
 
 namespace UI {
 
-using engine::MissingAsset;
-
 // What was made from `file`, by a factory whose only way to fail is a missing or damaged file; throws MissingAsset
 // when it is null. A factory that can fail for other reasons is checked with kv::check instead.
 template <class T>
 T& required(T* made, std::string_view file) {
     if (!made)
-        throw MissingAsset(file);
+        throw engine::MissingAsset(file);
     return *made;
 }
 
 // Logs that `screen` does not open for want of the file.
-void reportMissing(std::string_view screen, const MissingAsset& missing);
+void reportMissing(std::string_view screen, const engine::MissingAsset& missing);
 
 // Makes a pop-up or a widget. Null, with the file named in the log, when one of its files is missing.
 template <class Make>
 auto createOrNull(std::string_view what, Make make) -> decltype(&make()) {
     try {
         return &make();
-    } catch (const MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         reportMissing(what, missing);
         return nullptr;
     }

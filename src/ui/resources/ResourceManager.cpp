@@ -86,15 +86,15 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
     return missing;
 }
 
-// When `required`, throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
+// When `required`, throws engine::MissingAsset for the file or its first missing element, before the ambience is set.
 ResourceConfig loadGroup(std::string_view file, bool required) {
     const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
     if (required && !listed.isObject())
-        throw UI::MissingAsset(file);
+        throw engine::MissingAsset(file);
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
     const std::optional<std::string> missing = loadKinds(config, false);
     if (required && missing)
-        throw UI::MissingAsset(*missing);
+        throw engine::MissingAsset(*missing);
     ResourceManager::loadSFX(config.audioSfx);
     return config;
 }

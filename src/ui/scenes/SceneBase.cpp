@@ -57,7 +57,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
     try {
         step();
         return true;
-    } catch (const UI::MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         UI::reportMissing(Utils::LogHelper::clearClassName(getName()), missing);
         m_dataReady = m_uiReady = false;
         raisePrepareFailedEvent(localized("tip_files_missing"));

@@ -201,7 +201,7 @@ TEST_P(DamagedWidgets, AreNotMadeAndTheLogNamesThePicture) {
     bool made = true;
     try {
         made = damage.isMade();
-    } catch (const UI::MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         engine::log::error("{}", missing.what());
         made = false;
     }

@@ -213,7 +213,7 @@ TEST_F(DamagedRankPanel, KeepsTheTableThatItHadWhenItsOwnRowsCannotBeMade) {
     ASSERT_GT(rows, 0u);
     damage({.name = "LoginCell", .file = "TableCell/LoginCell.xml"});
 
-    EXPECT_THROW(panel.setData(false, {}, dev::rankedFriends(2).back(), 0), UI::MissingAsset);
+    EXPECT_THROW(panel.setData(false, {}, dev::rankedFriends(2).back(), 0), engine::MissingAsset);
     frames();
     EXPECT_EQ(findAll<UI::RankTableCell>().size(), rows);
 }

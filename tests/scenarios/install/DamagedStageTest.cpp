@@ -143,12 +143,12 @@ protected:
 // A badge appears when a reply or a purchase asks for it, so it is made with its button.
 TEST_F(DamagedBadgesAndTips, ABadgeIsRefusedWithItsButton) {
     removeFrame(UI::kCommonSheet, "img/Common/icon_reddot.png");
-    EXPECT_THROW(engine::make<UI::RedDotButton>(), UI::MissingAsset);
+    EXPECT_THROW(engine::make<UI::RedDotButton>(), engine::MissingAsset);
     removeFrame(UI::kCommonSheet, "img/Common/bg_count_11_10_1_1.png");
     struct CountedNode : engine::Node, UI::Countable {
         engine::Node* getNode() override { return this; }
     };
-    EXPECT_THROW(engine::make<CountedNode>(), UI::MissingAsset);
+    EXPECT_THROW(engine::make<CountedNode>(), engine::MissingAsset);
 }
 
 // Every scene makes its tip, and the tip is what tells the player of a missing file.

@@ -36,7 +36,7 @@ TEST(Costs, AMalformedFileIsRefusedByName) {
     try {
         CostManager{};
         ADD_FAILURE() << "the prices were read";
-    } catch (const UI::MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         EXPECT_EQ(missing.file(), "conf/cost/cost.conf");
     }
 }

@@ -1,5 +1,5 @@
 // The rows of the friends scene. A button that asks the server for something disables itself at once, and stays so
-// until its row is reloaded. Their factories throw UI::MissingAsset when a file of the row is missing or damaged.
+// until its row is reloaded. Their factories throw engine::MissingAsset when a file of the row is missing or damaged.
 #pragma once
 
 #include "engine/controls/TableView.h"

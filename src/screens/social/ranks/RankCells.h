@@ -1,5 +1,5 @@
 // The rows of the friends' rankings, this week's and last week's. A cell points to a row that its table owns. The
-// factories never give null: they throw UI::MissingAsset when a file of the row is missing or damaged.
+// factories never give null: they throw engine::MissingAsset when a file of the row is missing or damaged.
 #pragma once
 
 #include "data/RankItem.h"

@@ -29,7 +29,7 @@ class GameUILayer : public engine::Layer,
 public:
     static constexpr const char* kLayout = "ccb/GameUiLayer";
 
-    // Throws UI::MissingAsset when the layout is missing or damaged.
+    // Throws engine::MissingAsset when the layout is missing or damaged.
     static GameUILayer* createWithOwner(engine::Object* owner);
 
     void setScore(int score);

@@ -114,9 +114,9 @@ void GameScene::initGame() {
 void GameScene::initData() {
     // An endless stage makes its waves as it goes.
     if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
-        throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
+        throw engine::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
     if (!Model::CustomerFactory::hasMoods())
-        throw UI::MissingAsset(Model::CustomerFactory::moodFile());
+        throw engine::MissingAsset(Model::CustomerFactory::moodFile());
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::requireResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
@@ -235,7 +235,7 @@ bool GameScene::beginStage() {
     try {
         changeRegularStage();
         return true;
-    } catch (const UI::MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         UI::reportMissing("the stage", missing);
         pauseModel(PauseReason::Fog);
         exitGame();

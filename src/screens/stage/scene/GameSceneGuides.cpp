@@ -31,7 +31,7 @@ template <class Make>
 auto unlessMissing(Make make) -> decltype(make()) {
     try {
         return make();
-    } catch (const UI::MissingAsset& missing) {
+    } catch (const engine::MissingAsset& missing) {
         UI::reportMissing("the tutorial", missing);
         return nullptr;
     }
