@@ -154,7 +154,7 @@ void TableView::showCell(int index) {
     try {
         cell = m_dataSource.tableCellAtIndex(*this, index);
     } catch (const MissingAsset& missing) {
-        log::error("a table leaves out its cell {}: {}", index, missing.what());
+        missing.report(fmt::format("the cell {} of a table", index));
     }
     if (!cell)
         return;

@@ -1,5 +1,7 @@
 #include "engine/core/MissingAsset.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -8,5 +10,9 @@ MissingAsset::MissingAsset(std::string_view file, std::string_view detail)
     : std::runtime_error(detail.empty() ? fmt::format("{} is missing or damaged", file)
                                         : fmt::format("{} is missing or damaged ({})", file, detail)),
       m_file(file) {}
+
+void MissingAsset::report(std::string_view what) const {
+    log::error("{} is not shown: {}", what, this->what());
+}
 
 } // namespace engine

@@ -16,6 +16,9 @@ public:
 
     const std::string& file() const { return m_file; }
 
+    // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher writes.
+    void report(std::string_view what) const;
+
 private:
     std::string m_file;
 };

@@ -30,14 +30,13 @@ public:
         try {
             return &create<T>(file, owner);
         } catch (const engine::MissingAsset& missing) {
-            reportMissing(file, missing);
+            missing.report(file);
             return nullptr;
         }
     }
 
 private:
     [[noreturn]] static void failInCode(const engine::LayoutFault& fault);
-    static void reportMissing(std::string_view file, const engine::MissingAsset& missing);
 };
 
 } // namespace UI

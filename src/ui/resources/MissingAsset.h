@@ -20,16 +20,13 @@ T& required(T* made, std::string_view file) {
     return *made;
 }
 
-// Logs that `screen` does not open for want of the file.
-void reportMissing(std::string_view screen, const engine::MissingAsset& missing);
-
 // Makes a pop-up or a widget. Null, with the file named in the log, when one of its files is missing.
 template <class Make>
 auto createOrNull(std::string_view what, Make make) -> decltype(&make()) {
     try {
         return &make();
     } catch (const engine::MissingAsset& missing) {
-        reportMissing(what, missing);
+        missing.report(what);
         return nullptr;
     }
 }

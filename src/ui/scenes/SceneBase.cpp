@@ -58,7 +58,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const engine::MissingAsset& missing) {
-        UI::reportMissing(Utils::LogHelper::clearClassName(getName()), missing);
+        missing.report(Utils::LogHelper::clearClassName(getName()));
         m_dataReady = m_uiReady = false;
         raisePrepareFailedEvent(localized("tip_files_missing"));
         return false;

@@ -236,7 +236,7 @@ bool GameScene::beginStage() {
         changeRegularStage();
         return true;
     } catch (const engine::MissingAsset& missing) {
-        UI::reportMissing("the stage", missing);
+        missing.report("the stage");
         pauseModel(PauseReason::Fog);
         exitGame();
         return false;

@@ -32,7 +32,7 @@ auto unlessMissing(Make make) -> decltype(make()) {
     try {
         return make();
     } catch (const engine::MissingAsset& missing) {
-        UI::reportMissing("the tutorial", missing);
+        missing.report("the tutorial");
         return nullptr;
     }
 }
