@@ -133,7 +133,7 @@ B2FixtureCache::~B2FixtureCache() = default;
 bool B2FixtureCache::addShapesWithFile(std::string_view path) {
     if (keyExists(path))
         return true;
-    const Plist file = Plist::load(path);
+    const Plist file = Plist::loadIfPresent(path); // The caller names what goes without the shapes.
     if (!file)
         return false;
     const float ratio = file["metadata"]["ptm_ratio"].asFloat();

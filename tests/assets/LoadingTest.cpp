@@ -31,7 +31,7 @@ using Utils::ResourceManager;
 namespace {
 
 Json readJson(std::string_view file) {
-    return Json::parse(files::readRequired(file).value_or(""));
+    return Json::parse(files::readRequired(file));
 }
 
 void collectValues(const Json& json, std::string_view key, std::vector<Json>& found) {
@@ -55,7 +55,7 @@ TEST_F(Assets, PicturesSheetsFontsAndParticlesLoad) {
         }
     }
     for (const std::string& sheet : all.sheets)
-        EXPECT_TRUE(SpriteFrameCache::shared().addSheet(sheet)) << sheet;
+        EXPECT_NO_THROW(SpriteFrameCache::shared().addSheet(sheet)) << sheet;
     for (const std::string& font : all.filesLike("", ".fnt"))
         EXPECT_TRUE(BitmapFont::load(font)) << font;
     for (const std::string& font : all.filesLike("", ".ttf"))

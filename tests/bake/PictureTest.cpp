@@ -81,7 +81,7 @@ TEST_F(Pictures, ASheetGathersTrimmedFramesThatTheEngineShowsWhole) {
     EXPECT_FALSE(engine::files::exists("corner.png"));
     EXPECT_LT(picture("img/s.png").width(), 64);
 
-    ASSERT_TRUE(engine::SpriteFrameCache::shared().addSheet("img/s.plist"));
+    ASSERT_NO_THROW(engine::SpriteFrameCache::shared().addSheet("img/s.plist"));
     auto& corner = add<engine::Sprite>();
     corner.setFrame("corner.png");
     corner.setAnchor({});

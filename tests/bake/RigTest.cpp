@@ -104,9 +104,10 @@ TEST_F(GameAssets, EveryArmatureLoadsAndShowsSomethingInEveryMovement) {
     for (const auto& path : bake::filesBelow(folder)) {
         if (path.extension() != ".xml" || !bake::readFile(path).starts_with("<armatures>"))
             continue;
-        ASSERT_TRUE(engine::ArmatureCache::shared().add(path.lexically_relative(folder).replace_extension().string()));
+        ASSERT_NO_THROW(
+            engine::ArmatureCache::shared().add(path.lexically_relative(folder).replace_extension().string()));
         const auto armatures = engine::ArmatureData::load(path.string());
-        for (const auto& data : armatures.value()) {
+        for (const auto& data : armatures) {
             Armature* armature = Armature::create(data->name);
             for (const engine::MovementData& movement : data->movements) {
                 constexpr int kSamples = 10;

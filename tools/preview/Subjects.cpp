@@ -69,7 +69,7 @@ bake::Image portrait(const Studio& studio, Armature& armature, const Rect& bound
 }
 
 Armature& create(const bake::Rig& rig) {
-    Armature* armature = engine::ArmatureCache::shared().add(rig.file) ? Armature::create(rig.name) : nullptr;
+    Armature* armature = engine::ArmatureCache::shared().addIfPresent(rig.file) ? Armature::create(rig.name) : nullptr;
     if (!armature)
         throw std::runtime_error(fmt::format("The armature {} is not baked", rig.name));
     return *armature;

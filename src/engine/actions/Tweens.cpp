@@ -230,7 +230,7 @@ Action* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame) 
     const int count = static_cast<int>(held.size());
     return tween(secondsPerFrame * float(count), [held, count](Node& node, float t) {
         if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && count > 0)
-            sprite->setFrame(held[std::clamp(static_cast<int>(t * float(count)), 0, count - 1)]);
+            sprite->setFrame(*held[std::clamp(static_cast<int>(t * float(count)), 0, count - 1)]);
     });
 }
 

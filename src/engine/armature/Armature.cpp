@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -13,22 +14,27 @@ Armature* Armature::create(std::string_view name) {
     return engine::create<Armature>(name);
 }
 
+Armature* Armature::createIfPresent(std::string_view name) {
+    try {
+        return create(name);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return nullptr;
+    }
+}
+
 Armature::Armature() : m_data(makeRef<ArmatureData>()) {
     setOriginAtAnchor(true);
 }
 
 bool Armature::init(std::string_view name) {
-    const ArmatureData* data = ArmatureCache::shared().find(name);
-    if (!data) {
-        log::error("No armature is named {}", name);
-        return false;
-    }
-    m_data = data;
-    for (const BoneData& bone : data->bones)
+    const ArmatureData& data = ArmatureCache::shared().armature(name);
+    m_data = &data;
+    for (const BoneData& bone : data.bones)
         adopt(bone);
     placeBones();
 
-    const Rect& box = data->box;
+    const Rect& box = data.box;
     setContentSize(box.size);
     if (!box.empty())
         setAnchor({-box.minX() / box.size.width, -box.minY() / box.size.height});

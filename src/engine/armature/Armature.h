@@ -12,10 +12,14 @@ namespace engine {
 
 class Armature : public Node {
 public:
-    // Null, with an error in the log, when no file in the ArmatureCache holds the name.
+    // Never null: throws MissingAsset when no file in the ArmatureCache holds the name, or when the one that held it
+    // was removed and cannot be loaded again.
     static Armature* create(std::string_view name);
 
-    // It has no bones and no movements until init(), which is called once.
+    // The same for a figure that the caller can do without: null, with an error in the log.
+    static Armature* createIfPresent(std::string_view name);
+
+    // It has no bones and no movements until init(), which is called once, and throws as create() does.
     Armature();
     virtual bool init(std::string_view name);
 

@@ -1,6 +1,8 @@
 #include "engine/armature/ArmatureCache.h"
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 
 #include <algorithm>
@@ -22,17 +24,24 @@ ArmatureCache& ArmatureCache::shared() {
 ArmatureCache::ArmatureCache() = default;
 ArmatureCache::~ArmatureCache() = default;
 
-bool ArmatureCache::add(std::string_view base) {
+void ArmatureCache::add(std::string_view base) {
     if (const auto known = std::ranges::find(m_files, base, &File::base); known != m_files.end()) {
         std::rotate(m_files.begin(), known, std::next(known));
-        return true;
+        return;
     }
-    if (!SpriteFrameCache::shared().addSheet(sheetOf(base)))
-        return false;
+    SpriteFrameCache::shared().addSheet(sheetOf(base));
     auto armatures = ArmatureData::load(std::string(base) + ".xml");
-    if (armatures)
-        m_files.insert(m_files.begin(), {std::string(base), std::move(*armatures)});
-    return armatures.has_value();
+    m_files.insert(m_files.begin(), {std::string(base), std::move(armatures)});
+}
+
+bool ArmatureCache::addIfPresent(std::string_view base) {
+    try {
+        add(base);
+        return true;
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return false;
+    }
 }
 
 void ArmatureCache::remove(std::string_view base) {
@@ -46,6 +55,21 @@ void ArmatureCache::remove(std::string_view base) {
 }
 
 const ArmatureData* ArmatureCache::find(std::string_view name) {
+    try {
+        return findOrThrow(name);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return nullptr;
+    }
+}
+
+const ArmatureData& ArmatureCache::armature(std::string_view name) {
+    if (const ArmatureData* found = findOrThrow(name))
+        return *found;
+    throw MissingAsset(name, "an armature that no loaded file holds");
+}
+
+const ArmatureData* ArmatureCache::findOrThrow(std::string_view name) {
     for (const File& file : m_files) {
         for (const auto& armature : file.armatures) {
             if (armature->name == name)
@@ -55,7 +79,8 @@ const ArmatureData* ArmatureCache::find(std::string_view name) {
     const auto removed = m_removed.find(name);
     if (removed == m_removed.end())
         return nullptr;
-    return add(m_removed.extract(removed).mapped()) ? find(name) : nullptr;
+    add(m_removed.extract(removed).mapped());
+    return findOrThrow(name);
 }
 
 } // namespace engine

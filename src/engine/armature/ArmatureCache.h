@@ -20,9 +20,12 @@ public:
     ArmatureCache();
     ~ArmatureCache();
 
-    // Adds `base` + ".xml", with the sheet `base` + ".plist" and its picture. Repeats are cheap and not counted. False,
-    // with an error in the log, when a file is missing or malformed.
-    bool add(std::string_view base);
+    // Adds `base` + ".xml", with the sheet `base` + ".plist" and its picture. Repeats are cheap and not counted. Throws
+    // MissingAsset, naming the file, when one is missing or malformed.
+    void add(std::string_view base);
+
+    // The same for armatures that the caller can do without: false, with an error in the log.
+    bool addIfPresent(std::string_view base);
 
     // Removes the armatures and the sheet that add() gave the same name for. If one of them is asked for after all, as
     // by a scene whose predecessor unloaded what both use, the file is added again.
@@ -31,7 +34,14 @@ public:
     // Null when there is none. Where two files hold one name, the one added last gives it.
     const ArmatureData* find(std::string_view name);
 
+    // The same for an armature that has to be there: throws MissingAsset, naming the file when the armature's own was
+    // removed and cannot be added again, and the armature when no file that was added holds it.
+    const ArmatureData& armature(std::string_view name);
+
 private:
+    // Null when no file holds the name; throws MissingAsset when the armature's removed file cannot be added again.
+    const ArmatureData* findOrThrow(std::string_view name);
+
     struct File {
         std::string base;
         std::vector<Ref<ArmatureData>> armatures;

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Easing.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 
 #include <pugixml.hpp>
@@ -140,20 +141,17 @@ float Track::valueAt(float time) const {
     return std::lerp(last.value, next->value, next->ease((time - last.time) / (next->time - last.time)));
 }
 
-std::optional<std::vector<Ref<ArmatureData>>> ArmatureData::load(std::string_view xmlPath) {
-    const auto text = files::readRequired(xmlPath);
-    if (!text)
-        return std::nullopt;
+std::vector<Ref<ArmatureData>> ArmatureData::load(std::string_view xmlPath) {
+    const std::string text = files::readRequired(xmlPath);
     try {
         pugi::xml_document document;
-        check(document.load_buffer(text->data(), text->size()) && document.child("armatures"), "malformed XML");
+        check(document.load_buffer(text.data(), text.size()) && document.child("armatures"), "malformed XML");
         std::vector<Ref<ArmatureData>> armatures;
         for (pugi::xml_node armature : document.child("armatures").children("armature"))
             armatures.push_back(readArmature(armature));
         return armatures;
     } catch (const std::runtime_error& fault) {
-        log::error("The armature file {} has {}", xmlPath, fault.what());
-        return std::nullopt;
+        throw MissingAsset(xmlPath, fmt::format("it has {}", fault.what()));
     }
 }
 

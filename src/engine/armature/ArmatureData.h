@@ -75,9 +75,9 @@ struct MovementData {
 };
 
 struct ArmatureData : Object {
-    // The armatures of a baked file, whose sheet must have been added. Nothing, with an error in the log, when the file
-    // is missing or malformed.
-    static std::optional<std::vector<Ref<ArmatureData>>> load(std::string_view xmlPath);
+    // The armatures of a baked file, whose sheet must have been added. Throws MissingAsset when the file is missing or
+    // malformed.
+    static std::vector<Ref<ArmatureData>> load(std::string_view xmlPath);
 
     std::string name;
     Rect box;

@@ -6,7 +6,7 @@ namespace engine {
 
 DialGauge* DialGauge::create(std::string_view trackFile, std::string_view progressFile, std::string_view knobFile) {
     Sprite* track = Sprite::fromFile(trackFile);
-    SpriteFrame* progress = SpriteFrame::fromFile(progressFile);
+    SpriteFrame* progress = &SpriteFrame::fromFile(progressFile);
     Sprite* knob = Sprite::fromFile(knobFile);
     return make<DialGauge>(*track, *make<RadialProgress>(progress), *knob);
 }

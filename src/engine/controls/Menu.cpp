@@ -45,12 +45,11 @@ void ImageMenuItem::draw(const DrawContext& context) {
 TextMenuItem::TextMenuItem(std::string_view text, ControlHandler handler) {
     setHandler(std::move(handler));
     setName(std::string(text));
-    if (Label* label = Label::create(text, {}, kItemFontSize)) {
-        label->setOutline(kBlack, kItemOutlineWidth);
-        label->setPosition(label->contentSize().center());
-        Node::setContentSize(label->contentSize());
-        addChild(label);
-    }
+    Label* label = Label::create(text, {}, kItemFontSize);
+    label->setOutline(kBlack, kItemOutlineWidth);
+    label->setPosition(label->contentSize().center());
+    Node::setContentSize(label->contentSize());
+    addChild(label);
 }
 
 void TextMenuItem::drawWithChildren(const DrawContext& own, const DrawContext& forChildren) {

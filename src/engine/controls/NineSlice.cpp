@@ -82,22 +82,21 @@ NineSlice* NineSlice::fromFile(std::string_view path) {
     return fromFrame(SpriteFrame::fromFile(path));
 }
 
-NineSlice* NineSlice::fromFrame(SpriteFrame* frame) {
+NineSlice* NineSlice::fromFrame(SpriteFrame& frame) {
     auto* slice = make<NineSlice>();
-    return slice->setFrame(frame) ? slice : nullptr;
+    slice->setFrame(frame);
+    return slice;
 }
 
 NineSlice* NineSlice::fromFrame(std::string_view frameName) {
-    return fromFrame(&SpriteFrameCache::shared().frame(frameName));
+    return fromFrame(SpriteFrameCache::shared().frame(frameName));
 }
 
 NineSlice* NineSlice::fromFrame(std::string_view frameName, const Rect& centre) {
     NineSlice* slice = fromFrame(frameName);
-    if (slice) {
-        const Size size = slice->contentSize();
-        slice->setInsets({centre.minX(), centre.minY(), std::max(0.f, size.width - centre.maxX()),
-                          std::max(0.f, size.height - centre.maxY())});
-    }
+    const Size size = slice->contentSize();
+    slice->setInsets({centre.minX(), centre.minY(), std::max(0.f, size.width - centre.maxX()),
+                      std::max(0.f, size.height - centre.maxY())});
     return slice;
 }
 
@@ -106,17 +105,21 @@ NineSlice::NineSlice() {
     setCascadeOpacity(true);
 }
 
-bool NineSlice::setFrame(SpriteFrame* frame) {
+void NineSlice::setFrame(SpriteFrame& frame) {
+    if (!m_frame)
+        setContentSize(frame.size);
+    m_frame = &frame;
+}
+
+bool NineSlice::setFrameIfPresent(SpriteFrame* frame) {
     if (!frame)
         return false;
-    if (!m_frame)
-        setContentSize(frame->size);
-    m_frame = frame;
+    setFrame(*frame);
     return true;
 }
 
 void NineSlice::setFrame(std::string_view frameName) {
-    setFrame(&SpriteFrameCache::shared().frame(frameName));
+    setFrame(SpriteFrameCache::shared().frame(frameName));
 }
 
 void NineSlice::draw(const DrawContext& context) {

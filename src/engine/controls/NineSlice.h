@@ -1,5 +1,6 @@
 // A picture that stretches to the node's content size while its corners keep their shape. It is anchored at its centre
-// and starts with the picture's size. The factories give null, and log an error, when the picture is missing.
+// and starts with the picture's size. The factories never give null: those that take a file or a frame's name throw
+// MissingAsset when it is missing.
 #pragma once
 
 #include "engine/render/SpriteFrame.h"
@@ -21,11 +22,10 @@ struct Insets {
 // Without insets, the middle third stretches. Borders that do not fit into `size` shrink.
 void drawSliced(const DrawContext& context, const SpriteFrame& frame, std::optional<Insets> insets, Size size);
 
-// The factories that take a file or a frame's name never give null: they throw MissingAsset when it is missing.
 class NineSlice : public Node {
 public:
     static NineSlice* fromFile(std::string_view path);
-    static NineSlice* fromFrame(SpriteFrame* frame);
+    static NineSlice* fromFrame(SpriteFrame& frame);
     static NineSlice* fromFrame(std::string_view frameName);
 
     // `centre` is the part that stretches, in points from the picture's top left.
@@ -33,9 +33,12 @@ public:
 
     NineSlice();
 
-    // Only the first picture gives the node its size. False, and no change, when there is no such picture.
-    bool setFrame(SpriteFrame* frame);
-    void setFrame(std::string_view frameName); // Throws MissingAsset when no loaded sheet has it.
+    // Only the first picture gives the node its size.
+    void setFrame(SpriteFrame& frame);
+    void setFrame(std::string_view frameName); // Throws MissingAsset when no installed sheet has it.
+
+    // False, and no change, when there is no picture.
+    bool setFrameIfPresent(SpriteFrame* frame);
     SpriteFrame* frame() const { return m_frame; }
 
     void setInsets(Insets insets) { m_insets = insets; }

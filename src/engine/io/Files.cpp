@@ -1,10 +1,11 @@
 #include "engine/io/Files.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace engine::files {
@@ -69,10 +70,36 @@ std::optional<std::string> read(std::string_view path) {
     return bytes;
 }
 
-std::optional<std::string> readRequired(std::string_view path) {
+std::string readRequired(std::string_view path) {
     auto bytes = read(path);
     if (!bytes)
-        log::error("{}: cannot be read", path);
+        throw MissingAsset(path, "it cannot be read");
+    return *std::move(bytes);
+}
+
+std::vector<std::string> listAssets(std::string_view suffix) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folders().assets, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string path = entry->path().lexically_relative(folders().assets).generic_string();
+        if (path.ends_with(suffix) && entry->is_regular_file(error))
+            found.push_back(std::move(path));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+std::optional<std::string> readUnobserved(std::string_view path, std::size_t count) {
+    std::ifstream file(folders().assets / path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    while (bytes.size() < count && file.read(chunk.data(), chunk.size()).gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > count)
+        bytes.resize(count);
     return bytes;
 }
 

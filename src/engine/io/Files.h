@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::files {
 
@@ -30,8 +31,14 @@ bool exists(std::string_view path);
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> read(std::string_view path);
 
-// The same, for a file that has to be there: its absence is logged as an error.
-std::optional<std::string> readRequired(std::string_view path);
+// The same, for a file that has to be there: throws MissingAsset when it cannot be read.
+std::string readRequired(std::string_view path);
+
+// For the indexes that the engine keeps of what is installed: the assets whose names end in `suffix`, in the order of
+// their paths, and their bytes (or the first `count`). The asset observer does not hear of these reads, for an index
+// reads files that the game may never need.
+std::vector<std::string> listAssets(std::string_view suffix);
+std::optional<std::string> readUnobserved(std::string_view path, std::size_t count = std::string::npos);
 
 // Its first `count` bytes, or all of a shorter file, for checking a header; and the whole file's size. A file that
 // cannot be read gives nothing.

@@ -1,6 +1,7 @@
 #include "engine/io/Plist.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 
 #include <pugixml.hpp>
@@ -66,13 +67,19 @@ Rect rectFromString(std::string_view text) {
 }
 
 Plist Plist::load(std::string_view path) {
-    const auto xml = files::readRequired(path);
-    if (!xml)
-        return {};
-    Plist root = parse(*xml);
+    Plist root = parse(files::readRequired(path));
     if (!root)
-        log::error("{}: not a property list", path);
+        throw MissingAsset(path, "not a property list");
     return root;
+}
+
+Plist Plist::loadIfPresent(std::string_view path) {
+    try {
+        return load(path);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return {};
+    }
 }
 
 Plist Plist::parse(std::string_view xml) {

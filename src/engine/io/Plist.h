@@ -25,8 +25,11 @@ class Plist {
 public:
     using Member = std::pair<std::string, Plist>;
 
-    // An asset that is absent or malformed is logged as an error, and gives a missing value.
+    // Never missing: throws MissingAsset when the asset cannot be read or is no property list.
     static Plist load(std::string_view path);
+
+    // The same for a file that the caller can do without: a missing value, with an error in the log.
+    static Plist loadIfPresent(std::string_view path);
 
     // Missing when the text is malformed.
     static Plist parse(std::string_view xml);

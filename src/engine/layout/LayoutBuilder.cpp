@@ -3,6 +3,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/TextValues.h"
 #include "engine/layout/LayoutKinds.h"
 #include "engine/scene/Director.h"
@@ -72,8 +73,11 @@ Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size
 
 Node& LayoutBuilder::createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const {
     for (const std::string_view sheet : splitWords(attributes.text("sheets").value_or(""))) {
-        if (!SpriteFrameCache::shared().addSheet(sheet))
-            attributes.failMissing(sheet, fmt::format("no sheet \"{}\"", sheet));
+        try {
+            SpriteFrameCache::shared().addSheet(sheet);
+        } catch (const MissingAsset& missing) {
+            attributes.failMissing(missing.file(), missing.what());
+        }
     }
     Node& node = setUpKind(element.kind, {attributes, createFromClass(attributes), parentSize});
     applyCommonAttributes(node, attributes, parentSize);

@@ -4,6 +4,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -82,7 +83,7 @@ Node& setUpColor(const NodeRequest& request) {
 Node& setUpSprite(const NodeRequest& request) {
     LayoutAttributes& attributes = request.attributes;
     auto& sprite = nodeFor<Sprite>(request);
-    sprite.setFrame(readPicture(attributes, "image"));
+    sprite.setFrameIfPresent(readPicture(attributes, "image"));
     if (const auto blend = attributes.choice("blend", {"normal", "add"}))
         sprite.setBlend(*blend == 0 ? kBlendNormal : kBlendAdd);
 
@@ -98,7 +99,7 @@ Node& setUpSprite(const NodeRequest& request) {
 
 Node& setUpSlice(const NodeRequest& request) {
     auto& slice = nodeFor<NineSlice>(request);
-    slice.setFrame(readPicture(request.attributes, "image"));
+    slice.setFrameIfPresent(readPicture(request.attributes, "image"));
     setIfGiven(slice, &NineSlice::setInsets, readInsets(request.attributes));
     return slice;
 }
@@ -118,7 +119,12 @@ LabelBase* setUpScalableLabel(const NodeRequest& request, std::string_view font)
         label.setOutline(*color, attributes.number("outline-width").value_or(kDefaultOutlineWidth));
     if (const auto color = attributes.color("shadow"))
         label.setShadow(*color, attributes.place("shadow-offset", {}).value_or(kDefaultShadowOffset));
-    return label.setFont(font) ? &label : nullptr;
+    try {
+        label.setFont(font);
+    } catch (const MissingAsset& missing) {
+        attributes.failMissing(missing.file(), missing.what());
+    }
+    return &label;
 }
 
 Node& setUpLabel(const NodeRequest& request) {
@@ -175,7 +181,18 @@ Node& setUpArmature(const NodeRequest& request) {
     LayoutAttributes& attributes = request.attributes;
     auto& armature = nodeFor<Armature>(request);
     const auto file = attributes.text("file");
-    if ((file && !ArmatureCache::shared().add(*file)) || !armature.init(attributes.text("name").value_or("")))
+    const std::string name(attributes.text("name").value_or(""));
+    if (file) {
+        // The armature's own file is named, and the layout only as where it was asked for.
+        try {
+            ArmatureCache::shared().add(*file);
+        } catch (const MissingAsset& missing) {
+            attributes.failMissing(missing.file(), missing.what());
+        }
+        if (!ArmatureCache::shared().find(name))
+            attributes.failMissing(fmt::format("{}.xml", *file), fmt::format("it holds no armature \"{}\"", name));
+    }
+    if (!ArmatureCache::shared().find(name) || !armature.init(name))
         attributes.fail("no such armature");
     if (const auto movement = attributes.text("play"); movement && !armature.animation().play(*movement))
         attributes.fail("no such movement");

@@ -45,8 +45,6 @@ ParticleSettings::Range toRange(const Plist& value) {
 
 ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
     const Plist file = Plist::load(plistPath);
-    if (!file)
-        throw MissingAsset(plistPath);
     const std::string& pictureName = file["texture"].asString();
     SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
     if (!picture && !pictureName.empty())
@@ -80,7 +78,7 @@ ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
 
 ParticleSystem* ParticleSystem::explosion(std::string_view pictureFile) {
     return make<ParticleSystem>(ParticleSettings{
-        .picture = SpriteFrame::fromFile(pictureFile),
+        .picture = &SpriteFrame::fromFile(pictureFile),
         .count = 140,
         .duration = 0.1f,
         .life = {1, 2.2f},

@@ -21,17 +21,22 @@ Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
     return makeRef<SpriteFrame>(texture, rect, Point{margin.x, size.height - margin.y - rect.size.height}, size);
 }
 
+bool isSheet(const Plist& plist) {
+    return plist && plist["texture"] && plist["frames"];
+}
+
+// The baker writes the texture first; a sheet that is written otherwise is read all the same when it is added.
+constexpr std::size_t kSheetHeadBytes = 256;
+constexpr std::string_view kSheetMark = "<key>texture</key>";
+
 } // namespace
 
-SpriteFrame* SpriteFrame::fromFile(std::string_view path) {
-    Texture* whole = TextureCache::shared().load(path);
-    if (!whole)
-        throw MissingAsset(path);
-    return make<SpriteFrame>(*whole);
+SpriteFrame& SpriteFrame::fromFile(std::string_view path) {
+    return *make<SpriteFrame>(TextureCache::shared().load(path));
 }
 
 SpriteFrame* SpriteFrame::fromFileIfPresent(std::string_view path) {
-    Texture* whole = TextureCache::shared().load(path);
+    Texture* whole = TextureCache::shared().loadIfPresent(path);
     return whole ? make<SpriteFrame>(*whole) : nullptr;
 }
 
@@ -45,34 +50,61 @@ SpriteFrameCache& SpriteFrameCache::shared() {
     return singleton<SpriteFrameCache>();
 }
 
-const SpriteFrameCache::Sheet* SpriteFrameCache::load(std::string_view plistPath) {
+const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath) {
     if (const auto loaded = m_sheets.find(plistPath); loaded != m_sheets.end())
-        return &loaded->second;
+        return loaded->second;
 
     const Plist plist = Plist::load(plistPath);
-    if (!plist)
-        return nullptr;
-    if (!plist["texture"] || !plist["frames"]) {
-        log::error("{}: not a sprite sheet", plistPath);
-        return nullptr;
-    }
+    if (!isSheet(plist))
+        throw MissingAsset(plistPath, "not a sprite sheet");
 
     Sheet sheet{std::filesystem::path(plistPath).replace_filename(plist["texture"].asString()), {}};
-    Texture* texture = TextureCache::shared().load(sheet.texturePath);
-    if (!texture)
-        return nullptr;
+    Texture& texture = TextureCache::shared().load(sheet.texturePath);
     for (const auto& [name, entry] : plist["frames"].members())
-        sheet.frames.emplace(name, readFrame(*texture, entry));
-    return &m_sheets.emplace(plistPath, std::move(sheet)).first->second;
+        sheet.frames.emplace(name, readFrame(texture, entry));
+    return m_sheets.emplace(plistPath, std::move(sheet)).first->second;
 }
 
-bool SpriteFrameCache::addSheet(std::string_view plistPath) {
-    const Sheet* sheet = load(plistPath);
-    if (!sheet)
-        return false;
-    for (const auto& [name, frame] : sheet->frames)
+void SpriteFrameCache::addSheet(std::string_view plistPath) {
+    for (const auto& [name, frame] : load(plistPath).frames)
         m_sheetOfFrame[name] = plistPath;
-    return true;
+}
+
+bool SpriteFrameCache::addSheetIfPresent(std::string_view plistPath) {
+    try {
+        addSheet(plistPath);
+        return true;
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return false;
+    }
+}
+
+std::string SpriteFrameCache::sheetHolding(std::string_view name) {
+    if (const auto added = m_sheetOfFrame.find(name); added != m_sheetOfFrame.end())
+        return added->second;
+    const ByName<std::string>& installed = installedSheets();
+    const auto holder = installed.find(name);
+    return holder == installed.end() ? std::string() : holder->second;
+}
+
+// Only the property lists are read, not the pictures, and nothing is reported: a sheet that cannot be read here is
+// named by the load that needs it. Where two sheets hold one name, the first by path gives it.
+const SpriteFrameCache::ByName<std::string>& SpriteFrameCache::installedSheets() {
+    if (m_installedSheetOfFrame)
+        return *m_installedSheetOfFrame;
+    ByName<std::string>& index = m_installedSheetOfFrame.emplace();
+    for (const std::string& path : files::listAssets(".plist")) {
+        const auto head = files::readUnobserved(path, kSheetHeadBytes);
+        if (!head || head->find(kSheetMark) == std::string::npos)
+            continue;
+        const Plist plist = Plist::parse(files::readUnobserved(path).value_or(""));
+        if (!isSheet(plist))
+            continue;
+        for (const auto& [name, entry] : plist["frames"].members())
+            index.emplace(name, path);
+    }
+    return index;
 }
 
 void SpriteFrameCache::removeSheet(std::string_view plistPath) {
@@ -89,23 +121,36 @@ void SpriteFrameCache::add(std::string name, SpriteFrame* frame) {
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) {
-    if (const auto loose = m_looseFrames.find(name); loose != m_looseFrames.end())
-        return loose->second;
-
-    const auto source = m_sheetOfFrame.find(name);
-    const Sheet* sheet = source == m_sheetOfFrame.end() ? nullptr : load(source->second);
-    if (!sheet)
+    try {
+        return findOrThrow(name);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
         return nullptr;
-    const auto frame = sheet->frames.find(name);
-    return frame == sheet->frames.end() ? nullptr : frame->second.get();
+    }
 }
 
 SpriteFrame& SpriteFrameCache::frame(std::string_view name) {
-    if (SpriteFrame* found = find(name))
+    if (SpriteFrame* found = findOrThrow(name))
         return *found;
-    const auto source = m_sheetOfFrame.find(name);
-    throw MissingAsset(
-        name, fmt::format("looked for in {}", source == m_sheetOfFrame.end() ? "the loaded sheets" : source->second));
+    // A sheet that the index could not read is named by its own load.
+    if (const std::string conventional = sheetOf(name); files::exists(conventional)) {
+        const Sheet& sheet = load(conventional);
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end())
+            return *found->second;
+    }
+    const std::string sheet = sheetHolding(name);
+    throw MissingAsset(name, fmt::format("looked for in {}", sheet.empty() ? "the installed sheets" : sheet));
+}
+
+SpriteFrame* SpriteFrameCache::findOrThrow(std::string_view name) {
+    if (const auto loose = m_looseFrames.find(name); loose != m_looseFrames.end())
+        return loose->second;
+    const std::string sheetPath = sheetHolding(name);
+    if (sheetPath.empty())
+        return nullptr;
+    const Sheet& sheet = load(sheetPath);
+    const auto frame = sheet.frames.find(name);
+    return frame == sheet.frames.end() ? nullptr : frame->second.get();
 }
 
 SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
@@ -114,7 +159,7 @@ SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
     if (files::exists(name))
         return SpriteFrame::fromFileIfPresent(name);
     const std::string sheet = sheetOf(name);
-    return files::exists(sheet) && addSheet(sheet) ? find(name) : nullptr;
+    return files::exists(sheet) && addSheetIfPresent(sheet) ? find(name) : nullptr;
 }
 
 namespace {
@@ -137,7 +182,7 @@ bool SpriteFrameCache::hasPicture(std::string_view name) {
     if (files::exists(name))
         return Image::measure(files::read(name).value_or("")).has_value();
     const std::string sheet = sheetOf(name);
-    return files::exists(sheet) && addSheet(sheet) && find(name);
+    return files::exists(sheet) && addSheetIfPresent(sheet) && find(name);
 }
 
 void SpriteFrameCache::checkPicture(std::string_view name) {

@@ -1,10 +1,13 @@
 // A picture within a texture, and the cache of named ones that sprite sheets fill. A frame never changes, so it is
-// shared freely.
+// shared freely. A frame is found by its name whether or not its sheet was added: the cache knows which installed sheet
+// holds which frame, from the sheets' property lists, and loads a sheet's texture only when one of its frames is asked
+// for.
 #pragma once
 
 #include "engine/render/Texture.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,8 @@ struct SpriteFrame : Object {
     SpriteFrame(Texture& source, Rect part, Point partOffset, Size fullSize)
         : texture(&source), rect(part), offset(partOffset), size(fullSize) {}
 
-    // A whole picture file, through the texture cache. Never null: throws MissingAsset when it is missing.
-    static SpriteFrame* fromFile(std::string_view path);
+    // A whole picture file, through the texture cache. Throws MissingAsset when it is missing.
+    static SpriteFrame& fromFile(std::string_view path);
 
     // The same, for a picture that the caller can do without: null, with an error in the log, when it is missing.
     static SpriteFrame* fromFileIfPresent(std::string_view path);
@@ -37,9 +40,12 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& shared();
 
-    // Repeats are cheap and not counted. Where two sheets hold one name, the one added last gives it. False, with an
-    // error in the log, when the sheet is missing or malformed.
-    bool addSheet(std::string_view plistPath);
+    // Repeats are cheap and not counted. Where two sheets hold one name, the one added last gives it. Throws
+    // MissingAsset, naming the plist or its picture, when the sheet is missing or malformed.
+    void addSheet(std::string_view plistPath);
+
+    // The same for a sheet that the caller can do without: false, with an error in the log.
+    bool addSheetIfPresent(std::string_view plistPath);
 
     // Lets go of the sheet's frames and texture. If one of its frames is asked for after all, it is loaded again.
     void removeSheet(std::string_view plistPath);
@@ -48,11 +54,12 @@ public:
     void add(std::string name, SpriteFrame* frame);
     void remove(const std::string& name) { m_looseFrames.erase(name); }
 
-    // Null when no sheet ever held the name.
+    // Null when no sheet that was added or is installed holds the name, or, with an error in the log, when the sheet
+    // that holds it cannot be loaded.
     SpriteFrame* find(std::string_view name);
 
-    // The same for a frame that has to be there: throws MissingAsset, naming the frame and the sheet that it was looked
-    // for in, when no loaded sheet has it.
+    // The same for a frame that has to be there: throws MissingAsset, naming the sheet or its picture when they cannot
+    // be loaded, and otherwise the frame and the sheet that it was looked for in.
     SpriteFrame& frame(std::string_view name);
 
     // For names in data files: a frame, if need be from the sheet named after its folder ("img/Common.plist" for
@@ -81,10 +88,17 @@ private:
         ByName<Ref<SpriteFrame>> frames;
     };
 
-    const Sheet* load(std::string_view plistPath);
+    const Sheet& load(std::string_view plistPath);
+    // Null when no sheet holds the name; throws MissingAsset when the one that does cannot be loaded.
+    SpriteFrame* findOrThrow(std::string_view name);
+
+    // The sheet that was added last with the frame, or else the installed sheet that holds it; empty for none.
+    std::string sheetHolding(std::string_view name);
+    const ByName<std::string>& installedSheets();
 
     ByName<Sheet> m_sheets;
     ByName<std::string> m_sheetOfFrame;
+    std::optional<ByName<std::string>> m_installedSheetOfFrame; // Read when first needed.
     ByName<Ref<SpriteFrame>> m_looseFrames;
 };
 

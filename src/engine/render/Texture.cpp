@@ -18,9 +18,11 @@ struct Texture::Decoding {
 };
 
 Texture* Texture::fromFile(std::string_view path, float density) {
-    const auto bytes = files::readRequired(path);
-    if (!bytes)
+    const auto bytes = files::read(path);
+    if (!bytes) {
+        log::error("{}: cannot be read", path);
         return nullptr;
+    }
     const auto size = Image::measure(*bytes);
     if (!size) {
         log::error("{}: not a picture that a texture can hold", path);

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
 
@@ -9,7 +10,13 @@ TextureCache& TextureCache::shared() {
     return singleton<TextureCache>();
 }
 
-Texture* TextureCache::load(std::string_view path, float density) {
+Texture& TextureCache::load(std::string_view path, float density) {
+    if (Texture* texture = loadIfPresent(path, density))
+        return *texture;
+    throw MissingAsset(path, "no picture that a texture can hold");
+}
+
+Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
     if (Texture* cached = find(path))
         return cached;
 

@@ -14,8 +14,11 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // Null, with an error in the log, when the file is missing or no picture.
-    Texture* load(std::string_view path, float density = kAssetDensity);
+    // Throws MissingAsset when the file is missing or no picture.
+    Texture& load(std::string_view path, float density = kAssetDensity);
+
+    // The same for a picture that the caller can do without: null, with an error in the log.
+    Texture* loadIfPresent(std::string_view path, float density = kAssetDensity);
 
     // For a texture that no file holds. It takes the place of one of the same name.
     void add(std::string name, Texture& texture);

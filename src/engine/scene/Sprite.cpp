@@ -24,36 +24,45 @@ Sprite* Sprite::fromFile(std::string_view path) {
 }
 
 Sprite* Sprite::fromFrame(std::string_view frameName) {
-    return fromFrame(&SpriteFrameCache::shared().frame(frameName));
+    return fromFrame(SpriteFrameCache::shared().frame(frameName));
+}
+
+Sprite* Sprite::fromFrame(SpriteFrame& frame) {
+    auto* sprite = make<Sprite>();
+    sprite->setFrame(frame);
+    return sprite;
 }
 
 Sprite* Sprite::fromFileIfPresent(std::string_view path) {
-    return fromFrame(SpriteFrame::fromFileIfPresent(path));
+    return fromFrameIfPresent(SpriteFrame::fromFileIfPresent(path));
 }
 
-Sprite* Sprite::fromFrame(SpriteFrame* frame) {
-    auto* sprite = make<Sprite>();
-    return sprite->setFrame(frame) ? sprite : nullptr;
+Sprite* Sprite::fromFrameIfPresent(SpriteFrame* frame) {
+    return frame ? fromFrame(*frame) : nullptr;
 }
 
 Sprite* Sprite::fromTexture(Texture* texture) {
-    return texture ? fromFrame(make<SpriteFrame>(*texture)) : nullptr;
+    return texture ? fromFrame(*make<SpriteFrame>(*texture)) : nullptr;
 }
 
 Sprite::Sprite() {
     setAnchor(kAnchorCenter);
 }
 
-bool Sprite::setFrame(SpriteFrame* frame) {
+void Sprite::setFrame(SpriteFrame& frame) {
+    m_frame = &frame;
+    setContentSize(frame.size);
+}
+
+bool Sprite::setFrameIfPresent(SpriteFrame* frame) {
     if (!frame)
         return false;
-    m_frame = frame;
-    setContentSize(frame->size);
+    setFrame(*frame);
     return true;
 }
 
 void Sprite::setFrame(std::string_view frameName) {
-    setFrame(&SpriteFrameCache::shared().frame(frameName));
+    setFrame(SpriteFrameCache::shared().frame(frameName));
 }
 
 void Sprite::setFile(std::string_view path) {
@@ -61,16 +70,16 @@ void Sprite::setFile(std::string_view path) {
 }
 
 bool Sprite::setFileIfPresent(std::string_view path) {
-    return setFrame(SpriteFrame::fromFileIfPresent(path));
+    return setFrameIfPresent(SpriteFrame::fromFileIfPresent(path));
 }
 
 bool Sprite::setTexture(Texture* texture) {
-    return texture && setFrame(make<SpriteFrame>(*texture));
+    return setFrameIfPresent(texture ? make<SpriteFrame>(*texture) : nullptr);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
     if (texture())
-        setFrame(make<SpriteFrame>(*texture(), rect));
+        setFrame(*make<SpriteFrame>(*texture(), rect));
     else
         setContentSize(rect.size);
 }

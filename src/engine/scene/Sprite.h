@@ -16,22 +16,24 @@ public:
     // Never null.
     static Sprite* fromFile(std::string_view path);
     static Sprite* fromFrame(std::string_view frameName);
+    static Sprite* fromFrame(SpriteFrame& frame);
 
     // Null, with an error in the log, when the file is missing.
     static Sprite* fromFileIfPresent(std::string_view path);
 
     // Null when the frame or the texture is.
-    static Sprite* fromFrame(SpriteFrame* frame);
+    static Sprite* fromFrameIfPresent(SpriteFrame* frame);
     static Sprite* fromTexture(Texture* texture);
 
     // An empty sprite, which shows nothing.
     Sprite();
 
     void setFrame(std::string_view frameName);
+    void setFrame(SpriteFrame& frame);
     void setFile(std::string_view path);
 
     // These leave the sprite as it is, and answer false, when there is no such picture.
-    bool setFrame(SpriteFrame* frame);
+    bool setFrameIfPresent(SpriteFrame* frame);
     bool setFileIfPresent(std::string_view path);
     bool setTexture(Texture* texture);
 

@@ -50,9 +50,11 @@ BitmapFont* BitmapFont::load(std::string_view path) {
     if (const auto known = loaded.find(path); known != loaded.end())
         return known->second;
 
-    const auto text = files::readRequired(path);
-    if (!text)
+    const auto text = files::read(path);
+    if (!text) {
+        log::error("{}: cannot be read", path);
         return nullptr;
+    }
     auto* font = make<BitmapFont>();
     if (!font->parse(*text, path.substr(0, path.rfind('/') + 1))) {
         log::error("{}: not a readable bitmap font", path);
@@ -63,7 +65,7 @@ BitmapFont* BitmapFont::load(std::string_view path) {
 }
 
 BitmapFont* BitmapFont::fromCharMap(std::string_view path, Size cell, char32_t first) {
-    Texture* texture = TextureCache::shared().load(path);
+    Texture* texture = TextureCache::shared().loadIfPresent(path);
     if (!texture || Rect{{}, cell}.empty())
         return nullptr;
 
@@ -97,7 +99,7 @@ bool BitmapFont::parse(std::string_view text, std::string_view folder) {
             m_lineHeight = record.points("lineHeight");
             m_ascent = record.points("base");
         } else if (record.kind() == "page") {
-            m_texture = TextureCache::shared().load(std::string(folder).append(record.text("file")));
+            m_texture = TextureCache::shared().loadIfPresent(std::string(folder).append(record.text("file")));
         } else if (record.kind() == "char") {
             const auto character = numberFromString<unsigned>(record.text("id"));
             if (!character || !m_texture)

@@ -15,14 +15,18 @@ constexpr float kBoldSpread = 0.016f;
 
 Label* Label::create(std::string_view text, std::string_view font, float fontSize) {
     auto* label = make<Label>();
-    if (!label->setFont(font))
-        return nullptr;
+    label->setFont(font);
     label->setFontSize(fontSize);
     label->setString(text);
     return label;
 }
 
-bool Label::setFont(std::string_view font) {
+void Label::setFont(std::string_view font) {
+    m_typeface = &Typeface::load(font);
+    layOut();
+}
+
+bool Label::setFontIfPresent(std::string_view font) {
     const Typeface* typeface = Typeface::find(font);
     if (!typeface)
         return false;

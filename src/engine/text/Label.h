@@ -14,12 +14,15 @@ class Label : public LabelBase {
 public:
     static constexpr float kDefaultFontSize = 24;
 
-    // `font` is an asset path, or a family name; every family, and the empty name, is the text font. Null, with an
-    // error in the log, when the file is no font.
+    // `font` is an asset path, or a family name; every family, and the empty name, is the text font. Never null:
+    // throws MissingAsset when the file is missing, cut short or no font.
     static Label* create(std::string_view text, std::string_view font, float fontSize);
 
-    // False, and no change, when the file is no font. A label without a font shows nothing.
-    bool setFont(std::string_view font);
+    // Throws MissingAsset, and changes nothing, when the file is no font. A label without a font shows nothing.
+    void setFont(std::string_view font);
+
+    // The same for a font that the label can do without: false, with an error in the log, and no change.
+    bool setFontIfPresent(std::string_view font);
     void setFontSize(float size);
     float fontSize() const { return m_fontSize; }
 

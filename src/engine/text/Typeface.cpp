@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 
@@ -41,21 +42,20 @@ public:
 
     FT_Library handle() const { return m_library; }
 
-    const Typeface* open(std::string_view path) {
+    const Typeface& open(std::string_view path) {
         if (const auto known = m_typefaces.find(path); known != m_typefaces.end())
-            return &known->second;
+            return known->second;
 
         FT_Face face = nullptr;
-        if (!reachesItsLastTable(path)) {
-            log::error("{}: the font is cut short", path);
-            return nullptr;
-        }
+        if (!reachesItsLastTable(path))
+            throw MissingAsset(path, "the font is cut short");
         if (FT_New_Face(m_library, files::resolve(path).c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
-            log::error("{}: not a readable font", path);
-            return nullptr;
+            if (face)
+                FT_Done_Face(face);
+            throw MissingAsset(path, "not a readable font");
         }
-        const Typeface* fallback = path == kTextFont ? nullptr : open(kTextFont);
-        return &m_typefaces.try_emplace(std::string(path), face, fallback).first->second;
+        const Typeface* fallback = path == kTextFont ? nullptr : &open(kTextFont);
+        return m_typefaces.try_emplace(std::string(path), face, fallback).first->second;
     }
 
 private:
@@ -104,9 +104,18 @@ void paintStroke(FT_Glyph glyph, float radius, GlyphImage& image) {
 
 } // namespace
 
-const Typeface* Typeface::find(std::string_view name) {
+const Typeface& Typeface::load(std::string_view name) {
     const bool isFamily = name.find('.') == name.npos;
     return singleton<TypefaceLibrary>().open(isFamily ? kTextFont : name);
+}
+
+const Typeface* Typeface::find(std::string_view name) {
+    try {
+        return &load(name);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return nullptr;
+    }
 }
 
 float Typeface::ascent() const {

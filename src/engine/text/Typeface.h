@@ -25,7 +25,11 @@ struct GlyphImage {
 
 class Typeface {
 public:
-    // `name` is an asset path, or a family name if it has no extension. Null and an error if the file is no font.
+    // `name` is an asset path, or a family name if it has no extension. Throws MissingAsset when the file is missing,
+    // cut short or no font.
+    static const Typeface& load(std::string_view name);
+
+    // The same, for a font that the caller can do without: null, with an error in the log.
     static const Typeface* find(std::string_view name);
 
     Typeface(FT_FaceRec_* face, const Typeface* fallback) : m_face(face), m_fallback(fallback) {}

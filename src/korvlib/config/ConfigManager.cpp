@@ -7,7 +7,10 @@
 namespace Korvlib {
 
 std::string FileHelper::readAllContent(std::string_view path) {
-    return engine::files::readRequired(path).value_or("");
+    if (auto text = engine::files::read(path))
+        return *std::move(text);
+    engine::log::error("{}: cannot be read", path);
+    return "";
 }
 
 ConfigManager& ConfigManager::sharedConfigManager() {

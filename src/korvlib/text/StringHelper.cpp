@@ -23,7 +23,8 @@ StringHelper& StringHelper::sharedStringHelper() {
 }
 
 StringHelper::StringHelper() {
-    const engine::Plist table = engine::Plist::load(kTableFile);
+    // Read by every screen, even the tip that says a file is missing: without it each text shows its key.
+    const engine::Plist table = engine::Plist::loadIfPresent(kTableFile);
     for (const auto& [key, text] : table.members())
         m_table.emplace(key, text.asString());
 }

@@ -47,8 +47,8 @@ void PetBodySprite::onNodeLoaded(Node*) {
 void PetBodySprite::setData(_pet_id pet) {
     m_petId = pet;
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    frames.addSheet(kPetsSheet);
-    setFrame(frames.find(PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet).resource));
+    frames.addSheetIfPresent(kPetsSheet);
+    setFrameIfPresent(frames.find(PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet).resource));
 }
 
 void PetBodySprite::playEffect(std::string_view armature, Point anchor, Point position, int zOrder, int tag) {
@@ -108,14 +108,14 @@ void PetArmature::restartAnimation() {
     removeChildByTag(kBubbleTag);
 
     auto* bubble = make<Sprite>();
-    bubble->setFrame(m_bubble.get());
+    bubble->setFrame(*m_bubble);
     bubble->setAnchor({0.5f, 0});
     bubble->setPosition({0, contentSize().height - anchorInPoints().y});
     bubble->setScale(kBubbleShrunkScale);
     addChild(bubble, kBubbleZOrder, kBubbleTag);
 
     auto* icon = make<Sprite>();
-    icon->setFrame(iconFrame->second.get());
+    icon->setFrame(*iconFrame->second);
     icon->setPosition(bubble->contentSize().center());
     icon->setVisible(false);
     bubble->addChild(icon, 0, kBubbleTag);
@@ -134,7 +134,7 @@ void PetArmature::restartAnimation() {
 
 void PetArmature::showTips(Sprite& icon) {
     m_status = Korvlib::Random::getRandomValue(std::vector{PetArmatureStatus::LevelUp, PetArmatureStatus::Hungry});
-    icon.setFrame(m_icons.at(m_status).get());
+    icon.setFrame(*m_icons.at(m_status));
     icon.setVisible(true);
 }
 

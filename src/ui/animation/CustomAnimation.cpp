@@ -88,7 +88,7 @@ FrameData parseFrameData(const Json& json, FrameData frame) {
 }
 
 Sprite* createWithFirstFrame(const FrameData& frame) {
-    Sprite* sprite = Sprite::fromFrame(SpriteFrameCache::shared().find(frame.frameSrc));
+    Sprite* sprite = Sprite::fromFrameIfPresent(SpriteFrameCache::shared().find(frame.frameSrc));
     if (sprite) {
         sprite->setPosition(frame.position);
         sprite->setOpacity(static_cast<std::uint8_t>(frame.transparency));

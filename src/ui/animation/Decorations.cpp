@@ -25,7 +25,7 @@ float randomTenths(int first, int last) {
 // Adds a sprite at the right end of a row, which grows to hold it.
 Sprite& append(Node& row, SpriteFrame* frame, float gap) {
     auto* sprite = make<Sprite>();
-    sprite->setFrame(frame);
+    sprite->setFrameIfPresent(frame);
     sprite->setAnchor({});
     sprite->setPositionX(row.children().empty() ? 0 : std::trunc(row.contentSize().width + gap));
     row.addChild(sprite);

@@ -95,7 +95,7 @@ void DigitalHeartBeatAction::stop() {
 
 void ChangeFrameAction::update(float) {
     if (auto* sprite = dynamic_cast<Sprite*>(target()))
-        sprite->setFrame(SpriteFrameCache::shared().find(m_frameName));
+        sprite->setFrameIfPresent(SpriteFrameCache::shared().find(m_frameName));
 }
 
 Action* ChangeFrameAction::copy() const {

@@ -31,7 +31,7 @@ constexpr int kTipZOrder = 10000;
 // box's picture (named in the log) a plain box of its colour stands in, rather than no scene at all.
 Node* tipBox() {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    frames.addSheet(kCommonSheet);
+    frames.addSheetIfPresent(kCommonSheet);
     if (frames.find(kBoxFrame))
         return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
     log::error("{}: the tips' box is missing from {}", kBoxFrame, kCommonSheet);

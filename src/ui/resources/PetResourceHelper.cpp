@@ -26,7 +26,7 @@ const char* nameAt(std::span<const char* const> names, int index) {
 }
 
 std::string petFrameName(_pet_id pet, std::string_view suffix) {
-    engine::SpriteFrameCache::shared().addSheet(kPetsSheet);
+    engine::SpriteFrameCache::shared().addSheetIfPresent(kPetsSheet);
     const char* name = nameAt(kPets, static_cast<int>(pet));
     return name ? fmt::format("img/Pets/pet_{}{}.png", name, suffix) : "";
 }
@@ -38,7 +38,8 @@ PetResourceHelper& PetResourceHelper::sharedPetResourceHelper() {
 }
 
 PetResourceHelper::PetResourceHelper() {
-    const engine::Plist file = engine::Plist::load("conf/pet/pet_resource.plist");
+    // Without it no pet is known, and the screens that show pets show none.
+    const engine::Plist file = engine::Plist::loadIfPresent("conf/pet/pet_resource.plist");
     for (const engine::Plist& entry : file.elements()) {
         const auto id = static_cast<_pet_id>(entry["petId"].asInt());
         m_pets.emplace(id, Data::PetItem{.id = id,
@@ -91,7 +92,7 @@ Data::PetItem PetResourceHelper::getPetBaseInfo(_pet_id pet) const {
 }
 
 std::string PetFoodResourceHelper::getFrameName(_pet_food_id food) {
-    engine::SpriteFrameCache::shared().addSheet(kPetFoodsSheet);
+    engine::SpriteFrameCache::shared().addSheetIfPresent(kPetFoodsSheet);
     const char* name = nameAt(kFoods, static_cast<int>(food) - static_cast<int>(_pet_food_id::Strawberry));
     return name ? fmt::format("img/PetFoods/food_{}.png", name) : "";
 }

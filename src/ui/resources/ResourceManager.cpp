@@ -128,7 +128,7 @@ void ResourceManager::loadSFX(const std::string& name) {
 }
 
 bool ResourceUtils::loadArmature(const std::string& name) {
-    return ArmatureCache::shared().add(name);
+    return ArmatureCache::shared().addIfPresent(name);
 }
 
 void ResourceUtils::unloadArmature(const std::string& name) {
@@ -136,7 +136,7 @@ void ResourceUtils::unloadArmature(const std::string& name) {
 }
 
 bool ResourceUtils::loadTexturePacker(const std::string& file) {
-    return SpriteFrameCache::shared().addSheet(file);
+    return SpriteFrameCache::shared().addSheetIfPresent(file);
 }
 
 void ResourceUtils::unloadTexturePacker(const std::string& file) {
@@ -144,7 +144,7 @@ void ResourceUtils::unloadTexturePacker(const std::string& file) {
 }
 
 bool ResourceUtils::loadImage(const std::string& file) {
-    return TextureCache::shared().load(file) != nullptr;
+    return TextureCache::shared().loadIfPresent(file) != nullptr;
 }
 
 void ResourceUtils::unloadImage(const std::string& file) {

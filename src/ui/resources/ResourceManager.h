@@ -42,9 +42,9 @@ public:
     // Also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig loadResource(std::string_view file);
 
-    // The same for a screen that cannot do without them: throws engine::MissingAsset for the file, or for the first of its
-    // armatures, pictures and sheets, that is missing. What was there is loaded all the same, and unloading the file
-    // unloads it; the ambience is left as it was.
+    // The same for a screen that cannot do without them: throws engine::MissingAsset for the file, or for the first of
+    // its armatures, pictures and sheets, that is missing. What was there is loaded all the same, and unloading the
+    // file unloads it; the ambience is left as it was.
     static Model::ResourceConfig requireResource(std::string_view file);
     static void unloadResource(std::string_view file);
 

@@ -20,7 +20,7 @@ NineSlice* commonSlice(std::string_view frameName, const Rect& stretchedPart) {
 
 Label* textLabel(std::string_view text, float fontSize, Color color) {
     auto* label = make<Label>();
-    label->setFont(kTextFont);
+    label->setFontIfPresent(kTextFont);
     label->setFontSize(fontSize);
     label->setColor(color);
     label->setString(text);

@@ -78,9 +78,9 @@ Node* makePiece(const std::string& piece, Color textColor) {
     // A text comes at any time, from the server too: an emote whose picture is missing is shown as its code.
     if (const Emote* emote = emoteAtStartOf(piece)) {
         SpriteFrameCache& frames = SpriteFrameCache::shared();
-        frames.addSheet(emote->sheet);
+        frames.addSheetIfPresent(emote->sheet);
         if (SpriteFrame* frame = frames.find(emote->frame))
-            return Sprite::fromFrame(frame);
+            return Sprite::fromFrame(*frame);
         log::error("{} is missing from {}: the emote is shown as text", emote->frame, emote->sheet);
     }
     return textLabel(piece, kFontSize, textColor);

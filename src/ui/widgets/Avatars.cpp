@@ -26,7 +26,7 @@ void showFace(Sprite& sprite, const std::string& frameName) {
     if (frameName.empty())
         return;
     if (SpriteFrame* face = SpriteFrameCache::shared().find(frameName))
-        sprite.setFrame(face);
+        sprite.setFrame(*face);
     else
         log::error("The pet's face {} is left out: it is missing", frameName);
 }

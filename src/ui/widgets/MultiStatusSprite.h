@@ -22,7 +22,7 @@ public:
         m_status = status;
         const auto entry = m_statusFrames.find(status);
         kv::check(entry != m_statusFrames.end(), "status frame not found");
-        setVisible(setFrame(entry->second));
+        setVisible(setFrameIfPresent(entry->second));
     }
 
     Status getStatus() const { return m_status; }

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/Allocations.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -202,8 +203,9 @@ TEST_F(Armatures, OutliveTheirFileWhichReturnsOnDemand) {
     EXPECT_THAT(pixel(kChest), Near(test::kRed));
 
     EXPECT_NE(Armature::create("block"), nullptr);
+    EXPECT_EQ(test::refusedFile([] { Armature::create("stranger"); }), "stranger");
     test::expectError("stranger");
-    EXPECT_EQ(Armature::create("stranger"), nullptr);
+    EXPECT_EQ(Armature::createIfPresent("stranger"), nullptr);
 }
 
 TEST_F(Armatures, AMissingMovementChangesNothing) {
@@ -215,7 +217,7 @@ TEST_F(Armatures, AMissingMovementChangesNothing) {
     EXPECT_EQ(animation().movementName(), "idle");
 }
 
-TEST_F(Armatures, AFaultyFileIsRefusedByName) {
+TEST_F(Armatures, AFaultyOrAbsentFileIsRefusedByName) {
     const std::pair<std::string_view, std::string_view> damage[] = {
         {"</armatures>", ""},           {"parent=\"-1\"", "parent=\"0\""},
         {"frame=\"red", "frame=\"rod"}, {"track bone=\"0", "track bone=\"7"},
@@ -226,11 +228,11 @@ TEST_F(Armatures, AFaultyFileIsRefusedByName) {
     for (const auto& [sound, faulty] : damage) {
         const std::string base = fmt::format("faulty{}", ++number);
         writeRig(base, std::string(kRig).replace(kRig.find(sound), sound.size(), faulty));
-        test::expectError(base + ".xml");
-        EXPECT_FALSE(ArmatureCache::shared().add(base)) << faulty;
+        EXPECT_EQ(test::refusedFile([&] { ArmatureCache::shared().add(base); }), base + ".xml") << faulty;
     }
+    EXPECT_EQ(test::refusedFile([] { ArmatureCache::shared().add("absent"); }), "absent.plist");
     test::expectError("absent.plist");
-    EXPECT_FALSE(ArmatureCache::shared().add("absent"));
+    EXPECT_FALSE(ArmatureCache::shared().addIfPresent("absent"));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(ControlsTest, NineSliceKeepsItsBordersAndTheMarginThatTheSheetTrimmed) {
 }
 
 TEST_F(ControlsTest, MirroredGaugeFillsAnticlockwiseAndItsKnobFollows) {
-    auto& gauge = add<DialGauge>(*Sprite::fromFrame(solidFrame(kRed, 100, 100)),
+    auto& gauge = add<DialGauge>(*Sprite::fromFrame(*solidFrame(kRed, 100, 100)),
                                  *make<RadialProgress>(solidFrame(kGreen, 100, 100)), *make<Sprite>());
     gauge.setPosition(kOn);
     gauge.setValue(0.25f);
@@ -157,7 +157,7 @@ struct EditBoxTest : test::ScreenTest {
     }
     ~EditBoxTest() override { input.setFocusListener({}); }
 
-    EditBox& box = add<EditBox>(Size{200, 50}, NineSlice::fromFrame(solidFrame(kBlue)));
+    EditBox& box = add<EditBox>(Size{200, 50}, NineSlice::fromFrame(*solidFrame(kBlue)));
     TextInput& input = TextInput::shared();
     std::vector<std::string> returned;
     std::optional<Rect> keyboardArea;

@@ -1,5 +1,6 @@
 #include "engine/io/Plist.h"
 
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,19 @@ TEST(Plist, ReadsEveryKindOfValueAndToleratesWhatIsAbsent) {
     EXPECT_EQ(root["absent"].asInt(7), 7);
 }
 
-TEST(Plist, AMalformedFileIsAnError) {
-    test::expectError("not a property list");
-    EXPECT_FALSE(Plist::load(test::writeFile("bad.plist", "<plist><dict></plist>").string()));
+TEST(Plist, AnAbsentMalformedOrCutFileIsRefusedByName) {
+    const std::string sound = R"(<plist><dict><key>a</key><integer>1</integer></dict></plist>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"absent.plist", ""},
+        {test::writeFile("bad.plist", "<plist><dict></plist>").string(), ""},
+        {test::writeFile("cut.plist", sound.substr(0, sound.size() / 2)).string(), ""},
+        {test::writeFile("sound.plist", sound).string(), "it loads"},
+    };
+    for (const auto& [file, refusal] : cases)
+        EXPECT_EQ(test::refusedFile([&] { Plist::load(file); }), refusal.empty() ? file : refusal);
+
+    test::expectError("absent.plist");
+    EXPECT_FALSE(Plist::loadIfPresent("absent.plist"));
 }
 
 TEST(Plist, GeometryOfAnotherShapeIsZero) {

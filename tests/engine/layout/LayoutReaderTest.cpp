@@ -240,9 +240,11 @@ TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {
     };
     const Fault faults[] = {
         {R"(<sprite image="img/none/a.png"/>)", "img/none/a.png is missing", ""},
-        {R"(<node sheets="img/none.plist"/>)", "img/none.plist is missing", "img/none.plist"},
+        {R"(<node sheets="img/none.plist"/>)", "img/none.plist is missing", ""},
         {R"(<label font="fonts/none.fnt"/>)", "fonts/none.fnt is missing", "fonts/none.fnt"},
-        {R"(<particles file="img/none.plist"/>)", "img/none.plist is missing", "img/none.plist"},
+        {R"(<label font="fonts/none.ttf"/>)", "fonts/none.ttf is missing", ""},
+        {R"(<particles file="img/none.plist"/>)", "img/none.plist is missing", ""},
+        {R"(<armature file="armature/none" name="a"/>)", "armature/none.plist is missing", ""},
     };
     for (const auto& [element, refusal, logged] : faults) {
         if (*logged)

@@ -58,8 +58,6 @@ TEST_F(ParticleSystemTest, FaultyFileIsRefusedNamingTheFileAtFault) {
                                        {"<key>texture</key><string>none.png</string>", "none.png"},
                                        {"<key>colors</key><string>green</string>", "sparks.plist"},
                                        {"<key>", "sparks.plist"}}) {
-        if (std::string_view(fault) == "<key>")
-            test::expectError("sparks.plist");
         try {
             load(fault);
             ADD_FAILURE() << fault << " made particles";

@@ -178,7 +178,7 @@ TEST_F(DrawingTest, CoveredScenesLetTheirPicturesGoUntilTheyAreDrawnAgain) {
     flag().save(scratchFolder() / "shown.png");
     Image(50, 50, kGreen).save(scratchFolder() / "ahead.png");
     scene().addChild(atOrigin(Sprite::fromFile((scratchFolder() / "shown.png").string())));
-    const Ref<Texture> ahead = TextureCache::shared().load((scratchFolder() / "ahead.png").string());
+    const Ref<Texture> ahead = &TextureCache::shared().load((scratchFolder() / "ahead.png").string());
     const auto drawFor = [this](float seconds) {
         for (float left = seconds; left > 0; left -= kFrameSeconds) {
             frames();

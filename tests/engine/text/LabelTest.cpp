@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "support/Allocations.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -156,10 +157,8 @@ TEST_F(LabelTest, CharacterMapCountsCellsFromItsFirstCharacter) {
 
 TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     const std::string garbage = "char id=x\ncommon";
-    for (const std::string& font : {std::string("none.ttf"), test::writeFile("bad.ttf", garbage).string()}) {
-        test::expectError(font);
-        EXPECT_EQ(Label::create("a", font, 20), nullptr);
-    }
+    for (const std::string& font : {std::string("none.ttf"), test::writeFile("bad.ttf", garbage).string()})
+        EXPECT_EQ(test::refusedFile([&] { Label::create("a", font, 20); }), font);
     for (const std::string& font : {std::string("none.fnt"), test::writeFile("bad.fnt", garbage).string()}) {
         test::expectError(font);
         try {

@@ -194,7 +194,7 @@ TEST_P(DamagedWidgets, AreNotMadeAndTheLogNamesThePicture) {
     const DamagedWidget& damage = GetParam();
     replaceInAsset(damage.sheet, fmt::format("<key>{}<", damage.frame), fmt::format("<key>_{}<", damage.frame));
     engine::SpriteFrameCache::shared().removeSheet(damage.sheet);
-    ASSERT_TRUE(engine::SpriteFrameCache::shared().addSheet(damage.sheet));
+    ASSERT_NO_THROW(engine::SpriteFrameCache::shared().addSheet(damage.sheet));
     test::expectError(damage.frame);
 
     // Refused by the widget's own loads, and logged where the game catches that.

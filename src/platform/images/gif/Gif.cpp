@@ -110,7 +110,7 @@ bool CacheGif::init(std::string_view bytes, const std::string& path) {
         return false;
     if (m_frames.size() > 1)
         scheduleUpdate();
-    return setFrame(m_frames.front().spriteFrame.get());
+    return setFrameIfPresent(m_frames.front().spriteFrame.get());
 }
 
 // A frame whose picture cannot be made fails the whole file.
@@ -153,7 +153,7 @@ void CacheGif::updateGif(unsigned milliseconds) {
     for (const GifSprieFrame& frame : m_frames) {
         end += frame.duration;
         if (end >= m_clock) {
-            setFrame(frame.spriteFrame.get());
+            setFrameIfPresent(frame.spriteFrame.get());
             return;
         }
     }

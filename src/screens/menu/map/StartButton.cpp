@@ -32,19 +32,19 @@ void StartButton::onNodeLoaded(Node*) {
 }
 
 void StartButton::setLeft() {
-    setFrame(m_pictures.left.get());
+    setFrame(*m_pictures.left);
 }
 
 void StartButton::setRight() {
-    setFrame(m_pictures.right.get());
+    setFrame(*m_pictures.right);
 }
 
 void StartButton::setTextStart() {
-    m_text->setFrame(m_pictures.start.get());
+    m_text->setFrame(*m_pictures.start);
 }
 
 void StartButton::setTextContinue() {
-    m_text->setFrame(m_pictures.resume.get());
+    m_text->setFrame(*m_pictures.resume);
 }
 
 void StartButton::showBuff(std::string_view text) {

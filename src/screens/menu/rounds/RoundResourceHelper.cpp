@@ -43,7 +43,7 @@ RoundResourceHelper& RoundResourceHelper::getInstance() {
 }
 
 RoundResourceHelper::RoundResourceHelper() {
-    engine::SpriteFrameCache::shared().addSheet("img/RoundThumb.plist");
+    engine::SpriteFrameCache::shared().addSheetIfPresent("img/RoundThumb.plist");
 }
 
 const char* RoundResourceHelper::getRoundThumbTextureName(int round) const {

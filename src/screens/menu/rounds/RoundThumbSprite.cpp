@@ -35,7 +35,7 @@ void RoundThumbSprite::setRoundInfo(const RoundEntry& entry) {
     const char* thumbnail = RoundResourceHelper::getInstance().getRoundThumbTextureName(entry.id);
     if (!thumbnail)
         return;
-    m_spriteThumb->setFrame(&engine::SpriteFrameCache::shared().picture(thumbnail));
+    m_spriteThumb->setFrame(engine::SpriteFrameCache::shared().picture(thumbnail));
     m_spriteLock->setVisible(!entry.unlocked);
     m_labelScore->setVisible(entry.score > 0);
     m_labelScore->setString(std::to_string(entry.score));

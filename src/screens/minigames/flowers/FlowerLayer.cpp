@@ -32,7 +32,7 @@ SpriteFrame* pictureOf(std::string_view name) {
 
 Sprite* spriteAt(Point position, std::string_view name) {
     auto* sprite = make<Sprite>();
-    sprite->setFrame(pictureOf(name));
+    sprite->setFrame(*pictureOf(name));
     sprite->setPosition(position);
     return sprite;
 }

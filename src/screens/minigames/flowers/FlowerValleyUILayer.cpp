@@ -9,8 +9,8 @@ using namespace engine;
 void FlowerValleyProgressBar::initSprites() {
     SpriteFrame* fill = frameOf(kFlowerValleySheet, "img/FlowerValley/progress_above.png");
     m_background = make<Sprite>();
-    m_stencil = Sprite::fromFrame(fill);
-    m_bar = Sprite::fromFrame(fill);
+    m_stencil = Sprite::fromFrame(*fill);
+    m_bar = Sprite::fromFrame(*fill);
 }
 
 void FlowerValleyUILayer::bind(LayoutBinder& layout) {

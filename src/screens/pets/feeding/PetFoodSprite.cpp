@@ -44,7 +44,7 @@ void PetFoodSprite::setData(const Client::PetFood& food) {
     m_food = food;
     const std::string frame = PetFoodResourceHelper::getFrameName(static_cast<_pet_food_id>(food.id));
     // The foods come from the configuration, which the server may bring up to date with one that has no picture here.
-    m_foodSprite->setFrame(SpriteFrameCache::shared().find(frame));
+    m_foodSprite->setFrameIfPresent(SpriteFrameCache::shared().find(frame));
     refreshUI();
 }
 
@@ -64,13 +64,10 @@ bool PetFoodSprite::isFoodFree() const {
 
 void PetFoodSprite::refreshUI() {
     const bool isFree = isFoodFree();
-    m_bgSprite->setFrame((m_isOwnerPetFood ? m_pictures.askForFriend
-                          : isFree         ? m_pictures.free
-                                           : m_pictures.priced)
-                             .get());
+    m_bgSprite->setFrame(*(m_isOwnerPetFood ? m_pictures.askForFriend : isFree ? m_pictures.free : m_pictures.priced));
 
     const bool costsDiamonds = m_food.diamond != 0;
-    m_costIconSprite->setFrame((costsDiamonds ? m_pictures.diamond : m_pictures.coin).get());
+    m_costIconSprite->setFrame(*(costsDiamonds ? m_pictures.diamond : m_pictures.coin));
     m_costLabel->setString(std::to_string(costsDiamonds ? m_food.diamond : m_food.coin));
     m_costIconSprite->setVisible(!m_isOwnerPetFood && !isFree);
     m_costLabel->setVisible(!m_isOwnerPetFood && !isFree);

@@ -96,7 +96,7 @@ void PetShopCell::setButton(bool owned) {
 }
 
 void PetShopCell::setDiscount() {
-    const bool hasDiscount = m_discountSprite->setFrame(getDiscountSprite(m_item->buyEnabled));
+    const bool hasDiscount = m_discountSprite->setFrameIfPresent(getDiscountSprite(m_item->buyEnabled));
     m_discountSprite->setVisible(hasDiscount && !m_item->owned);
 }
 

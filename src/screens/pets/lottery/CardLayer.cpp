@@ -79,7 +79,7 @@ void CardLayer::setData(const Data::GiftData& gift) {
     m_gift = gift;
     m_count->setString(fmt::format("x{}", gift.count));
     // The prizes come from the server, which may name one that has no picture here: the card then shows its count.
-    if (m_item->setFrame(SpriteFrameCache::shared().find(iconOf(gift, m_isBig))))
+    if (m_item->setFrameIfPresent(SpriteFrameCache::shared().find(iconOf(gift, m_isBig))))
         m_item->setScale(kIconWidth / m_item->contentSize().width);
 }
 

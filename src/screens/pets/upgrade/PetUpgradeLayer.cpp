@@ -115,7 +115,7 @@ void PetUpgradeLayer::updateNextLevelPlus() {
 
 void PetUpgradeLayer::updateUpdateCost() {
     const bool costsDiamonds = m_info->coinCost == 0 && m_info->diamondCost != 0;
-    m_costIcon->setFrame((costsDiamonds ? m_diamondIcon : m_coinIcon).get());
+    m_costIcon->setFrame(*(costsDiamonds ? m_diamondIcon : m_coinIcon));
     m_cost->setString(std::to_string(costsDiamonds ? m_info->diamondCost : m_info->coinCost));
 }
 

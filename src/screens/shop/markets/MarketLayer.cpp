@@ -61,13 +61,13 @@ void MarketLayer::bind(LayoutBinder& layout) {
 void MarketLayer::initTitle(MarketData::_type type) {
     switch (type) {
     case MarketData::_type::Coin:
-        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_coin.png"));
+        m_title->setFrame(engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_coin.png"));
         break;
     case MarketData::_type::Diamond:
-        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_diamond.png"));
+        m_title->setFrame(engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_diamond.png"));
         break;
     case MarketData::_type::Soap:
-        m_title->setFrame(&engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_soap.png"));
+        m_title->setFrame(engine::SpriteFrameCache::shared().picture("img/Markets/word_buy_soap.png"));
         break;
     }
 }

@@ -104,7 +104,7 @@ void LeagueLevelChangeLayer::onCupMoved() {
 
 void LeagueLevelChangeLayer::celebrate() {
     m_particleSystem->setVisible(true);
-    m_host->setFrame(m_hostsMood.get());
+    m_host->setFrame(*m_hostsMood);
     m_levelUpLayer->setVisible(true);
     float delay = 0;
     for (Sprite* character : m_bannerCharacters) {
@@ -114,7 +114,7 @@ void LeagueLevelChangeLayer::celebrate() {
 }
 
 void LeagueLevelChangeLayer::commiserate() {
-    m_host->setFrame(m_hostsMood.get());
+    m_host->setFrame(*m_hostsMood);
     m_hostSweat->runAction(act::spawn({displace(*m_hostSweat, kSweatFall), act::fadeIn(kAppearSeconds)}));
     m_levelDown->setVisible(true);
     m_levelDown->setOpacity(0);

@@ -79,7 +79,7 @@ void DailySignInGiftCell::setGift(const Data::DailySignInGift& gift) {
 
 void DailySignInGiftCell::setGiftIcon(const Data::GiftData& gift) {
     if (SpriteFrame* icon = iconOf(gift)) {
-        m_giftIcon->setFrame(icon);
+        m_giftIcon->setFrame(*icon);
         m_giftNumber->setString(std::to_string(gift.count));
     }
 }
@@ -94,7 +94,7 @@ void DailySignInGiftCell::updateGiftStatus() {
     using enum _gift_status_;
     const bool isToday = m_status == Available;
     setTouchEnable(isToday);
-    m_bgSprite->setFrame(isToday ? m_todaysBackground.get() : m_background.get());
+    m_bgSprite->setFrame(*(isToday ? m_todaysBackground : m_background));
     if (m_status < Taken || m_status > OtherDayMasked)
         return;
     m_selectedSprite->setVisible(m_status == Taken);

@@ -57,7 +57,7 @@ void TaskCell::refreshUI() {
     m_btnGetReward->setEnabled(!m_task.rewardTaken);
 
     if (engine::SpriteFrame* icon = GiftHelper::getSpriteFrame(m_task.reward))
-        m_icon->setFrame(icon);
+        m_icon->setFrame(*icon);
     if (const auto name = GiftHelper::getName(m_task.reward))
         m_content->setString(fmt::format("{}x{}", *name, m_task.reward.count));
     m_title->setString(m_task.text);

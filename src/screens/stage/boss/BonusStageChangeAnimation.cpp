@@ -26,10 +26,10 @@ BonusStageChangeAnimation::BonusStageChangeAnimation() {
     std::vector<SpriteFrame*> frames;
     frames.reserve(kFrameCount);
     for (int index = 0; index < kFrameCount; ++index)
-        frames.push_back(SpriteFrame::fromFile(fmt::format("img/GameScene/change_stage_frame_{}.png", index)));
+        frames.push_back(&SpriteFrame::fromFile(fmt::format("img/GameScene/change_stage_frame_{}.png", index)));
 
     auto* picture = make<Sprite>();
-    picture->setFrame(frames.front());
+    picture->setFrame(*frames.front());
     picture->setPosition(Utils::ScreenHelper::getCenterPoint());
     picture->runAction(act::repeatForever(act::animate(frames, kSecondsPerFrame)));
     addChild(picture);

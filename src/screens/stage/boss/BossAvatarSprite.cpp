@@ -110,7 +110,7 @@ SpriteFrame* BossAvatarSprite::faceOf(int roundIndex, _boss_status_ status) {
 }
 
 void BossAvatarSprite::changeBossStatus(_boss_status_ status) {
-    m_face->setFrame(faceOf(m_roundIndex, status));
+    m_face->setFrame(*faceOf(m_roundIndex, status));
 }
 
 void BossAvatarSprite::shake(_game_gender from) {

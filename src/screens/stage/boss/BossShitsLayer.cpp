@@ -58,7 +58,7 @@ void BossShitsLayer::checkPictures() {
 bool BossShitsLayer::init() {
     const Rect screen = ScreenHelper::getVisibleRect();
     for (const Edge& edge : kEdges) {
-        SpriteFrame* frame = SpriteFrame::fromFile(edge.frame);
+        SpriteFrame& frame = SpriteFrame::fromFile(edge.frame);
         Point place = screen.origin + Point{edge.anchor.x * screen.size.width, edge.anchor.y * screen.size.height};
         for (const int tag : {edge.tag, edge.partnerTag}) {
             Sprite* strip = Sprite::fromFrame(frame);

@@ -16,8 +16,8 @@ constexpr const char* kPlayerInfoSheet = "img/PlayerInfo.plist";
 
 void SingleFrameProgressBar::initSprites() {
     SpriteFrame* picture = frameOf(m_sheet, m_frameName);
-    m_stencil = Sprite::fromFrame(picture);
-    m_bar = Sprite::fromFrame(picture);
+    m_stencil = Sprite::fromFrame(*picture);
+    m_bar = Sprite::fromFrame(*picture);
     m_background = make<Sprite>();
     m_background->setContentSize(m_bar->contentSize());
 }

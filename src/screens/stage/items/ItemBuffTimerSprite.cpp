@@ -39,7 +39,7 @@ bool ItemBuffTimerSprite::init(_item_id id) {
     const auto index = static_cast<std::size_t>(id);
     if (index >= kBuffs.size())
         return false;
-    setFrame(frameOf(kItemsSheet, kBuffs[index].frame));
+    setFrame(*frameOf(kItemsSheet, kBuffs[index].frame));
     m_itemId = id;
 
     const Buff& buff = kBuffs[index];

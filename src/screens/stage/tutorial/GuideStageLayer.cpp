@@ -22,8 +22,8 @@ constexpr float kFinishDelaySeconds = 0.5f;
 } // namespace
 
 bool GuideStageLayer::init(int roundIndex, const Model::ResourceConfig& config) {
-    if (!SpriteFrameCache::shared().addSheet(kGuideSheet) ||
-        !RegularStageLayer::init(Data::StageInfo(roundIndex, 0), config))
+    SpriteFrameCache::shared().addSheet(kGuideSheet);
+    if (!RegularStageLayer::init(Data::StageInfo(roundIndex, 0), config))
         return false;
     // Its steps make their tips from the same pictures, so a tutorial that could not show them does not start.
     ClickedFrameSprite* skip = ClickedFrameSprite::create("guide_skip.png");
@@ -38,7 +38,7 @@ bool GuideStageLayer::init(int roundIndex, const Model::ResourceConfig& config) 
 }
 
 void GuideStageLayer::addSpriteFrame(const std::string& path) {
-    SpriteFrameCache::shared().add(path, SpriteFrame::fromFile(path));
+    SpriteFrameCache::shared().add(path, &SpriteFrame::fromFile(path));
 }
 
 RegularPoolLayer* GuideStageLayer::createPool(_game_gender gender) {

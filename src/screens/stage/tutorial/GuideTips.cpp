@@ -55,7 +55,7 @@ GuideTips* GuideTips::create() {
 }
 
 bool GuideTips::init() {
-    setFrame(frameOf(kGuideSheet, "guide_bg.png"));
+    setFrame(*frameOf(kGuideSheet, "guide_bg.png"));
     setAnchor(kBottomCenter);
     setPosition(Utils::ScreenHelper::getBottomCenterPoint());
     const auto [width, height] = contentSize();
