@@ -11,6 +11,7 @@
 namespace engine {
 
 Armature* Armature::create(std::string_view name) {
+    ArmatureCache::shared().armature(name); // Throws for a missing or damaged file.
     return engine::create<Armature>(name);
 }
 
@@ -28,13 +29,17 @@ Armature::Armature() : m_data(makeRef<ArmatureData>()) {
 }
 
 bool Armature::init(std::string_view name) {
-    const ArmatureData& data = ArmatureCache::shared().armature(name);
-    m_data = &data;
-    for (const BoneData& bone : data.bones)
+    const ArmatureData* data = ArmatureCache::shared().find(name);
+    if (!data) {
+        log::error("No armature is named {}", name);
+        return false;
+    }
+    m_data = data;
+    for (const BoneData& bone : data->bones)
         adopt(bone);
     placeBones();
 
-    const Rect& box = data.box;
+    const Rect& box = data->box;
     setContentSize(box.size);
     if (!box.empty())
         setAnchor({-box.minX() / box.size.width, -box.minY() / box.size.height});

@@ -19,7 +19,8 @@ public:
     // The same for a figure that the caller can do without: null, with an error in the log.
     static Armature* createIfPresent(std::string_view name);
 
-    // It has no bones and no movements until init(), which is called once, and throws as create() does.
+    // It has no bones and no movements until init(), which is called once. False, with an error in the log, when no
+    // file in the ArmatureCache holds the name: the factories of derived figures give null then.
     Armature();
     virtual bool init(std::string_view name);
 

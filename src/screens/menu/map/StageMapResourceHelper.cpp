@@ -28,8 +28,8 @@ SpriteFrame* StageMapResourceHelper::frame(std::string_view name) {
 }
 
 Armature* StageMapResourceHelper::createArmature(std::string_view name) {
-    ArmatureCache::shared().add(kArmatures);
-    return Armature::create(name);
+    ArmatureCache::shared().addIfPresent(kArmatures);
+    return Armature::createIfPresent(name);
 }
 
 } // namespace UI

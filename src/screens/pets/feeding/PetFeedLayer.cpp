@@ -125,7 +125,7 @@ void PetFeedLayer::setLoveProgress(int percent) {
     if (!isFull) {
         m_loteryBtn->removeChildByTag(kLotteryGlowTag);
     } else if (!m_loteryBtn->childByTag(kLotteryGlowTag)) {
-        if (Armature* glow = Armature::create("lottery")) {
+        if (Armature* glow = Armature::createIfPresent("lottery")) {
             glow->setAnchor(kAnchorCenter);
             glow->setPosition(m_loteryBtn->contentSize().center());
             glow->animation().playByIndex(0);

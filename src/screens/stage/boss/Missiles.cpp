@@ -97,8 +97,8 @@ ColdBlast* ColdBlast::create(_game_gender pool) {
 }
 
 void ColdBlast::doAction(Point target) {
-    Armature* frost = Armature::create("icebossboss");
-    Armature* ball = Armature::create("bossice");
+    Armature* frost = Armature::createIfPresent("icebossboss");
+    Armature* ball = Armature::createIfPresent("bossice");
     if (!frost || !ball) {
         onActionEnd();
         return;

@@ -32,7 +32,7 @@ BaseCustomerSprite::~BaseCustomerSprite() {
 bool BaseCustomerSprite::init(Utils::ICustomerDelegate* delegate) {
     m_delegate = delegate;
     const std::string_view figure = figureName(m_kind);
-    m_armature = figure.empty() ? nullptr : Armature::create(figure);
+    m_armature = figure.empty() ? nullptr : Armature::createIfPresent(figure);
     if (!m_armature)
         return false;
 
@@ -147,7 +147,7 @@ void BaseCustomerSprite::listenTo(Armature& armature) {
 }
 
 Armature* BaseCustomerSprite::playEffect(std::string_view name, Point anchor, int zOrder) {
-    Armature* effect = Armature::create(name);
+    Armature* effect = Armature::createIfPresent(name);
     if (!effect)
         return nullptr;
     effect->setAnchor(anchor);

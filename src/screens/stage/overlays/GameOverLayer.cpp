@@ -22,7 +22,7 @@ GameOverLayer::GameOverLayer() : TouchBlocker(kStageOverlayPriority) {
 
 void GameOverLayer::showGameOver() {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::GameOver);
-    Armature* words = Armature::create(kGameOver);
+    Armature* words = Armature::createIfPresent(kGameOver);
     if (!words)
         return;
     words->setAnchor(kAnchor);

@@ -105,7 +105,7 @@ Armature* BasePoolLayer::getSpray() {
         return spray;
     }
 
-    Armature* spray = Armature::create("spray");
+    Armature* spray = Armature::createIfPresent("spray");
     if (!spray)
         return nullptr;
     spray->setAnchor(kSprayAnchor);

@@ -12,7 +12,7 @@ bool BathingCustomer::init(_rich_customer_type kind) {
     m_kind = kind;
     if (kind < _rich_customer_type::NormalMan || kind > _rich_customer_type::RichWoman2)
         return false;
-    m_figure = Armature::create(std::string(figureName(kind)) + "_scene");
+    m_figure = Armature::createIfPresent(std::string(figureName(kind)) + "_scene");
     if (!m_figure)
         return false;
     addChild(m_figure);

@@ -55,7 +55,7 @@ constexpr float kScoreFadeSeconds = 0.2f;
 bool CoinSprite::init(Data::_coin_type_ type) {
     const CoinLook& look = kLooks.at(static_cast<std::size_t>(type));
     m_type = type;
-    m_armature = Armature::create("bossgold");
+    m_armature = Armature::createIfPresent("bossgold");
     m_scoreSprite = Sprite::fromFrame(*frameOf(kBossSheet, look.scoreFrame));
     if (!m_armature || !m_scoreSprite)
         return false;

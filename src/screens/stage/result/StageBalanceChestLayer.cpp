@@ -92,7 +92,7 @@ void StageBalanceChestLayer::tryGuide() {
     if (!player.needGuidePickCoin())
         return;
     player.guidePickCoinFinish();
-    if (Armature* guide = Armature::create("guide")) {
+    if (Armature* guide = Armature::createIfPresent("guide")) {
         guide->animation().playByIndex(0);
         guide->setPosition(ScreenHelper::getCenterPoint());
         addChild(guide, kGuideZOrder, kGuideTag);

@@ -37,7 +37,7 @@ void GameLoadingScene::initUI() {
     text->setPosition(Utils::ScreenHelper::getRightBottomPoint() + kTextFromCorner);
     layer->addChild(text);
 
-    if (Armature* pipe = Armature::create("water_pipe")) {
+    if (Armature* pipe = Armature::createIfPresent("water_pipe")) {
         pipe->animation().playByIndex(0);
         pipe->setAnchor(kLowerRight);
         pipe->setPosition(text->position() + Point{0, text->contentSize().height + kPipeAboveText});

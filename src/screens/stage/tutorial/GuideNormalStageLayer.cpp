@@ -132,7 +132,7 @@ void GuideNormalStageLayer::letIn(Step step, NormalCustomerSprite* customer) {
 
 void GuideNormalStageLayer::guideDrag(Step step) {
     holdStage();
-    if (Armature* finger = Armature::create("arrow_finger")) {
+    if (Armature* finger = Armature::createIfPresent("arrow_finger")) {
         // It is drawn pointing to the men's pool.
         const float side = m_customer->getGender() == _game_gender::Man ? 1 : -1;
         finger->setScaleX(scaleX() * kFingerScale * side);

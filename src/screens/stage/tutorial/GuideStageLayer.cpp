@@ -94,7 +94,7 @@ void GuideStageLayer::addCustomer(BaseCustomerSprite& customer) {
 }
 
 Armature* GuideStageLayer::createTappingHand() {
-    Armature* hand = Armature::create("shouzhidianji");
+    Armature* hand = Armature::createIfPresent("shouzhidianji");
     if (hand)
         hand->animation().playByIndex(0);
     return hand;
