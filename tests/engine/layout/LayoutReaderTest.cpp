@@ -253,6 +253,43 @@ TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {
     }
 }
 
+// An armature that a layout cannot have is refused under the name of the armature's own file, and of the layout only
+// when the fault is in the layout itself.
+TEST_F(LayoutReaderTest, AnArmatureThatCannotBeLoadedNamesItsOwnFile) {
+    const std::string rig = R"(<armatures><armature name="hero" box="0 0 20 20">
+  <bone name="body" parent="-1" display="0"><display frame="rigs/hero/body.png"/></bone>
+</armature></armatures>)";
+    const std::string sheet = R"(<plist><dict><key>texture</key><string>BASE.png</string><key>frames</key><dict>
+  <key>rigs/hero/body.png</key><dict><key>rect</key><string>{{0,0},{20,20}}</string><key>offset</key>
+  <string>{0,0}</string><key>size</key><string>{20,20}</string></dict></dict></dict></plist>)";
+    for (const std::string base : {"hero", "cut", "bare"}) {
+        test::writeFile("rigs/" + base + ".xml", base == "cut" ? rig.substr(0, rig.size() / 2) : rig);
+        test::writeFile("rigs/" + base + ".plist", std::string(sheet).replace(sheet.find("BASE"), 4, base));
+        if (base != "bare")
+            Image(20, 20, test::kRed).save(test::scratchFolder() / "rigs" / (base + ".png"));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<armature file="rigs/hero" name="hero"/>)", "it loads"},
+        {R"(<armature file="rigs/none" name="hero"/>)", "rigs/none.plist"},
+        {R"(<armature file="rigs/cut" name="hero"/>)", "rigs/cut.xml"},
+        {R"(<armature file="rigs/bare" name="hero"/>)", "rigs/bare.png"},
+        {R"(<armature file="rigs/hero" name="villain"/>)", "rigs/hero.xml"},
+        {R"(<node><armature name="villain"/></node>)", "layout"}, // Without a file, the name is the layout's fault.
+    };
+    test::expectError("rigs/bare.png"); // The texture names it as it looks.
+    for (const auto& [element, refused] : cases) {
+        const std::string name = fmt::format("layout{}", ++fileCount);
+        test::writeFile(name + ".xml", element);
+        std::string named = "it loads";
+        try {
+            reader.load(name);
+        } catch (const MissingAsset& missing) {
+            named = missing.file();
+        }
+        EXPECT_EQ(named, std::string_view(refused) == "layout" ? name + ".xml" : refused) << element;
+    }
+}
+
 // So that a damaged install's log names the file that is missing, not only the name that was looked for in it.
 TEST_F(LayoutReaderTest, AMissingPictureOrStyleNamesTheFileThatShouldHoldIt) {
     std::filesystem::remove(test::scratchFolder() / "styles.xml");

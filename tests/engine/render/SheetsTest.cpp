@@ -1,0 +1,131 @@
+#include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/Refusals.h"
+#include "support/Sandbox.h"
+#include "support/ScreenTest.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+using test::refusedFile;
+
+// A sheet of one frame, 20 x 20, of the whole picture `texture` beside it.
+std::string sheetHolding(std::string_view frame, std::string_view texture) {
+    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>texture</key><string>{}</string>
+<key>frames</key><dict><key>{}</key><dict><key>rect</key><string>{{{{0,0}},{{20,20}}}}</string>
+<key>offset</key><string>{{0,0}}</string><key>size</key><string>{{20,20}}</string></dict></dict>
+</dict></plist>
+)",
+                       texture, frame);
+}
+
+void writeSheet(const std::string& plist, std::string_view frame, std::string_view texture, bool withPicture = true) {
+    test::writeFile(plist, sheetHolding(frame, texture));
+    if (withPicture)
+        Image(20, 20, test::kRed).save(test::scratchFolder() / std::filesystem::path(plist).replace_filename(texture));
+}
+
+// The installed sheets are among the game's own, which the scratch folder holds too, so the index is read from a real
+// install.
+class Sheets : public test::ScreenTest {
+protected:
+    Sheets() {
+        test::useScratchAssets();
+        writeSheet("sheets/one.plist", "one/a.png", "one.png");
+        writeSheet("sheets/two.plist", "b.png", "two.png");
+        writeSheet("sheets/lost.plist", "lost/c.png", "lost.png", false);
+        const std::string sound = sheetHolding("img/Cut/d.png", "Cut.png");
+        test::writeFile("img/Cut.plist", sound.substr(0, sound.size() / 2));
+        Image(20, 20, test::kRed).save(test::scratchFolder() / "img/Cut.png");
+    }
+};
+
+TEST_F(Sheets, AFrameFindsTheInstalledSheetThatHoldsItAndLoadsOnlyThatPicture) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    EXPECT_EQ(frames.frame("b.png").size, (Size{10, 10})); // At the density of the assets.
+    EXPECT_NE(TextureCache::shared().find("sheets/two.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().find("sheets/one.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().find("img/Common.png"), nullptr);
+
+    EXPECT_NE(Sprite::fromFrame("one/a.png"), nullptr);
+    EXPECT_NE(frames.find("img/Common/btn_ok.png"), nullptr) << "a frame of the game's own sheets";
+}
+
+// The sweep takes what the observer hears for what a place needs: the index reads every sheet, and needs none of them.
+TEST_F(Sheets, OnlyTheSheetThatAFrameNeedsIsHeardOf) {
+    std::vector<std::string> heard;
+    files::setAssetObserver([&heard](std::string_view path) { heard.emplace_back(path); });
+    SpriteFrameCache::shared().frame("b.png");
+    files::setAssetObserver({});
+    EXPECT_THAT(heard, testing::Contains("sheets/two.plist"));
+    EXPECT_THAT(heard, testing::Not(testing::Contains("sheets/one.plist")));
+}
+
+TEST_F(Sheets, AFrameWhoseSheetCannotBeLoadedNamesTheFileAtFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"lost/c.png", "sheets/lost.png"},  // The sheet's picture is missing.
+        {"img/Cut/d.png", "img/Cut.plist"}, // The sheet is cut short, so no index holds the frame.
+        {"nowhere.png", "nowhere.png"},     // No sheet holds it.
+    };
+    for (const auto& [frame, refused] : cases) {
+        EXPECT_EQ(refusedFile([&] { SpriteFrameCache::shared().frame(frame); }), refused) << frame;
+        EXPECT_EQ(refusedFile([&] { Sprite::fromFrame(frame); }), refused) << frame;
+    }
+    test::expectError("sheets/lost.png");
+    EXPECT_EQ(SpriteFrameCache::shared().find("lost/c.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::shared().find("nowhere.png"), nullptr);
+}
+
+TEST_F(Sheets, ASheetOrPictureThatIsMissingOrDamagedIsRefusedByName) {
+    test::writeFile("notes.plist", R"(<plist><dict><key>a</key><string>b</string></dict></plist>)");
+    test::writeFile("cut.png", std::string("\x89PNG\r\n", 6));
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"absent.plist", [] { SpriteFrameCache::shared().addSheet("absent.plist"); }},
+        {"img/Cut.plist", [] { SpriteFrameCache::shared().addSheet("img/Cut.plist"); }},
+        {"notes.plist", [] { SpriteFrameCache::shared().addSheet("notes.plist"); }},
+        {"sheets/lost.png", [] { SpriteFrameCache::shared().addSheet("sheets/lost.plist"); }},
+        {"absent.png", [] { TextureCache::shared().load("absent.png"); }},
+        {"cut.png", [] { TextureCache::shared().load("cut.png"); }},
+        {"cut.png", [] { SpriteFrame::fromFile("cut.png"); }},
+        {"it loads", [] { SpriteFrameCache::shared().addSheet("sheets/one.plist"); }},
+    };
+    for (const auto& [refused, load] : cases) {
+        if (refused.ends_with(".png"))
+            test::expectError(refused); // The texture names it as it looks.
+        EXPECT_EQ(refusedFile(load), refused);
+    }
+
+    // What may go without says so, and gives nothing.
+    test::expectError("absent.plist");
+    EXPECT_FALSE(SpriteFrameCache::shared().addSheetIfPresent("absent.plist"));
+    test::expectError("absent.png");
+    EXPECT_EQ(TextureCache::shared().loadIfPresent("absent.png"), nullptr);
+}
+
+// A frame given by name or by reference is shown, or the load throws; only "IfPresent" takes a frame that may be none,
+// and then the sprite keeps what it showed.
+TEST_F(Sheets, EachNameOfASpritesFrameHasOneContract) {
+    Sprite& sprite = *Sprite::fromFrame("b.png");
+    SpriteFrame* shown = sprite.frame();
+    EXPECT_FALSE(sprite.setFrameIfPresent(nullptr));
+    EXPECT_EQ(sprite.frame(), shown);
+    EXPECT_THROW(sprite.setFrame("nowhere.png"), MissingAsset);
+    EXPECT_EQ(sprite.frame(), shown);
+    EXPECT_EQ(Sprite::fromFrameIfPresent(nullptr), nullptr);
+
+    sprite.setFrame(SpriteFrameCache::shared().frame("one/a.png"));
+    EXPECT_NE(sprite.frame(), shown);
+    EXPECT_EQ(Sprite::fromFrame(*shown)->frame(), shown);
+}
+
+} // namespace
+} // namespace engine
