@@ -21,7 +21,7 @@ class Button : public Control {
 public:
     static constexpr float kDefaultPressScale = 0.94f;
 
-    // A null frame changes nothing; a frame named that no loaded sheet has throws MissingAsset.
+    // A null frame changes nothing; a frame named that no installed sheet has throws MissingAsset.
     void setBackground(ControlState state, SpriteFrame* frame);
     void setBackground(ControlState state, std::string_view frameName);
     SpriteFrame* background(ControlState state) const { return m_backgrounds[static_cast<std::size_t>(state)]; }

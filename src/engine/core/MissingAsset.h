@@ -1,6 +1,7 @@
-// What a load throws when a file that it cannot do without is missing or damaged: a layout, a picture, a sheet's frame,
-// a font, particles. Whoever shows the thing that needed it lets that thing go unshown: a scene's preparation, a pop-up
-// factory, a table's cell. A load that may give nothing instead says so in its name ("IfPresent", "find").
+// What a load throws when a file that it cannot do without is missing or damaged, of any kind: a layout, a picture, a
+// sheet or its frame, a texture, a font, particles, an armature, a property list, a file's bytes. Whoever shows the
+// thing that needed it lets that thing go unshown (a scene's preparation, a pop-up factory, a table's cell) and
+// report()s it. A load that may give nothing instead says so in its name ("IfPresent", "find").
 #pragma once
 
 #include <stdexcept>

@@ -1,6 +1,7 @@
 // A node that shows a picture, anchored at its centre. It takes the size of its frame, and keeps the frame's texture
-// alive. A picture asked for by its file or its frame's name has to be there: without it, the factories and setters
-// throw MissingAsset. Those named "IfPresent" are for a picture that the caller can do without.
+// alive. A picture asked for by its file, its frame's name or its frame has to be there: without it, the factories and
+// setters throw MissingAsset. Those named "IfPresent" are for a picture that the caller can do without, and take a
+// frame that may be null.
 #pragma once
 
 #include "engine/render/Blend.h"

@@ -63,7 +63,7 @@ Action* FrameData::getAction(const FrameData& previous) const {
     return delay > kLeastDelay ? act::wait(delay) : nullptr;
 }
 
-// A picture may be a frame of a loaded sheet, or a file.
+// A picture may be a frame of an installed sheet, or a file.
 void cachePicture(const std::string& name) {
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     if (name.empty() || cache.find(name))

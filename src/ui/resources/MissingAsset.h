@@ -1,5 +1,5 @@
-// What the loads of a screen throw when a file that it cannot do without is missing or damaged: a layout, a picture, a
-// sheet's frame, a font, particles (engine::MissingAsset). The screen then does not open. The few places that every
+// What the loads of a screen throw when a file that it cannot do without is missing or damaged: any kind of file that
+// the game installs (engine::MissingAsset). The screen then does not open. The few places that every
 // screen goes through catch it (a scene's preparation, the pop-up and widget factories, a table's cells, a stage's
 // build), log an error that names the file, and the game goes on where it was. Faults in our own code go to the error
 // hook instead.

@@ -24,7 +24,7 @@ protected:
 
 class ClickedFrameSprite : public ClickedSprite {
 public:
-    // Never null: throws MissingAsset when no loaded sheet has the frame.
+    // Never null: throws MissingAsset when no installed sheet has the frame.
     static ClickedFrameSprite* create(std::string_view frameName);
 };
 
