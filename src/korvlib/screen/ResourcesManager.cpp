@@ -126,8 +126,7 @@ std::string ResourcesManager::fillFixedName(std::string_view name, std::string_v
 
 engine::Sprite* ResourcesManager::createFixedSprite(std::string_view name, std::string_view fallback) const {
     engine::Sprite* sprite = engine::Sprite::fromFile(fillFixedName(name, fallback));
-    if (sprite)
-        sprite->setScale(engine::Director::shared().winSize().height / sprite->contentSize().height);
+    sprite->setScale(engine::Director::shared().winSize().height / sprite->contentSize().height);
     return sprite;
 }
 

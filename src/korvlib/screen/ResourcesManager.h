@@ -34,7 +34,7 @@ public:
     std::string fillFixedName(std::string_view name, std::string_view fallback) const;
     std::string fillFixedName(std::string_view name) const { return fillFixedName(name, name); }
 
-    // That picture, scaled to the design height. Null when it is missing.
+    // That picture, scaled to the design height. Never null: throws MissingAsset when it is missing.
     engine::Sprite* createFixedSprite(std::string_view name, std::string_view fallback) const;
     engine::Sprite* createFixedSprite(std::string_view name) const { return createFixedSprite(name, name); }
 

@@ -44,8 +44,6 @@ void DigitalEnlargeAndFadeOutAction::startWithTarget(Node& target) {
     if (!label || !label->parent())
         return;
     m_ghostLabel = BitmapLabel::create(label->string(), label->fontFile());
-    if (!m_ghostLabel)
-        return;
     m_ghostLabel->setPosition(centerOf(*label));
     label->parent()->addChild(m_ghostLabel);
 }

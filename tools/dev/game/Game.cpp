@@ -28,10 +28,9 @@ public:
 
 private:
     void initUI() override {
-        if (Sprite* backdrop = Sprite::fromFile("img/backdrop.jpg")) {
-            backdrop->setPosition(contentSize().center());
-            addChild(backdrop, std::numeric_limits<int>::min());
-        }
+        Sprite* backdrop = Sprite::fromFile("img/backdrop.jpg");
+        backdrop->setPosition(contentSize().center());
+        addChild(backdrop, std::numeric_limits<int>::min());
         raiseInitUIDoneEvent();
     }
 };

@@ -57,7 +57,7 @@ bool CoinSprite::init(Data::_coin_type_ type) {
     m_type = type;
     m_armature = Armature::createIfPresent("bossgold");
     m_scoreSprite = Sprite::fromFrame(*frameOf(kBossSheet, look.scoreFrame));
-    if (!m_armature || !m_scoreSprite)
+    if (!m_armature)
         return false;
 
     m_armature->setScale(look.scale);

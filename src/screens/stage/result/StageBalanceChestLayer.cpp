@@ -36,8 +36,6 @@ constexpr int kGuideTag = 18;
 
 bool StageBalanceChestLayer::init(const Data::_coin_numbers_& coins) {
     m_chest = Sprite::fromFrame(*frameOf(kBossSheet, "img/BossUI/chest_close.png"));
-    if (!m_chest)
-        return false;
     m_chest->setPosition(ScreenHelper::getTopCenterPoint() - kChestBelowTop);
     addChild(m_chest);
     m_coinContainer = make<Node>();
