@@ -192,7 +192,7 @@ TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
         return found;
     };
 
-    Utils::ResourceManager::loadResource(group);
+    Utils::ResourceManager::requireResource(group);
     EXPECT_THAT(positions(), ElementsAre(Near(Point{113.6f, 10}), Near(Point{1040, 10}), Near(Point{864, 10}),
                                          Near(Point{184, 10})));
     Utils::ResourceManager::unloadResource(group);
@@ -216,7 +216,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     const std::string group = writeGroup("waves.ogg").string();
     Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
 
-    const Model::ResourceConfig listed = Utils::ResourceManager::loadResource(group);
+    const Model::ResourceConfig listed = Utils::ResourceManager::requireResource(group);
     EXPECT_THAT(listed.armatureConfigs.elements, ElementsAre(places));
     EXPECT_THAT(listed.images.elements, testing::IsEmpty());
     EXPECT_EQ(placed(), 0u);
@@ -224,19 +224,19 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
 
     // The group stays cached until it is unloaded, which takes its bare names, and leaves the sound.
     writeGroup("");
-    Utils::ResourceManager::loadResource(group);
+    Utils::ResourceManager::requireResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
     Utils::ResourceUtils::loadAnimationConfig(places);
     ASSERT_EQ(placed(), 1u);
     Utils::ResourceManager::unloadResource(group);
     EXPECT_EQ(placed(), 0u);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
-    Utils::ResourceManager::loadResource(group);
+    Utils::ResourceManager::requireResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "");
 }
 
 // A group of baked assets that lists, before the first element of one kind, one that is not there.
-TEST_F(Widgets, ARequiredGroupFailsOnAMissingPictureOrShapeAndTheOrdinaryLoadGoesPastIt) {
+TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
     struct Case {
         const char* kind;
         const char* root;
@@ -278,14 +278,11 @@ TEST_F(Widgets, ARequiredGroupFailsOnAMissingPictureOrShapeAndTheOrdinaryLoadGoe
             EXPECT_NO_THROW(Utils::ResourceManager::requireResource(group));
             EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
         }
-        Utils::ResourceManager::unloadResource(group);
-        EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
-
-        Utils::ResourceManager::loadResource(group);
+        // What was there is loaded past what is missing, and unloaded with the group.
         EXPECT_TRUE(TextureCache::shared().find("img/GameScene/combo.png"));
         EXPECT_TRUE(SpriteFrameCache::shared().find("DoubleScoreItemBuff.png"));
-        EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
         Utils::ResourceManager::unloadResource(group);
+        EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
     }
 
     test::expectError("absent.conf");

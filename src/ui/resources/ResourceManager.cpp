@@ -86,14 +86,13 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
     return missing;
 }
 
-// When `required`, throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
-ResourceConfig loadGroup(std::string_view file, bool required) {
+// Throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
+ResourceConfig loadGroup(std::string_view file) {
     const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
-    if (required && !listed.isObject())
+    if (!listed.isObject())
         throw UI::MissingAsset(file);
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
-    const std::optional<std::string> missing = loadKinds(config, false);
-    if (required && missing)
+    if (const std::optional<std::string> missing = loadKinds(config, false))
         throw UI::MissingAsset(*missing);
     ResourceManager::loadSFX(config.audioSfx);
     return config;
@@ -101,12 +100,8 @@ ResourceConfig loadGroup(std::string_view file, bool required) {
 
 } // namespace
 
-ResourceConfig ResourceManager::loadResource(std::string_view file) {
-    return loadGroup(file, false);
-}
-
 ResourceConfig ResourceManager::requireResource(std::string_view file) {
-    return loadGroup(file, true);
+    return loadGroup(file);
 }
 
 void ResourceManager::loadPictures(std::string_view file) {

@@ -39,12 +39,9 @@ class ResourceManager {
 public:
     static Model::ResourceConfig parseFile(std::string_view file);
 
-    // Also makes the file's ambience, or the lack of one, the current stage's.
-    static Model::ResourceConfig loadResource(std::string_view file);
-
-    // The same for a screen that cannot do without them: throws UI::MissingAsset for the file, or for the first of its
-    // armatures, pictures and sheets, that is missing. What was there is loaded all the same, and unloading the file
-    // unloads it; the ambience is left as it was.
+    // Throws MissingAsset for the file, or for the first of its armatures, pictures, sheets and shapes, that is
+    // missing. What was there is loaded all the same, and unloading the file unloads it; the ambience is then left as
+    // it was. Otherwise also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig requireResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
