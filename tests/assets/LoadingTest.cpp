@@ -85,7 +85,7 @@ TEST_F(Assets, EachRoundsGroupHoldsWhatItsPlacementsName) {
         const std::string groups[]{"conf/Stage/resource/common.conf", round["resource"].asString()};
         SCOPED_TRACE(groups[1]);
         for (const std::string& file : groups) {
-            const Model::ResourceConfig group = ResourceManager::requireResource(file);
+            const Model::ResourceConfig group = ResourceManager::loadResource(file);
             EXPECT_TRUE(file == groups[0] || all.files.contains(group.audioSfx)) << "the ambience";
 
             std::vector<Json> names;

@@ -192,7 +192,7 @@ TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
         return found;
     };
 
-    Utils::ResourceManager::requireResource(group);
+    Utils::ResourceManager::loadResource(group);
     EXPECT_THAT(positions(), ElementsAre(Near(Point{113.6f, 10}), Near(Point{1040, 10}), Near(Point{864, 10}),
                                          Near(Point{184, 10})));
     Utils::ResourceManager::unloadResource(group);
@@ -216,7 +216,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     const std::string group = writeGroup("waves.ogg").string();
     Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
 
-    const Model::ResourceConfig listed = Utils::ResourceManager::requireResource(group);
+    const Model::ResourceConfig listed = Utils::ResourceManager::loadResource(group);
     EXPECT_THAT(listed.armatureConfigs.elements, ElementsAre(places));
     EXPECT_THAT(listed.images.elements, testing::IsEmpty());
     EXPECT_EQ(placed(), 0u);
@@ -224,14 +224,14 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
 
     // The group stays cached until it is unloaded, which takes its bare names, and leaves the sound.
     writeGroup("");
-    Utils::ResourceManager::requireResource(group);
+    Utils::ResourceManager::loadResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
     Utils::ResourceUtils::loadAnimationConfig(places);
     ASSERT_EQ(placed(), 1u);
     Utils::ResourceManager::unloadResource(group);
     EXPECT_EQ(placed(), 0u);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
-    Utils::ResourceManager::requireResource(group);
+    Utils::ResourceManager::loadResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "");
 }
 
@@ -268,14 +268,14 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
 
         if (damaged.required) {
             try {
-                Utils::ResourceManager::requireResource(group);
+                Utils::ResourceManager::loadResource(group);
                 ADD_FAILURE() << "The group was loaded";
             } catch (const MissingAsset& missing) {
                 EXPECT_EQ(missing.file(), absent);
             }
             EXPECT_EQ(audio.getCurStageSfx(), "");
         } else {
-            EXPECT_NO_THROW(Utils::ResourceManager::requireResource(group));
+            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
             EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
         }
         // What was there is loaded past what is missing, and unloaded with the group.
@@ -287,7 +287,7 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
 
     test::expectError("absent.conf");
     try {
-        Utils::ResourceManager::requireResource("absent.conf");
+        Utils::ResourceManager::loadResource("absent.conf");
         ADD_FAILURE() << "A group without its file was loaded";
     } catch (const MissingAsset& missing) {
         EXPECT_EQ(missing.file(), "absent.conf");

@@ -100,7 +100,7 @@ ResourceConfig loadGroup(std::string_view file) {
 
 } // namespace
 
-ResourceConfig ResourceManager::requireResource(std::string_view file) {
+ResourceConfig ResourceManager::loadResource(std::string_view file) {
     return loadGroup(file);
 }
 

@@ -42,7 +42,7 @@ public:
     // Throws MissingAsset for the file, or for the first of its armatures, pictures, sheets and shapes, that is
     // missing. What was there is loaded all the same, and unloading the file unloads it; the ambience is then left as
     // it was. Otherwise also makes the file's ambience, or the lack of one, the current stage's.
-    static Model::ResourceConfig requireResource(std::string_view file);
+    static Model::ResourceConfig loadResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
     // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.

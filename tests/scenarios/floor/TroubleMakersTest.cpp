@@ -74,7 +74,7 @@ TEST_F(TroubleMakers, FrostHoldsARush) {
 
 TEST_F(TroubleMakers, ABonusRoundsComeFromTheCornersAndAreBeatenOffItsPool) {
     launchEmpty();
-    Utils::ResourceManager::requireResource("conf/Stage/resource/common.conf");
+    Utils::ResourceManager::loadResource("conf/Stage/resource/common.conf");
     const Utils::LoadedArmature beauties("armature/GameScene/beauties");
     BonusCustomerLayer& floor = show(BonusCustomerLayer::create());
     floor.setPooPosition(kMidFloor);

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(OnePictureMissing, DamagedWidgets,
                              // Its steps show the boss's tips on this panel.
                              DamagedWidget{"BossTutorial", "img/Guide.plist", "guide_bg.png",
                                            [] {
-                                               const auto stage = Utils::ResourceManager::requireResource(
+                                               const auto stage = Utils::ResourceManager::loadResource(
                                                    "conf/Stage/resource/finland.conf");
                                                return UI::GuideDarkBossStageLayer::create(1, stage) != nullptr;
                                            }}),

@@ -23,8 +23,8 @@ protected:
 // A customer can be let go anywhere: against the back wall, or over a pool that is frozen.
 TEST_P(GroundPlan, WhoeverLandsInTheSceneryReachesTheFloorAndWalksOn) {
     launchEmpty();
-    Utils::ResourceManager::requireResource("conf/Stage/resource/common.conf");
-    const auto round = Utils::ResourceManager::requireResource("conf/Stage/resource/pirate.conf");
+    Utils::ResourceManager::loadResource("conf/Stage/resource/common.conf");
+    const auto round = Utils::ResourceManager::loadResource("conf/Stage/resource/pirate.conf");
     CustomerLayer& floor = *show(RegularStageLayer::create({}, round)).getCustomerLayer();
     const float width = Utils::ScreenHelper::getSize().width;
 

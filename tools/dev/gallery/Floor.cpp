@@ -23,9 +23,9 @@ constexpr auto kMen = _game_gender::Man;
 constexpr auto kWomen = _game_gender::Woman;
 
 RegularStageLayer& showStage(Game& game) {
-    ResourceManager::requireResource("conf/Stage/resource/common.conf");
+    ResourceManager::loadResource("conf/Stage/resource/common.conf");
     return game.show(
-        RegularStageLayer::create({0, 1}, ResourceManager::requireResource("conf/Stage/resource/pirate.conf")));
+        RegularStageLayer::create({0, 1}, ResourceManager::loadResource("conf/Stage/resource/pirate.conf")));
 }
 
 void addCustomer(RegularStageLayer& stage, Kind kind, Mood mood, Point fromCenter) {

@@ -115,7 +115,7 @@ void GameScene::initData() {
     if (!Model::CustomerFactory::hasMoods())
         throw UI::MissingAsset(Model::CustomerFactory::moodFile());
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
-    ResourceManager::requireResource(kCommonResources);
+    ResourceManager::loadResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
     UI::LateAsset::checkAll(stageInfo().isBossStage() ? UI::ShownIn::BossStage : UI::ShownIn::Stage,
                             m_game->getStageIndex());
@@ -176,7 +176,7 @@ int GameScene::score() const {
 }
 
 Model::ResourceConfig GameScene::loadStageResources() const {
-    return ResourceManager::requireResource(m_stageResources);
+    return ResourceManager::loadResource(m_stageResources);
 }
 
 void GameScene::unloadStageResources() const {
