@@ -226,7 +226,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     writeGroup("");
     Utils::ResourceManager::loadResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
-    Utils::ResourceUtils::loadAnimationConfig(places);
+    Utils::ResourceUtils::loadAnimationConfigIfPresent(places);
     ASSERT_EQ(placed(), 1u);
     Utils::ResourceManager::unloadResource(group);
     EXPECT_EQ(placed(), 0u);
@@ -294,16 +294,31 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
     }
 }
 
-TEST_F(Widgets, ThePictureLoadersSayWhetherThePictureIsThere) {
+// The plain loaders name what is missing; those that may load nothing say whether they did.
+TEST_F(Widgets, ThePictureLoadersThrowForWhatIsMissingOrSayWhetherItIsThere) {
     using Utils::ResourceUtils;
     test::expectError("absent");
-    EXPECT_TRUE(ResourceUtils::loadArmature("armature/GameScene/duck"));
+    const auto missingFile = [](auto load, const std::string& file) {
+        try {
+            load(file);
+        } catch (const MissingAsset& missing) {
+            return missing.file();
+        }
+        return std::string("(loaded)");
+    };
+    EXPECT_NO_THROW(ResourceUtils::loadArmature("armature/GameScene/duck"));
     EXPECT_TRUE(ArmatureCache::shared().find("duck"));
-    EXPECT_FALSE(ResourceUtils::loadArmature("armature/GameScene/absent"));
-    EXPECT_TRUE(ResourceUtils::loadImage("img/GameScene/combo.png"));
-    EXPECT_FALSE(ResourceUtils::loadImage("img/GameScene/absent.png"));
-    EXPECT_TRUE(ResourceUtils::loadTexturePacker("img/Items.plist"));
-    EXPECT_FALSE(ResourceUtils::loadTexturePacker("img/absent.plist"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadArmature, "armature/GameScene/absent"), "armature/GameScene/absent");
+    EXPECT_NO_THROW(ResourceUtils::loadImage("img/GameScene/combo.png"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadImage, "img/GameScene/absent.png"), "img/GameScene/absent.png");
+    EXPECT_NO_THROW(ResourceUtils::loadTexturePacker("img/Items.plist"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadTexturePacker, "img/absent.plist"), "img/absent.plist");
+    EXPECT_EQ(missingFile(ResourceUtils::loadPES, "conf/Stage/shapes/absent.plist"), "conf/Stage/shapes/absent.plist");
+
+    EXPECT_TRUE(ResourceUtils::loadArmatureIfPresent("armature/GameScene/duck"));
+    EXPECT_FALSE(ResourceUtils::loadArmatureIfPresent("armature/GameScene/absent"));
+    EXPECT_TRUE(ResourceUtils::loadTexturePackerIfPresent("img/Items.plist"));
+    EXPECT_FALSE(ResourceUtils::loadTexturePackerIfPresent("img/absent.plist"));
 }
 
 } // namespace

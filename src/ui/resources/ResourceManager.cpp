@@ -21,24 +21,19 @@ struct Kind {
     const char* key;
     bool isPicture;
     ResourceConfig::Group ResourceConfig::*group;
-    bool (*load)(const std::string&); // False when the element is missing or damaged.
+    void (*load)(const std::string&); // Throws MissingAsset when the element is missing or damaged.
     void (*unload)(const std::string&);
 };
 
 // Placements are not checked: what is missing is logged, and a screen goes without its decorations. The shapes of the
 // bodies are: without them no customer could reach a pool.
-template <void (*load)(const std::string&)>
-bool loadUnchecked(const std::string& file) {
-    load(file);
-    return true;
-}
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
     {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
     {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
     {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
-    {"armature_config", false, &ResourceConfig::armatureConfigs, loadUnchecked<ResourceUtils::loadAnimationConfig>,
+    {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfigIfPresent,
      ResourceUtils::unloadAnimationConfig},
     {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
 }};
@@ -78,9 +73,12 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
         for (const std::string& element : group.elements) {
-            std::string file = group.root + element;
-            if (!kind.load(file) && !missing)
-                missing = std::move(file);
+            try {
+                kind.load(group.root + element);
+            } catch (const UI::MissingAsset& absent) {
+                if (!missing)
+                    missing = absent.file();
+            }
         }
     }
     return missing;
@@ -122,7 +120,12 @@ void ResourceManager::loadSFX(const std::string& name) {
     AudioManager::sharedAudioManager().setCurStageSfx(name);
 }
 
-bool ResourceUtils::loadArmature(const std::string& name) {
+void ResourceUtils::loadArmature(const std::string& name) {
+    if (!loadArmatureIfPresent(name))
+        throw UI::MissingAsset(name, "its armatures, their sheet or its picture cannot be read");
+}
+
+bool ResourceUtils::loadArmatureIfPresent(const std::string& name) {
     return ArmatureCache::shared().add(name);
 }
 
@@ -130,7 +133,12 @@ void ResourceUtils::unloadArmature(const std::string& name) {
     ArmatureCache::shared().remove(name);
 }
 
-bool ResourceUtils::loadTexturePacker(const std::string& file) {
+void ResourceUtils::loadTexturePacker(const std::string& file) {
+    if (!loadTexturePackerIfPresent(file))
+        throw UI::MissingAsset(file);
+}
+
+bool ResourceUtils::loadTexturePackerIfPresent(const std::string& file) {
     return SpriteFrameCache::shared().addSheet(file);
 }
 
@@ -138,15 +146,16 @@ void ResourceUtils::unloadTexturePacker(const std::string& file) {
     SpriteFrameCache::shared().removeSheet(file);
 }
 
-bool ResourceUtils::loadImage(const std::string& file) {
-    return TextureCache::shared().load(file) != nullptr;
+void ResourceUtils::loadImage(const std::string& file) {
+    if (!TextureCache::shared().load(file))
+        throw UI::MissingAsset(file);
 }
 
 void ResourceUtils::unloadImage(const std::string& file) {
     TextureCache::shared().remove(file);
 }
 
-void ResourceUtils::loadAnimationConfig(const std::string& file) {
+void ResourceUtils::loadAnimationConfigIfPresent(const std::string& file) {
     AnimationConfigUtils::shareAnimationConfigUtils().addAnimationAttr(file);
 }
 
@@ -154,8 +163,9 @@ void ResourceUtils::unloadAnimationConfig(const std::string& file) {
     AnimationConfigUtils::shareAnimationConfigUtils().removeAnimationAttr(file);
 }
 
-bool ResourceUtils::loadPES(const std::string& file) {
-    return B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file);
+void ResourceUtils::loadPES(const std::string& file) {
+    if (!B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file))
+        throw UI::MissingAsset(file);
 }
 
 void ResourceUtils::unloadPES(const std::string& file) {
