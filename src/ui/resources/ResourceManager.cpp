@@ -102,7 +102,7 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
     return loadGroup(file);
 }
 
-void ResourceManager::loadPictures(std::string_view file) {
+void ResourceManager::loadPicturesIfPresent(std::string_view file) {
     loadKinds(parseFile(file), true);
 }
 

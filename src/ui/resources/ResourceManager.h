@@ -45,9 +45,9 @@ public:
     static Model::ResourceConfig loadResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
-    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.
-    // Unloading the whole file unloads them too.
-    static void loadPictures(std::string_view file);
+    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background. What
+    // is missing is left for loadResource() to name. Unloading the whole file unloads them too.
+    static void loadPicturesIfPresent(std::string_view file);
     static void loadSFX(const std::string& name);
 };
 
