@@ -56,24 +56,24 @@ TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
     test::useScratchAssets();
     ConfigManager& configs = ConfigManager::sharedConfigManager();
     test::expectError("a.conf: cannot be read");
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
     test::writeFile("a.conf", "[");
     test::expectError("a.conf: line 1");
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
 
     test::writeFile("a.conf", "[1]");
-    const Json first = configs.readConf("a.conf").at(0);
+    const Json first = configs.readConfIfPresent("a.conf").at(0);
     test::writeFile("a.conf", "[2]");
-    EXPECT_EQ(configs.readConf("a.conf").at(0), first);
-    EXPECT_EQ(configs.readConf("./a.conf").at(0).asInt(), 2);
+    EXPECT_EQ(configs.readConfIfPresent("a.conf").at(0), first);
+    EXPECT_EQ(configs.readConfIfPresent("./a.conf").at(0).asInt(), 2);
 
     configs.removeCache("a.conf");
-    EXPECT_EQ(configs.readConf("a.conf").at(0).asInt(), 2);
+    EXPECT_EQ(configs.readConfIfPresent("a.conf").at(0).asInt(), 2);
     EXPECT_EQ(first.asInt(), 1);
 
     test::writeFile("a.conf", "");
     configs.clearAllCache();
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
 }
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {

@@ -14,7 +14,7 @@ ConfigManager& ConfigManager::sharedConfigManager() {
     return engine::singleton<ConfigManager>();
 }
 
-Json ConfigManager::readConf(std::string_view path) {
+Json ConfigManager::readConfIfPresent(std::string_view path) {
     if (const auto cached = m_cache.find(path); cached != m_cache.end())
         return cached->second;
     const std::string text = FileHelper::readAllContent(path);

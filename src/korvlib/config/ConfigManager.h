@@ -21,7 +21,7 @@ public:
     static ConfigManager& sharedConfigManager();
 
     // Missing when the file is absent or malformed, which is logged; such a file is read again by the next call.
-    Json readConf(std::string_view path);
+    Json readConfIfPresent(std::string_view path);
 
     // Documents that callers still hold stay valid.
     void removeCache(std::string_view path);

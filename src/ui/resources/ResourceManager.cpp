@@ -60,7 +60,8 @@ namespace Utils {
 using namespace engine;
 
 ResourceConfig ResourceManager::parseFile(std::string_view file) {
-    return Model::ResourceConfigParser::getResourceConfig(Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+    return Model::ResourceConfigParser::getResourceConfig(
+        Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file));
 }
 
 namespace {
@@ -86,7 +87,7 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
 
 // Throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
 ResourceConfig loadGroup(std::string_view file) {
-    const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
+    const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file);
     if (!listed.isObject())
         throw UI::MissingAsset(file);
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);

@@ -46,7 +46,8 @@ void MarketScene::initData() {
 
 void MarketScene::readOffers() {
     m_market = {getType(), {}};
-    for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConf(getConfPath()).elements())
+    for (const Korvlib::Json& offer :
+         Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(getConfPath()).elements())
         m_market.items.push_back({.price = offer["price"].asInt(), .count = offer["count"].asInt()});
 }
 
