@@ -1,3 +1,4 @@
+#include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/JsonWriter.h"
 #include "korvlib/config/Settings.h"
@@ -74,6 +75,27 @@ TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
     test::writeFile("a.conf", "");
     configs.clearAllCache();
     EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
+}
+
+// The plain reader names the file, and says what was wrong with it.
+TEST(ConfigManager, ThrowsForAFileThatIsAbsentOrMalformed) {
+    test::useScratchAssets();
+    ConfigManager& configs = ConfigManager::sharedConfigManager();
+    const auto problemOf = [&configs](const char* path) -> std::string {
+        try {
+            configs.readConf(path);
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), path);
+            return missing.what();
+        }
+        return "(read)";
+    };
+    test::expectError("b.conf: cannot be read");
+    EXPECT_EQ(problemOf("b.conf"), "b.conf is missing or damaged (cannot be read)");
+    test::writeFile("b.conf", "{\"a\": ");
+    EXPECT_THAT(problemOf("b.conf"), testing::StartsWith("b.conf is missing or damaged (line 1"));
+    test::writeFile("b.conf", "{\"a\": 1}");
+    EXPECT_EQ(configs.readConf("b.conf")["a"].asInt(), 1);
 }
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {

@@ -87,9 +87,9 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
 
 // Throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
 ResourceConfig loadGroup(std::string_view file) {
-    const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file);
+    const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
     if (!listed.isObject())
-        throw UI::MissingAsset(file);
+        throw UI::MissingAsset(file, "it lists no groups");
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
     if (const std::optional<std::string> missing = loadKinds(config, false))
         throw UI::MissingAsset(*missing);
