@@ -8,6 +8,7 @@
 #include "engine/core/MissingAsset.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace UI {
 
@@ -25,14 +26,20 @@ T& required(T* made, std::string_view file) {
 // Logs that `screen` does not open for want of the file.
 void reportMissing(std::string_view screen, const MissingAsset& missing);
 
-// Makes a pop-up or a widget. Null, with the file named in the log, when one of its files is missing.
+// Makes a pop-up, a widget or a part of a screen that the screen is whole without. Null, with the file named in the
+// log, when one of its files is missing. `make` gives a reference, or a pointer that may itself be null.
 template <class Make>
-auto createOrNull(std::string_view what, Make make) -> decltype(&make()) {
+auto createOrNull(std::string_view what, Make make) {
+    using Made = decltype(make());
+    using Pointer = std::conditional_t<std::is_pointer_v<Made>, Made, std::remove_reference_t<Made>*>;
     try {
-        return &make();
+        if constexpr (std::is_pointer_v<Made>)
+            return Pointer{make()};
+        else
+            return Pointer{&make()};
     } catch (const MissingAsset& missing) {
         reportMissing(what, missing);
-        return nullptr;
+        return Pointer{};
     }
 }
 
