@@ -121,7 +121,7 @@ TEST_F(Widgets, BadgesSitOnTheirCornersOnceAndCentreALeadingOne) {
 }
 
 TEST_F(Widgets, APetAvatarTellsItsPetAndAnUnknownPetKeepsThePicture) {
-    auto& avatar = show(PetAvatarSprite::createFromLayout());
+    auto& avatar = show(&PetAvatarSprite::createFromLayout());
     avatar.setPosition({200, 200});
     avatar.setData(_pet_id::Koala, 3);
     int touched = -1;

@@ -56,7 +56,7 @@ TEST_F(Ranks, SoapIsGivenOnceAndTheOwnCommentIsTyped) {
 
 TEST_F(Ranks, OnlyAFriendsRowShowsTheSoapCoolDown) {
     const Data::RankItem row{.uid = 101, .name = "Ann"};
-    auto& cell = show(UI::RankTableCell::createFromLayout(&row));
+    auto& cell = show(&UI::RankTableCell::createFromLayout(&row));
     cell.setCountDown(false, 3725);
     EXPECT_EQ(textOf("m_countdownLabelTTF"), "01:02:05");
     EXPECT_FALSE(get<Button>("m_soapControl").isEnabled());

@@ -189,7 +189,7 @@ const PopUpCase kPopUps[] = {
     {"LotteryCard",
      [](ModalPopUps& game) -> engine::Node& {
          const Data::GiftData gift(Data::GiftType::Coin, 0, 50);
-         return showIn(game, OpenCardLayer::createFromLayout(gift, Utils::ScreenHelper::getCenterPoint()));
+         return showIn(game, &OpenCardLayer::createFromLayout(gift, Utils::ScreenHelper::getCenterPoint()));
      },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnOk"); }},
 };

@@ -52,7 +52,7 @@ void MarketScene::readOffers() {
 }
 
 void MarketScene::initUI() {
-    UI::MarketLayer* layer = UI::MarketLayer::createFromLayout(m_market);
+    UI::MarketLayer* layer = &UI::MarketLayer::createFromLayout(m_market);
     bindEvents(*layer);
     addChild(layer);
     raiseInitUIDoneEvent();

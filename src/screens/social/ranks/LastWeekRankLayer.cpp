@@ -40,7 +40,7 @@ TableCell* LastWeekRankTableLayer::tableCellAtIndex(engine::TableView& table, in
         return nullptr;
     auto* cell = table.dequeueCell<LastWeekRankCell>();
     if (!cell) {
-        cell = LastWeekRankCell::createFromLayout();
+        cell = &LastWeekRankCell::createFromLayout();
         cell->avatarEvent.connect(this, avatarEvent);
     }
     cell->reloadData(m_rows[index - 1]);
