@@ -229,8 +229,8 @@ void SceneBase::showNotEnoughSoap() {
 }
 
 void SceneBase::offerMarket(Market market, const std::string& message) {
-    auto* confirm =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), message, localized("confirm"), localized("cancel"));
+    auto* confirm = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"), message, localized("confirm"),
+                                                                localized("cancel"));
     if (!confirm)
         return;
     confirm->yesEvent.connect(this, [market] { SceneManager::sharedSceneManager().openMarket(market); });

@@ -77,9 +77,9 @@ void MarketScene::onItemClicked(const MarketItemData& item) {
 void ConfirmingMarketScene::confirm(const MarketItemData& item, std::string_view messageKey) {
     if (Node* earlier = childByTag(kConfirmTag))
         earlier->removeFromParent();
-    auto* popUp =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), localized(messageKey, item.price, item.count),
-                                           localized("confirm"), localized("cancel"));
+    auto* popUp = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"),
+                                                              localized(messageKey, item.price, item.count),
+                                                              localized("confirm"), localized("cancel"));
     if (!popUp)
         return;
     popUp->yesEvent.connect(this, [this, item] { onConfirmBuy(item); });
@@ -96,7 +96,7 @@ void CoinMarketScene::onConfirmBuy(const MarketItemData& item) {
 
 void SoapMarketScene::marketItemClicked(const MarketItemData& item) {
     if (item.price == 0)
-        addChild(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+        addChild(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::Soap));
     else
         confirm(item, "buy_soap_tips");
 }
