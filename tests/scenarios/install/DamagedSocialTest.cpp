@@ -98,15 +98,15 @@ TEST_P(DamagedSocial, LeavesAWayOutAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     OneFileDamaged, DamagedSocial,
     testing::Values(
-        // Its rows are the whole of the world rank: without them it does not open.
+        // Its rows are the whole of the world rank: without them it does not open, and the player is told.
         Damage{.name = "WorldRankCell",
                .file = "ccb/TableCell/WorldRankCell.xml",
                .play = [](DamagedSocial& game) { game.askForTheWorldRank(); },
-               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }},
+               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu() && game.showsTheTip(); }},
         Damage{.name = "RankNumberFont",
                .file = "fonts/rank_number.fnt",
                .play = [](DamagedSocial& game) { game.askForTheWorldRank(); },
-               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }},
+               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu() && game.showsTheTip(); }},
         // A list none of whose rows can be made does not open, though its rows come with the server's reply.
         Damage{.name = "TaskCell",
                .file = "TableCell/TaskCell.xml",
