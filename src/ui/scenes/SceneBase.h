@@ -2,7 +2,8 @@
 // groups of nodes in and out over the screen's edges; and it has a tip, a touch blocker and a pop-up mask. The
 // SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the
 // player. A scene that fails to prepare, and every node in it, stop listening to every event then, so that no reply
-// to a request of its preparation, nor anything else, reaches a scene that never opened.
+// to a request of its preparation, nor anything else, reaches a scene that never opened. Preparing only loads and
+// builds: what a scene does on the player's behalf begins as it is first entered, so a refused one leaves no trace.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -70,9 +71,11 @@ public:
 
     static void playButtonClickedSfx();
 
+    void onEnter() override;
     void onExit() override;
 
     Korvlib::Event<bool> preparedEvent;
+    // With the tip to show where the player stays; empty when they have been told already.
     Korvlib::Event<const std::string&> prepareFailedEvent;
     Korvlib::Event<bool> enteredEvent;
     Korvlib::Event<bool> exitedEvent;
@@ -88,7 +91,8 @@ protected:
     void raisePrepareFailedEvent(const std::string& message);
 
     // Runs a part of the preparation that finishes later, as prepare() runs the first: a file that it misses fails the
-    // preparation, with the file named in the log. False then.
+    // preparation, with the file named in the log and the tip shown. False then. So does, once the scene is whole, a
+    // list in it that could make none of its rows.
     bool prepareStep(const std::function<void()>& step);
 
     // The nodes that slide over each edge. They are asked for when the UI is done, and end up where they then stand.
@@ -102,6 +106,12 @@ protected:
 
     virtual void raiseEnteredEvent();
     virtual void raiseExitedEvent();
+
+    // Once, as the scene first comes on screen, whole. What it does on the player's behalf (a game's start, music,
+    // analytics, the save, and requests that it needs no answer to in order to be built) begins here, not while it
+    // prepares: a scene that fails to prepare then leaves the save, the music and the server as they were.
+    virtual void onFirstEnter() {}
+    bool wasEntered() const { return m_entered; }
 
     void setConflictId(int id) { m_conflictId = id; }
 
@@ -147,6 +157,7 @@ private:
     bool m_dataReady = false;
     bool m_uiReady = false;
     bool m_touchesEnabled = true;
+    bool m_entered = false;
     int m_conflictId;
 };
 
