@@ -112,9 +112,7 @@ void GameScene::initGame() {
 }
 
 void GameScene::initData() {
-    // An endless stage makes its waves as it goes.
-    if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
-        throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
+    Model::StageFactory::checkWaves(stageInfo());
     if (!Model::CustomerFactory::hasMoods())
         throw UI::MissingAsset(Model::CustomerFactory::moodFile());
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);

@@ -1,0 +1,128 @@
+// A damaged install whose files are well formed, but hold a value that the game cannot use: a weight below 0, a price
+// that overflows, a flower's number of two digits, a layout whose tags are not the expected ones. The screen that reads
+// it does not open, as if the file were missing, and the log names the file and where in it.
+#include "dev/game/Pets.h"
+#include "dev/game/Road.h"
+#include "korvlib/config/ConfigManager.h"
+#include "korvlib/text/StringHelper.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/minigames/flowers/FlowerValley.h"
+#include "screens/pets/feeding/PetFeedScene.h"
+#include "screens/shop/markets/MarketScenes.h"
+#include "support_game/DamagedAssets.h"
+#include "support_game/Scenario.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using test::replaceInAsset;
+
+using namespace Controller;
+using dev::Leg;
+
+struct DamagedValue {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* replacement;
+    const char* where; // What the log says of the place in the file.
+};
+
+void PrintTo(const DamagedValue& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+void damage(const DamagedValue& damage) {
+    replaceInAsset(damage.file, damage.text, damage.replacement);
+    test::expectError(damage.file);
+    test::expectError(damage.where);
+}
+
+class DamagedWaves : public test::Scenario, public testing::WithParamInterface<DamagedValue> {};
+
+// The road's first stage is refused, and the player stays at the stage chooser.
+TEST_P(DamagedWaves, TheStageDoesNotOpen) {
+    damage(GetParam());
+
+    EXPECT_EQ(dev::playRoad(*this), Leg::StageChooser);
+    EXPECT_TRUE(isAt<RoundChooserScene>() && find("m_labelButtons")) << dev::className(typeid(scene()));
+}
+
+constexpr const char* kFirstWaves = "conf/Stage/waves/customerwaves1-1.conf";
+
+INSTANTIATE_TEST_SUITE_P(
+    OneValueDamaged, DamagedWaves,
+    testing::Values(DamagedValue{"NegativeItemWeight", kFirstWaves, R"("items": [])",
+                                 R"("items": [{"index": 1, "around_into_customers": "1-2",
+                                               "possible_item_ids": [[0, -1]], "door_ids": [0]}])",
+                                 "regular.items[0].possible_item_ids[0][1] is -1"},
+                    DamagedValue{"NoItemToDraw", kFirstWaves, R"("items": [])",
+                                 R"("items": [{"index": 1, "around_into_customers": "1-2", "door_ids": [0]}])",
+                                 "regular.items[0].possible_item_ids names no item"},
+                    DamagedValue{"LargestRichRate", kFirstWaves, R"("richCustomerRate":  0)",
+                                 R"("richCustomerRate": 2147483647)",
+                                 "regular.waves[0].richCustomerRate is 2147483647"},
+                    DamagedValue{"DelayBeyondAnInt", kFirstWaves, R"("delay":  800)", R"("delay": 2147483648)",
+                                 "regular.waves[0].delay is 2147483648"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedValueScenes : public test::Scenario, public testing::WithParamInterface<DamagedValue> {
+protected:
+    DamagedValueScenes() { launchEmpty(); }
+
+    test::GameServer server;
+};
+
+TEST_P(DamagedValueScenes, DoNotOpen) {
+    const DamagedValue& damaged = GetParam();
+    if (std::string_view(damaged.name) == "PetFeedTiles") {
+        using namespace dev::literals;
+        dev::becomePetKeeper(server, 1000, 15);
+        server.reply(test::ProtocolId::PetInfo, dev::wire(1_u8, 12_u8, 10_u16, 40_u16, 0_u32));
+    }
+    damage(damaged);
+    SceneBase& before = scene();
+
+    if (std::string_view(damaged.file).starts_with("conf/market/market_coin"))
+        open(MarketScene::create(Market::Coin));
+    else if (std::string_view(damaged.file).starts_with("conf/market/"))
+        open(MarketScene::create(Market::Diamond));
+    else
+        open(PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion));
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    EXPECT_EQ(&scene(), &before) << dev::className(typeid(scene()));
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneValueDamaged, DamagedValueScenes,
+    testing::Values(DamagedValue{"NegativeCoinPrice", "conf/market/market_coin.conf", R"("price":  10)",
+                                 R"("price": -1)", "[0].price is -1"},
+                    // Ten diamonds a yuan.
+                    DamagedValue{"LargestDiamondPrice", "conf/market/market_diamond.conf", R"("price":   2)",
+                                 R"("price": 2147483647)", "[0].price is 2147483647"},
+                    DamagedValue{"PetFeedTiles", "PetFeed.xml", R"(<include file="Pets/FoodTile" tag="1")",
+                                 R"(<include file="Pets/FoodTile" tag="7")", "has no food tagged 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedFlowers : public test::Scenario {
+protected:
+    DamagedFlowers() { launchEmpty(); }
+};
+
+TEST_F(DamagedFlowers, AFlowerNumberOfTwoDigitsRefusesTheValley) {
+    for (const char* number : {"-1", "10", "2147483647"}) {
+        damage({"", "conf/flowerwaves.json", R"("number": 1,)", fmt::format(R"("number": {},)", number).c_str(),
+                fmt::format("waves[0].number is {}", number).c_str()});
+        EXPECT_EQ(FlowerValley::create(), nullptr) << number;
+        replaceInAsset("conf/flowerwaves.json", fmt::format(R"("number": {},)", number), R"("number": 1,)");
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+    }
+}
+
+} // namespace
