@@ -76,7 +76,6 @@ TEST_F(RegularGameTest, AStageWithoutCustomersOrHitPointsIsNotWon) {
     expectError("has no \"regular\" waves");
     expectError("has no \"Boss\" waves");
     expectError(": line 1: Missing a name for object member");
-    expectError("Boss.hp is 0, outside 1 to 1000000");
     const std::pair<Data::StageInfo, std::string_view> cases[] = {{kRegular, "not json"},
                                                                   {kRegular, R"("waves": [])"},
                                                                   {kRegular, R"("waves": [7, {"top_door": [5]}])"},

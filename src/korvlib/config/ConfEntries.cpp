@@ -21,6 +21,14 @@ int checkedInt(const Json& value, std::int64_t low, std::int64_t high, std::stri
     return static_cast<int>(number);
 }
 
+float checkedFloat(const Json& value, double low, double high, std::string_view where) {
+    const double number = value.asDouble();
+    if (!(number >= low && number <= high))
+        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, number, static_cast<float>(low),
+                                   static_cast<float>(high)));
+    return static_cast<float>(number);
+}
+
 std::string elementOf(std::string_view name, std::size_t index) {
     return fmt::format("{}[{}]", name, index);
 }

@@ -21,6 +21,9 @@ public:
 // names the value in the file, as in "waves[3].delay".
 int checkedInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where);
 
+// The same for a number that may have a fraction, read as asFloat reads it.
+float checkedFloat(const Json& value, double low, double high, std::string_view where);
+
 // "name[index]", for the `where` of an element.
 std::string elementOf(std::string_view name, std::size_t index);
 

@@ -1,12 +1,15 @@
 // A damaged install whose files are well formed, but hold a value that the game cannot use: a weight below 0, a price
-// that overflows, a flower's number of two digits, a layout whose tags are not the expected ones. The screen that reads
-// it does not open, as if the file were missing, and the log names the file and where in it.
+// that overflows, a flower's number of two digits, a gauge's areas that do not fit on it, a layout whose tags are not
+// the expected ones. The screen that reads it does not open, as if the file were missing, and the log names the file
+// and where in it.
 #include "dev/game/Pets.h"
 #include "dev/game/Road.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/minigames/flowers/FlowerValley.h"
+#include "screens/minigames/gauges/ThermometerScene.h"
+#include "screens/minigames/gauges/ThrowSoapScene.h"
 #include "screens/pets/feeding/PetFeedScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "support_game/DamagedAssets.h"
@@ -110,19 +113,63 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"(<include file="Pets/FoodTile" tag="7")", "has no food tagged 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DamagedFlowers : public test::Scenario {
-protected:
-    DamagedFlowers() { launchEmpty(); }
+struct DamagedMiniGame {
+    DamagedValue damage;
+    engine::Scene* (*make)();
 };
 
-TEST_F(DamagedFlowers, AFlowerNumberOfTwoDigitsRefusesTheValley) {
-    for (const char* number : {"-1", "10", "2147483647"}) {
-        damage({"", "conf/flowerwaves.json", R"("number": 1,)", fmt::format(R"("number": {},)", number).c_str(),
-                fmt::format("waves[0].number is {}", number).c_str()});
-        EXPECT_EQ(FlowerValley::create(), nullptr) << number;
-        replaceInAsset("conf/flowerwaves.json", fmt::format(R"("number": {},)", number), R"("number": 1,)");
-        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
-    }
+void PrintTo(const DamagedMiniGame& damage, std::ostream* out) {
+    *out << damage.damage.name;
 }
+
+class DamagedMiniGameValues : public test::Scenario, public testing::WithParamInterface<DamagedMiniGame> {
+protected:
+    DamagedMiniGameValues() { launchEmpty(); }
+};
+
+TEST_P(DamagedMiniGameValues, AreNotMade) {
+    damage(GetParam().damage);
+
+    EXPECT_EQ(GetParam().make(), nullptr);
+}
+
+engine::Scene* makeValley() {
+    return FlowerValley::create();
+}
+
+engine::Scene* makeSoapThrow() {
+    return ThrowSoapScene::create();
+}
+
+constexpr const char* kFlowers = "conf/flowerwaves.json";
+constexpr const char* kSoapThrow = "conf/throwsoapwaves.json";
+constexpr const char* kThermometer = "conf/thermometerwaves.json";
+
+INSTANTIATE_TEST_SUITE_P(OneValueDamaged, DamagedMiniGameValues,
+                         testing::Values(
+                             // A flower shows its number as one digit.
+                             DamagedMiniGame{{"FlowerNumberBelow0", kFlowers, R"("number": 1,)", R"("number": -1,)",
+                                              "waves[0].number is -1"},
+                                             makeValley},
+                             DamagedMiniGame{{"FlowerNumberOfTwoDigits", kFlowers, R"("number": 1,)",
+                                              R"("number": 10,)", "waves[0].number is 10"},
+                                             makeValley},
+                             DamagedMiniGame{{"LargestFlowerNumber", kFlowers, R"("number": 1,)",
+                                              R"("number": 2147483647,)", "waves[0].number is 2147483647"},
+                                             makeValley},
+                             DamagedMiniGame{{"SoapAreaBelow0", kSoapThrow, R"("light_area": 0.55)",
+                                              R"("light_area": -1)", "light_area is -1"},
+                                             makeSoapThrow},
+                             DamagedMiniGame{{"SoapActionTimeBelow0", kSoapThrow, R"({ "action_time": 1600 })",
+                                              R"({ "action_time": -1 })", "waves[0].action_time is -1"},
+                                             makeSoapThrow},
+                             DamagedMiniGame{{"LargestSoapTimeLimit", kSoapThrow, R"("time_limit": 8000)",
+                                              R"("time_limit": 2147483647)", "time_limit is 2147483647"},
+                                             makeSoapThrow},
+                             // Hot and cold do not fit on one dial.
+                             DamagedMiniGame{{"ThermometerAreasOverlap", kThermometer, R"("hot_area": 0.38)",
+                                              R"("hot_area": 0.7)", "cold_area is 0.38, outside 0 to 0.3"},
+                                             &ThermometerScene::scene}),
+                         [](const auto& info) { return std::string(info.param.damage.name); });
 
 } // namespace
