@@ -45,10 +45,10 @@ void damage(const DamagedValue& damage) {
     test::expectError(damage.where);
 }
 
-class DamagedWaves : public test::Scenario, public testing::WithParamInterface<DamagedValue> {};
+class DamagedStageFiles : public test::Scenario, public testing::WithParamInterface<DamagedValue> {};
 
 // The road's first stage is refused, and the player stays at the stage chooser.
-TEST_P(DamagedWaves, TheStageDoesNotOpen) {
+TEST_P(DamagedStageFiles, TheStageDoesNotOpen) {
     damage(GetParam());
 
     EXPECT_EQ(dev::playRoad(*this), Leg::StageChooser);
@@ -56,9 +56,10 @@ TEST_P(DamagedWaves, TheStageDoesNotOpen) {
 }
 
 constexpr const char* kFirstWaves = "conf/Stage/waves/customerwaves1-1.conf";
+constexpr const char* kMoods = "conf/customer_mood.conf";
 
 INSTANTIATE_TEST_SUITE_P(
-    OneValueDamaged, DamagedWaves,
+    OneValueDamaged, DamagedStageFiles,
     testing::Values(DamagedValue{"NegativeItemWeight", kFirstWaves, R"("items": [])",
                                  R"("items": [{"index": 1, "around_into_customers": "1-2",
                                                "possible_item_ids": [[0, -1]], "door_ids": [0]}])",
@@ -70,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"("richCustomerRate": 2147483647)",
                                  "regular.waves[0].richCustomerRate is 2147483647"},
                     DamagedValue{"DelayBeyondAnInt", kFirstWaves, R"("delay":  800)", R"("delay": 2147483648)",
-                                 "regular.waves[0].delay is 2147483648"}),
+                                 "regular.waves[0].delay is 2147483648"},
+                    // The times of a customer's moods add up.
+                    DamagedValue{"LargestMoodTime", kMoods, R"({"status": 1, "time": 4500})",
+                                 R"({"status": 1, "time": 2147483647})", "[0].statuses[0].time is 2147483647"},
+                    DamagedValue{"MoodTimeBelow0", kMoods, R"({"status": 1, "time": 4500})",
+                                 R"({"status": 1, "time": -1})", "[0].statuses[0].time is -1"},
+                    DamagedValue{"UnknownMood", kMoods, R"({"status": 1, "time": 4500})",
+                                 R"({"status": 99, "time": 4500})", "[0].statuses[0].status is 99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DamagedValueScenes : public test::Scenario, public testing::WithParamInterface<DamagedValue> {

@@ -113,8 +113,7 @@ void GameScene::initGame() {
 
 void GameScene::initData() {
     Model::StageFactory::checkWaves(stageInfo());
-    if (!Model::CustomerFactory::hasMoods())
-        throw UI::MissingAsset(Model::CustomerFactory::moodFile());
+    Model::CustomerFactory::checkMoods();
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::requireResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
