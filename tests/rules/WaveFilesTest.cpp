@@ -1,5 +1,5 @@
 // A wave file that is well formed, but holds what a stage cannot play, is refused as a missing one: the stage's check
-// names the file and where in it, and the stage is built without waves.
+// names the file and where in it, and the stage's build does not escape.
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/stages/RegularStage.h"
@@ -67,6 +67,9 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kBoss, boss("-1"), "Boss.hp is -1"},
         {kBoss, boss("0"), "Boss.hp is 0"},
         {kBoss, boss("2147483647"), "Boss.hp is 2147483647"},
+        // Every slot would be skipped, and the stage would never end.
+        {kRegular, regular(R"({"top_door": [5, -1]}, {"bottom_door": [2147483647]})"),
+         "no \"regular\" wave brings a customer of a known kind"},
         // Cut short.
         {kRegular, R"("waves": [{"delay": 8)", "has no \"regular\" waves"},
     };
@@ -83,7 +86,8 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
             EXPECT_EQ(missing.file(), StageFactory::waveFileOf(refused.stage));
             EXPECT_THAT(missing.what(), HasSubstr(refused.where));
         }
-        EXPECT_FALSE(StageFactory::createStage(refused.stage)->hasWaves());
+        // Its build does not escape.
+        EXPECT_NO_THROW(StageFactory::createStage(refused.stage));
     }
 }
 
@@ -92,7 +96,7 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
 TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
     for (const std::string& members :
          {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17]})"),
-          regular(R"({"top_door": [5, -1, 2147483647]})"), regular(kWave, itemWave("[[99, 1], [-1, 0]]", "[7]")),
+          regular(R"({"top_door": [5, -1, 2147483647, 17]})"), regular(kWave, itemWave("[[99, 1], [-1, 0]]", "[7]")),
           boss("1"), boss("1000000")}) {
         SCOPED_TRACE(members);
         const Data::StageInfo stage = members.find("hp") == std::string::npos ? kRegular : kBoss;

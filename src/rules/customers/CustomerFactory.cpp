@@ -89,6 +89,16 @@ void CustomerFactory::checkMoods() {
     }
 }
 
+bool CustomerFactory::makes(_customer_type type) {
+    switch (kindOf(type)) {
+    case CustomerKind::Normal:
+    case CustomerKind::Rich:
+    case CustomerKind::Trouble:
+    case CustomerKind::BonusTrouble: return true;
+    }
+    return false;
+}
+
 std::unique_ptr<CustomerBase> CustomerFactory::create(_customer_type type) {
     using Mood = _normal_customer_mood;
     using Status = _trouble_customer_status;

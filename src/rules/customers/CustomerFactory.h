@@ -15,6 +15,8 @@ class CustomerFactory {
 public:
     // Null for an unknown kind.
     static std::unique_ptr<CustomerBase> create(_customer_type type);
+    // Whether create makes one.
+    static bool makes(_customer_type type);
 
     // The file of the moods, which a customer without them never leaves: a stage cannot be lost without it.
     static std::string_view moodFile();

@@ -4,12 +4,14 @@
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
+#include "rules/customers/CustomerFactory.h"
 #include "rules/stages/BossStage.h"
 #include "rules/stages/EverStage.h"
 #include "rules/waves/WaveParsers.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,14 @@ using Korvlib::Json;
 constexpr std::string_view kEverWaveFile = "conf/Stage/waves/everwaves.conf";
 constexpr std::string_view kRegular = "regular";
 constexpr std::string_view kBoss = "Boss";
+
+bool hasCustomers(const Json& wave) {
+    const auto isCustomer = [](const Json& slot) {
+        return CustomerFactory::makes(static_cast<_customer_type>(slot.asInt()));
+    };
+    return std::ranges::any_of(wave["top_door"].elements(), isCustomer) ||
+           std::ranges::any_of(wave["bottom_door"].elements(), isCustomer);
+}
 
 std::string memberOf(std::string_view section, std::string_view key) {
     return std::string(section) + "." + std::string(key);
@@ -107,6 +117,9 @@ void StageFactory::checkWaves(Data::StageInfo info) {
     } catch (const Korvlib::BadEntry& bad) {
         throw engine::MissingAsset(file, bad.what());
     }
+    // A slot of no known kind is skipped; a stage of such slots alone would never end.
+    if (!std::ranges::any_of(section["waves"].elements(), hasCustomers))
+        throw engine::MissingAsset(file, fmt::format("no \"{}\" wave brings a customer of a known kind", name));
 }
 
 } // namespace Model
