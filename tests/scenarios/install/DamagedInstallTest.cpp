@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
                                          Damage{"CompanyInfoScene/mmlogo.png", Leg::Result, at<GameScene>},
                                          Damage{"Sound/sfx_start_game.mp3", Leg::Result, at<GameScene>}));
 
+class NewPlayer : public test::Scenario {};
+
+// The story's only way on is the round chooser, which a round that is not the first does not keep shut.
+TEST_F(NewPlayer, ReachesTheFirstRoundWithoutAnotherRoundsBackground) {
+    removeAsset("img/GameScene/finland/background.png");
+    EXPECT_EQ(dev::playToFirstRound(*this), Leg::StageChooser);
+    EXPECT_TRUE(atStageChooser(*this));
+}
+
 class DamagedScreens : public test::Scenario {
 protected:
     DamagedScreens() { launchEmpty(); }

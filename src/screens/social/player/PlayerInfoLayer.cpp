@@ -85,10 +85,8 @@ void PlayerInfoLayer::getPlayerDetailInfoSlot(const Profile& profile) {
                              initLeagueData(profile);
                              return *this;
                          }) != nullptr;
-    if (!isWhole) {
-        scenes.showTips(localized("tip_files_missing"));
+    if (!isWhole)
         return close();
-    }
     updateDeleteButton(profile.isFriend != 0);
     setVisible(true);
 }
