@@ -71,7 +71,7 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kRegular, regular(R"({"top_door": [5, -1]}, {"bottom_door": [2147483647]})"),
          "no \"regular\" wave brings a customer of a known kind"},
         // Cut short.
-        {kRegular, R"("waves": [{"delay": 8)", "has no \"regular\" waves"},
+        {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
     };
     // The JSON reader's own report of the text cut short.
     test::expectError(StageFactory::waveFileOf(kRegular));

@@ -38,7 +38,7 @@ std::string memberOf(std::string_view section, std::string_view key) {
 }
 
 Json readSection(std::string_view file, std::string_view name) {
-    Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
+    Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file)[name];
     if (!section["waves"].isArray())
         engine::log::error("{} has no \"{}\" waves", file, name);
     return section;

@@ -27,18 +27,27 @@ T& required(T* made, std::string_view file) {
 // Logs that `screen` does not open for want of the file, and shows the player the tip on the current scene.
 void reportMissing(std::string_view screen, const MissingAsset& missing);
 
-// Makes a pop-up or a widget. Null, with the file named in the log and the tip shown, when one of its files is missing,
-// or when a list in it could make none of its rows.
+// Makes a pop-up, a widget or a part of a screen that the screen is whole without. Null, with the file named in the
+// log and the tip shown, when one of its files is missing, or when a list in it could make none of its rows. `make`
+// gives a reference, or a pointer that may itself be null.
 template <class Make>
-auto createOrNull(std::string_view what, Make make) -> decltype(&make()) {
+auto createOrNull(std::string_view what, Make make) {
+    using Made = decltype(make());
+    using Pointer = std::conditional_t<std::is_pointer_v<Made>, Made, std::remove_reference_t<Made>*>;
     try {
-        auto& made = make();
-        if constexpr (std::is_base_of_v<engine::Node, std::remove_cvref_t<decltype(made)>>)
-            engine::TableView::requireRows(made);
-        return &made;
+        Pointer made{};
+        if constexpr (std::is_pointer_v<Made>)
+            made = make();
+        else
+            made = &make();
+        if constexpr (std::is_base_of_v<engine::Node, std::remove_cvref_t<std::remove_pointer_t<Pointer>>>) {
+            if (made)
+                engine::TableView::requireRows(*made);
+        }
+        return made;
     } catch (const MissingAsset& missing) {
         reportMissing(what, missing);
-        return nullptr;
+        return Pointer{};
     }
 }
 

@@ -231,8 +231,8 @@ void SceneBase::showNotEnoughSoap() {
 }
 
 void SceneBase::offerMarket(Market market, const std::string& message) {
-    auto* confirm =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), message, localized("confirm"), localized("cancel"));
+    auto* confirm = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"), message, localized("confirm"),
+                                                                localized("cancel"));
     if (!confirm)
         return;
     confirm->yesEvent.connect(this, [market] { SceneManager::sharedSceneManager().openMarket(market); });
@@ -264,6 +264,12 @@ void SceneBase::awaitPreparation(Model::ClientBase& client, int requests, std::s
 
 void SceneBase::playButtonClickedSfx() {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::ButtonClicked);
+}
+
+void SceneBase::onEnter() {
+    Scene::onEnter();
+    if (isPrepared() && !std::exchange(m_entered, true))
+        onFirstEnter();
 }
 
 void SceneBase::onExit() {

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](DamagedDialogs& game) {
                                       Data::GlobalData::sharedGlobalData().setUid(7);
                                       dev::scriptProfile(game.server, true);
-                                      game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                                      game.show(UI::PlayerInfoLayer::createFromLayoutIfPresent(102));
                                       game.settle();
                                       game.wait(1);
                                       game.press("m_btnDelete");

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                .play =
                    [](DamagedSocial& game) {
                        game.server.reply(ProtocolId::AskForGiftList, dev::friendsToAsk(100, 6));
-                       game.show(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+                       game.show(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::Soap));
                        game.settle();
                    },
                .isWhereLeft =
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](DamagedSocial& game) {
                     Data::GlobalData::sharedGlobalData().setUid(7);
                     dev::scriptProfile(game.server, false);
-                    game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                    game.show(UI::PlayerInfoLayer::createFromLayoutIfPresent(102));
                     game.settle();
                     game.wait(1);
                 },
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](DamagedSocial& game) {
                        Data::GlobalData::sharedGlobalData().setUid(7);
                        dev::scriptProfile(game.server, true);
-                       if (auto* profile = UI::PlayerInfoLayer::createFromLayout(102)) {
+                       if (auto* profile = UI::PlayerInfoLayer::createFromLayoutIfPresent(102)) {
                            game.show(profile);
                            game.settle();
                            game.press("onBtnDeleteUpInside");

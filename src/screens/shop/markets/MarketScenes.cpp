@@ -56,7 +56,7 @@ void MarketScene::readOffers() {
     const auto file = getConfPath();
     std::size_t index = 0;
     try {
-        for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConf(file).elements()) {
+        for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
                 {.price = Korvlib::checkedInt(offer["price"], 0, kLargestOffer, where + ".price"),
@@ -68,7 +68,7 @@ void MarketScene::readOffers() {
 }
 
 void MarketScene::initUI() {
-    UI::MarketLayer* layer = UI::MarketLayer::createFromLayout(m_market);
+    UI::MarketLayer* layer = &UI::MarketLayer::createFromLayout(m_market);
     bindEvents(*layer);
     addChild(layer);
     raiseInitUIDoneEvent();
@@ -93,9 +93,9 @@ void MarketScene::onItemClicked(const MarketItemData& item) {
 void ConfirmingMarketScene::confirm(const MarketItemData& item, std::string_view messageKey) {
     if (Node* earlier = childByTag(kConfirmTag))
         earlier->removeFromParent();
-    auto* popUp =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), localized(messageKey, item.price, item.count),
-                                           localized("confirm"), localized("cancel"));
+    auto* popUp = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"),
+                                                              localized(messageKey, item.price, item.count),
+                                                              localized("confirm"), localized("cancel"));
     if (!popUp)
         return;
     popUp->yesEvent.connect(this, [this, item] { onConfirmBuy(item); });
@@ -112,7 +112,7 @@ void CoinMarketScene::onConfirmBuy(const MarketItemData& item) {
 
 void SoapMarketScene::marketItemClicked(const MarketItemData& item) {
     if (item.price == 0)
-        addChild(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+        addChild(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::Soap));
     else
         confirm(item, "buy_soap_tips");
 }

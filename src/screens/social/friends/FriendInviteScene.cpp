@@ -92,10 +92,14 @@ void FriendInviteScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
+// Only the limit is needed to open; the lists fill in once the scene is on screen.
 void FriendInviteScene::initData() {
+    getFriendsLimit();
+}
+
+void FriendInviteScene::onFirstEnter() {
     getFriendRequestList(kFirstPage);
     getFriendRecommendList();
-    getFriendsLimit();
 }
 
 void FriendInviteScene::onMenuSlected(Node* item) {
@@ -108,7 +112,7 @@ void FriendInviteScene::onBtnBackUpInside() {
 }
 
 void FriendInviteScene::onAvatarTouchededSlot(unsigned uid) {
-    if (auto* popUp = UI::PlayerInfoLayer::createFromLayout(uid))
+    if (auto* popUp = UI::PlayerInfoLayer::createFromLayoutIfPresent(uid))
         addChild(popUp);
 }
 
@@ -242,7 +246,7 @@ bool FriendInviteScene::checkRoomForFriend() {
 void FriendInviteScene::showIncreaseFriendsLimitDialog() {
     const std::string offer = localized("tip_add_friend_result_content_2", m_limit.friendCount, m_limit.maxFriends,
                                         m_limit.increasePrice, m_limit.increaseSize);
-    auto* dialog = UI::ConfirmLayer::createFromLayout(localized("tip_add_friend_result_title_2"), offer);
+    auto* dialog = UI::ConfirmLayer::createFromLayoutIfPresent(localized("tip_add_friend_result_title_2"), offer);
     if (!dialog)
         return;
     dialog->yesEvent.connect(this, &FriendInviteScene::onTryIncreaseFriendsLimitSlot);

@@ -22,7 +22,7 @@ namespace UI {
 using namespace engine;
 using Controller::SceneManager;
 
-PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
+PlayerInfoLayer* PlayerInfoLayer::createFromLayoutIfPresent(unsigned uid) {
     return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
         auto& layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
         layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
@@ -140,7 +140,7 @@ void PlayerInfoLayer::updateDeleteButton(bool isFriend) {
 }
 
 void PlayerInfoLayer::onBtnDeleteUpInside() {
-    auto* dialog = ConfirmLayer::createFromLayout(
+    auto* dialog = ConfirmLayer::createFromLayoutIfPresent(
         localized("title_delete_friend"), localized("content_delete_friend", m_deletePrice.amount, m_playerName));
     if (!dialog)
         return;
