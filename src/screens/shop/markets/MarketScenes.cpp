@@ -56,7 +56,8 @@ void MarketScene::readOffers() {
     const auto file = getConfPath();
     std::size_t index = 0;
     try {
-        for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
+        for (const Korvlib::Json& offer :
+             Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
                 {.price = Korvlib::checkedInt(offer["price"], 0, kLargestOffer, where + ".price"),
