@@ -282,11 +282,22 @@ std::string excerptOf(const std::string& log) {
     return log.substr(0, kLogExcerpt) + "\n...\n" + log.substr(log.size() - kLogExcerpt);
 }
 
+// What the run wrote to standard output besides its summary: an abort's last words are written there.
+std::string lastWordsOf(const Run& run) {
+    std::istringstream output(readAll(run.summary));
+    std::string words;
+    for (std::string line; std::getline(output, line);) {
+        if (!line.starts_with(R"({"place":)"))
+            words += line + '\n';
+    }
+    return words;
+}
+
 void printFailure(const Run& run, const Verdict& verdict, const std::string& log) {
     Korvlib::JsonWriter line;
     line.beginObject().member("file", run.file).member("damage", std::string(nameOf(run.damage)));
     line.member("place", run.place->name).member("fault", verdict.why);
-    line.member("log", excerptOf(log)).member("logFile", run.log.string()).endObject();
+    line.member("log", excerptOf(log + lastWordsOf(run))).member("logFile", run.log.string()).endObject();
     fmt::print("{}\n", line.text());
     std::fflush(stdout);
 }
