@@ -39,8 +39,9 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
     return length;
 }
 
-// Where a part of the text that no reader takes a value from ends, if one starts there: an XML declaration, comment
-// or document type. Numbers there are left alone, so that the damaged file is still well formed.
+// Where a part of the text that no reader takes a number from ends, if one starts there: an XML declaration, comment,
+// document type or a plist's string of words. Numbers there are left alone, so that the damaged file is still well
+// formed.
 std::size_t skippedUntil(std::string_view text, std::size_t at) {
     if (text.substr(at, 2) == "<?")
         return text.find("?>", at) == std::string_view::npos ? text.size() : text.find("?>", at) + 2;
@@ -48,6 +49,16 @@ std::size_t skippedUntil(std::string_view text, std::size_t at) {
         return text.find("-->", at) == std::string_view::npos ? text.size() : text.find("-->", at) + 3;
     if (text.substr(at, 2) == "<!")
         return text.find('>', at) == std::string_view::npos ? text.size() : text.find('>', at) + 1;
+    // A plist's string is a number only when it holds nothing else, as a sheet's "{{2,2},{64,64}}" does; the numbers
+    // in a message ("3 stars") are words to the reader.
+    constexpr std::string_view kString = "<string>";
+    if (text.substr(at, kString.size()) == kString) {
+        const std::size_t from = at + kString.size();
+        const std::size_t end = std::min(text.find("</string>", from), text.size());
+        const std::string_view value = text.substr(from, end - from);
+        if (value.find_first_not_of("0123456789-.,{} ") != std::string_view::npos)
+            return end;
+    }
     return at;
 }
 
