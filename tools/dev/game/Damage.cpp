@@ -40,14 +40,14 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
 }
 
 // Where a part of the text that no reader takes a number from ends, if one starts there: an XML declaration, comment,
-// document type or a plist's string of words. Numbers there are left alone, so that the damaged file is still well
-// formed.
+// document type, a plist's root (its version) or a plist's string of words. Numbers there are left alone, so that the
+// damaged file is still well formed.
 std::size_t skippedUntil(std::string_view text, std::size_t at) {
     if (text.substr(at, 2) == "<?")
         return text.find("?>", at) == std::string_view::npos ? text.size() : text.find("?>", at) + 2;
     if (text.substr(at, 4) == "<!--")
         return text.find("-->", at) == std::string_view::npos ? text.size() : text.find("-->", at) + 3;
-    if (text.substr(at, 2) == "<!")
+    if (text.substr(at, 2) == "<!" || text.substr(at, 7) == "<plist ")
         return text.find('>', at) == std::string_view::npos ? text.size() : text.find('>', at) + 1;
     // A plist's string is a number only when it holds nothing else, as a sheet's "{{2,2},{64,64}}" does; the numbers
     // in a message ("3 stars") are words to the reader.
