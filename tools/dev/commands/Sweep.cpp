@@ -453,12 +453,14 @@ int sweep(const Options& options, const SweepOptions& how) {
     std::vector<Run> runs;
     std::set<std::string> tried;
     std::vector<const Case*> caseList; // Null for the whole sweep.
+    caseList.reserve(cases.size() + 1);
     for (const Case& one : cases)
         caseList.push_back(&one);
     if (caseList.empty())
         caseList.push_back(nullptr);
-    for (const auto& [file, opened] : openers) {
-        std::vector<const Run*> byCost = opened;
+    for (const auto& opened : openers) {
+        const std::string& file = opened.first;
+        std::vector<const Run*> byCost = opened.second;
         std::ranges::stable_sort(byCost, [&](const Run* one, const Run* other) {
             return std::pair(!isWhole[one->place], one->took) < std::pair(!isWhole[other->place], other->took);
         });
