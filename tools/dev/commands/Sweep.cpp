@@ -22,6 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 namespace dev {
@@ -452,6 +453,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     // soonest, and that works with every file there if one does.
     std::vector<Run> runs;
     std::set<std::string> tried;
+    std::set<std::tuple<std::string, Damage, const Place*>> planned;
     std::vector<const Case*> caseList; // Null for the whole sweep.
     caseList.reserve(cases.size() + 1);
     for (const Case& one : cases)
@@ -476,10 +478,7 @@ int sweep(const Options& options, const SweepOptions& how) {
                 for (const Run* listing : byCost) {
                     if (one && !one->covers(file, *listing->place))
                         continue;
-                    const bool repeated = std::ranges::any_of(runs, [&](const Run& run) {
-                        return run.file == file && run.damage == damage && run.place == listing->place;
-                    });
-                    if (!repeated)
+                    if (planned.emplace(file, damage, listing->place).second) // Cases may overlap.
                         runs.push_back({.place = listing->place, .file = file, .damage = damage});
                     tried.insert(file);
                     // Where the case names no place, a damage is tried in one.
