@@ -51,7 +51,6 @@ struct Run {
     fs::path assets; // Where the files that it opened are listed, with every file there.
     pid_t pid = 0;
     std::chrono::steady_clock::time_point start;
-    std::chrono::steady_clock::duration took{};
     int status = 0;
     bool hung = false;
 };
@@ -206,7 +205,6 @@ void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, co
             }
             if (waitpid(run->pid, &run->status, WNOHANG) != run->pid)
                 return false;
-            run->took = now - run->start;
             ended(*run);
             return true;
         });
@@ -439,18 +437,22 @@ int sweep(const Options& options, const SweepOptions& how) {
         });
     }
     std::unordered_map<const Place*, bool> isWhole;
+    std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
     for (const Run& run : listings) {
         std::istringstream list(readAll(run.assets));
-        for (std::string file; std::getline(list, file);)
+        for (std::string file; std::getline(list, file);) {
             openers[file].push_back(&run);
+            ++opens[run.place];
+        }
         const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
         isWhole[run.place] = whole;
         if (whole)
             forget(run);
     }
 
-    // Each file away, in each place that opens it; and damaged in each way that changes it, in the place that opens it
-    // soonest, and that works with every file there if one does.
+    // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
+    // works with every file there if one does, and of those the one that opens the fewest files, which is the least to
+    // play and, unlike its time, the same from one sweep to the next.
     std::vector<Run> runs;
     std::set<std::string> tried;
     std::set<std::tuple<std::string, Damage, const Place*>> planned;
@@ -464,7 +466,8 @@ int sweep(const Options& options, const SweepOptions& how) {
         const std::string& file = opened.first;
         std::vector<const Run*> byCost = opened.second;
         std::ranges::stable_sort(byCost, [&](const Run* one, const Run* other) {
-            return std::pair(!isWhole[one->place], one->took) < std::pair(!isWhole[other->place], other->took);
+            return std::tuple(!isWhole[one->place], opens[one->place], one->place->name) <
+                   std::tuple(!isWhole[other->place], opens[other->place], other->place->name);
         });
         std::optional<std::string> content;
         for (const Case* one : caseList) {
