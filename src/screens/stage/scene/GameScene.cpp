@@ -109,11 +109,8 @@ void GameScene::initGame() {
 }
 
 void GameScene::initData() {
-    // An endless stage makes its waves as it goes.
-    if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
-        throw engine::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
-    if (!Model::CustomerFactory::hasMoods())
-        throw engine::MissingAsset(Model::CustomerFactory::moodFile());
+    Model::StageFactory::checkWaves(stageInfo());
+    Model::CustomerFactory::checkMoods();
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::loadResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
