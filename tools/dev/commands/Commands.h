@@ -108,8 +108,9 @@ struct SweepOptions {
 // Plays every place once with every file there, noting which files each opens; then plays each place that opens a
 // file without it, for each file, and each file damaged in each way that changes it (dev::Damage) in one place that
 // opens it, `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log that does not
-// name the missing or damaged file, or a dead end in a place that a player reaches; and, for the whole install, on a
-// place that fails with every file there and on a file that no place opens and that is not listed with its reason.
+// name the missing or damaged file (numbers damaged into ones the game can use are not refused, and pass where the
+// place plays to its end with no error), or a dead end in a place that a player reaches; and, for the whole install, on
+// a place that fails with every file there and on a file that no place opens and that is not listed with its reason.
 // Shows its progress on standard error as it goes; prints a line of JSON for each failed run as it ends, and a
 // summary; keeps the logs of failed runs and says where. A case that names no file that its places open, or none that
 // its damage changes, is refused.

@@ -216,8 +216,9 @@ enum class Fault { None, Death, Hang, Sanitizer, Unnamed, DeadEnd, Unfinished };
 // What became of a run.
 struct Verdict {
     Fault fault = Fault::None;
-    std::string why;     // Empty when the run went as it should.
-    std::string reached; // Where the place left the player, as it printed it.
+    std::string why;       // Empty when the run went as it should.
+    std::string reached;   // Where the place left the player, as it printed it.
+    bool accepted = false; // A damaged file that the game could use as it was, and so did not refuse.
 };
 
 std::string memberOf(const std::string& summary, std::string_view name) {
@@ -253,6 +254,14 @@ Verdict judge(const Run& run, const std::string& log) {
         return fail(Fault::Death, "an exception escaped the game, which a real host dies of");
     if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
         return fail(Fault::Death, fmt::format("it ended with status {}", WEXITSTATUS(run.status)));
+    // Every number at -1 or at the largest int may still be numbers that the game can use (a position, an offset), and
+    // then it rightly says nothing: the place played to its end, as with the file whole, with no error logged.
+    const bool numbersDamaged = run.damage == Damage::Negative || run.damage == Damage::Largest;
+    if (numbersDamaged && log.find(run.file) == std::string::npos && verdict.reached == run.place->goal &&
+        log.find("error: ") == std::string::npos) {
+        verdict.accepted = true;
+        return verdict;
+    }
     if (!run.file.empty() && log.find(run.file) == std::string::npos)
         return fail(Fault::Unnamed, run.damage == Damage::Missing ? "the log does not name the missing file"
                                                                   : "the log does not name the damaged file");
@@ -357,6 +366,7 @@ std::vector<const Place*> placesFor(const Places& places, const std::vector<Case
 struct Counts {
     int runs = 0;
     int failed = 0;
+    int accepted = 0;
     std::map<Fault, int> faults;
     std::map<Damage, std::pair<int, int>> damages;           // Runs and failures.
     std::map<std::string, std::map<std::string, int>> ended; // By kind of place, then where.
@@ -365,6 +375,7 @@ struct Counts {
         const bool isFailure = verdict.fault != Fault::None;
         ++runs;
         failed += isFailure ? 1 : 0;
+        accepted += verdict.accepted ? 1 : 0;
         ++faults[verdict.fault];
         ++damages[run.damage].first;
         damages[run.damage].second += isFailure ? 1 : 0;
@@ -555,6 +566,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     json.member("unexplained", unexplained).member("places", static_cast<int>(listings.size()));
     json.member("brokenPlaces", brokenPlaces).member("runs", counts.runs).member("failed", counts.failed);
+    json.member("acceptedDamages", counts.accepted);
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
     json.member("deadEnds", counts.faults[Fault::DeadEnd]).member("seconds", static_cast<int>(seconds.count()));
