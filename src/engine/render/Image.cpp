@@ -3,8 +3,11 @@
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -53,6 +56,54 @@ PixelSize measureJpeg(std::string_view bytes) {
     return {};
 }
 
+class Crc32 {
+public:
+    Crc32() {
+        constexpr std::uint32_t kPolynomial = 0xEDB88320;
+        for (std::uint32_t index = 0; index < m_table.size(); ++index) {
+            std::uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? kPolynomial ^ value >> 1 : value >> 1;
+            m_table[index] = value;
+        }
+    }
+
+    std::uint32_t of(std::string_view bytes) const {
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const char byte : bytes)
+            crc = m_table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ crc >> 8;
+        return crc ^ 0xFFFFFFFF;
+    }
+
+private:
+    std::array<std::uint32_t, 256> m_table{};
+};
+
+// A PNG is a signature and then chunks, each its length, its type, its data and a checksum of type and data, up to
+// IEND; IHDR comes first and the picture's data is in IDAT.
+std::string pngFault(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8, kFrame = 12, kHeaderLength = 13;
+    static const Crc32 crc;
+    bool hasData = false;
+    for (std::size_t at = kSignature; at < bytes.size();) {
+        if (bytes.size() - at < kFrame)
+            return fmt::format("cut short in the chunk at byte {}", at);
+        const std::size_t length = bigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - kFrame)
+            return fmt::format("cut short in the chunk {} at byte {}", type, at);
+        if (at == kSignature && (type != "IHDR" || length != kHeaderLength))
+            return "no header at byte 8";
+        if (crc.of(bytes.substr(at + 4, length + 4)) != bigEndian(bytes, at + 8 + length, 4))
+            return fmt::format("the chunk {} at byte {} fails its checksum", type, at);
+        hasData = hasData || type == "IDAT";
+        if (type == "IEND")
+            return hasData ? "" : "no picture data";
+        at += kFrame + length;
+    }
+    return fmt::format("cut short at byte {}, before its end", bytes.size());
+}
+
 // The decoder fills whatever a JPEG that was cut short lacks with grey, so only the absence of the end-of-image
 // marker after the last scan tells. A thumbnail inside may have markers of its own, but they come earlier.
 bool hasJpegEnd(std::string_view bytes) {
@@ -75,6 +126,18 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
     if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kMaxTextureSide)
         return std::nullopt;
     return size;
+}
+
+Image::Inspection Image::inspect(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG\r\n\x1A\n") && !bytes.starts_with("\xFF\xD8"))
+        return {std::nullopt, "neither a PNG nor a JPEG"};
+    const auto size = measure(bytes);
+    if (!size)
+        return {std::nullopt, fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide)};
+    if (bytes.starts_with("\xFF\xD8"))
+        return hasJpegEnd(bytes) ? Inspection{size, {}} : Inspection{std::nullopt, "cut short, before its end marker"};
+    std::string fault = pngFault(bytes);
+    return fault.empty() ? Inspection{size, {}} : Inspection{std::nullopt, std::move(fault)};
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
 
     // Reads only the header.
     static std::optional<PixelSize> measure(std::string_view bytes);
+
+    // What a load needs to know of a file before it is decoded, later and on another thread: its size, and whether it
+    // is whole. It walks a PNG's chunks to the end, with their lengths and checksums, and a JPEG's segments to its end
+    // marker, without decoding any. `fault`, when there is no size, says where and what is wrong.
+    struct Inspection {
+        std::optional<PixelSize> size;
+        std::string fault;
+    };
+    static Inspection inspect(std::string_view bytes);
 
     enum class Format { ByName, Jpeg };
 
