@@ -56,27 +56,47 @@ PixelSize measureJpeg(std::string_view bytes) {
     return {};
 }
 
+// Eight bytes at a time, so that checking a picture costs little beside reading it.
 class Crc32 {
 public:
     Crc32() {
         constexpr std::uint32_t kPolynomial = 0xEDB88320;
-        for (std::uint32_t index = 0; index < m_table.size(); ++index) {
+        for (std::uint32_t index = 0; index < 256; ++index) {
             std::uint32_t value = index;
             for (int bit = 0; bit < 8; ++bit)
                 value = value & 1 ? kPolynomial ^ value >> 1 : value >> 1;
-            m_table[index] = value;
+            m_tables[0][index] = value;
+        }
+        for (std::size_t table = 1; table < m_tables.size(); ++table) {
+            for (std::size_t index = 0; index < 256; ++index)
+                m_tables[table][index] =
+                    m_tables[table - 1][index] >> 8 ^ m_tables[0][m_tables[table - 1][index] & 0xFF];
         }
     }
 
     std::uint32_t of(std::string_view bytes) const {
         std::uint32_t crc = 0xFFFFFFFF;
-        for (const char byte : bytes)
-            crc = m_table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ crc >> 8;
+        const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t left = bytes.size();
+        for (; left >= 8; left -= 8, at += 8) {
+            const std::uint32_t low = crc ^ littleEndian(at);
+            const std::uint32_t high = littleEndian(at + 4);
+            crc = m_tables[7][low & 0xFF] ^ m_tables[6][low >> 8 & 0xFF] ^ m_tables[5][low >> 16 & 0xFF] ^
+                  m_tables[4][low >> 24] ^ m_tables[3][high & 0xFF] ^ m_tables[2][high >> 8 & 0xFF] ^
+                  m_tables[1][high >> 16 & 0xFF] ^ m_tables[0][high >> 24];
+        }
+        for (; left > 0; --left, ++at)
+            crc = m_tables[0][(crc ^ *at) & 0xFF] ^ crc >> 8;
         return crc ^ 0xFFFFFFFF;
     }
 
 private:
-    std::array<std::uint32_t, 256> m_table{};
+    static std::uint32_t littleEndian(const unsigned char* at) {
+        return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+               std::uint32_t{at[3]} << 24;
+    }
+
+    std::array<std::array<std::uint32_t, 256>, 8> m_tables{};
 };
 
 // A PNG is a signature and then chunks, each its length, its type, its data and a checksum of type and data, up to
