@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -69,17 +70,30 @@ Plist Plist::load(std::string_view path) {
     const auto xml = files::readRequired(path);
     if (!xml)
         return {};
-    Plist root = parse(*xml);
+    std::string fault;
+    Plist root = parse(*xml, fault);
     if (!root)
-        log::error("{}: not a property list", path);
+        log::error("{}: not a property list: {}", path, fault);
     return root;
 }
 
 Plist Plist::parse(std::string_view xml) {
+    std::string fault;
+    return parse(xml, fault);
+}
+
+Plist Plist::parse(std::string_view xml, std::string& fault) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!parsed) {
+        fault = fmt::format("{} at byte {}", parsed.description(), parsed.offset);
         return {};
-    return from(document.child("plist").first_child());
+    }
+    Plist root = from(document.child("plist").first_child());
+    if (!root)
+        fault = "no <plist> with a value in it";
+    return root;
 }
 
 Plist Plist::from(const pugi::xml_node& node) {

@@ -2,6 +2,7 @@
 
 #include "support/Sandbox.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,9 +33,18 @@ TEST(Plist, ReadsEveryKindOfValueAndToleratesWhatIsAbsent) {
     EXPECT_EQ(root["absent"].asInt(7), 7);
 }
 
-TEST(Plist, AMalformedFileIsAnError) {
-    test::expectError("not a property list");
-    EXPECT_FALSE(Plist::load(test::writeFile("bad.plist", "<plist><dict></plist>").string()));
+TEST(Plist, AMalformedFileIsAnErrorThatSaysWhere) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"<plist><dict></plist>", "bad1.plist: not a property list: Start-end tags mismatch at byte 15"},
+        {"<plist><dict><key>a</key><str",
+         "bad2.plist: not a property list: Error parsing start element tag at byte 28"},
+        {"<list/>", "bad3.plist: not a property list: no <plist>"},
+    };
+    int count = 0;
+    for (const auto& [text, fault] : faults) {
+        test::expectError(fault);
+        EXPECT_FALSE(Plist::load(test::writeFile(fmt::format("bad{}.plist", ++count), text).string())) << text;
+    }
 }
 
 TEST(Plist, GeometryOfAnotherShapeIsZero) {
