@@ -153,7 +153,7 @@ TEST_F(Assets, AMissingOrCutShortFileIsNamed) {
         {twoOf(all.armatureSets, ".xml"),
          [&](const std::string& file) { ArmatureCache::shared().add(withoutExtension(file)); }},
         {twoOf(all.filesLike("conf/", ".conf")),
-         [](const std::string& file) { Korvlib::ConfigManager::sharedConfigManager().readConf(file); }},
+         [](const std::string& file) { Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file); }},
         {twoOf(all.filesLike("Sound/", ".mp3")),
          [](const std::string& file) { AudioEngine::shared().preloadEffect(file); }},
     };

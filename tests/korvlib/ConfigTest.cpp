@@ -1,3 +1,4 @@
+#include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/JsonWriter.h"
 #include "korvlib/config/Settings.h"
@@ -56,24 +57,45 @@ TEST(ConfigManager, KeepsEachSpellingOfAPathUntilItIsDropped) {
     test::useScratchAssets();
     ConfigManager& configs = ConfigManager::sharedConfigManager();
     test::expectError("a.conf: cannot be read");
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
     test::writeFile("a.conf", "[");
     test::expectError("a.conf: line 1");
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
 
     test::writeFile("a.conf", "[1]");
-    const Json first = configs.readConf("a.conf").at(0);
+    const Json first = configs.readConfIfPresent("a.conf").at(0);
     test::writeFile("a.conf", "[2]");
-    EXPECT_EQ(configs.readConf("a.conf").at(0), first);
-    EXPECT_EQ(configs.readConf("./a.conf").at(0).asInt(), 2);
+    EXPECT_EQ(configs.readConfIfPresent("a.conf").at(0), first);
+    EXPECT_EQ(configs.readConfIfPresent("./a.conf").at(0).asInt(), 2);
 
     configs.removeCache("a.conf");
-    EXPECT_EQ(configs.readConf("a.conf").at(0).asInt(), 2);
+    EXPECT_EQ(configs.readConfIfPresent("a.conf").at(0).asInt(), 2);
     EXPECT_EQ(first.asInt(), 1);
 
     test::writeFile("a.conf", "");
     configs.clearAllCache();
-    EXPECT_FALSE(configs.readConf("a.conf"));
+    EXPECT_FALSE(configs.readConfIfPresent("a.conf"));
+}
+
+// The plain reader names the file, and says what was wrong with it.
+TEST(ConfigManager, ThrowsForAFileThatIsAbsentOrMalformed) {
+    test::useScratchAssets();
+    ConfigManager& configs = ConfigManager::sharedConfigManager();
+    const auto problemOf = [&configs](const char* path) -> std::string {
+        try {
+            configs.readConf(path);
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), path);
+            return missing.what();
+        }
+        return "(read)";
+    };
+    test::expectError("b.conf: cannot be read");
+    EXPECT_EQ(problemOf("b.conf"), "b.conf is missing or damaged (cannot be read)");
+    test::writeFile("b.conf", "{\"a\": ");
+    EXPECT_THAT(problemOf("b.conf"), testing::StartsWith("b.conf is missing or damaged (line 1"));
+    test::writeFile("b.conf", "{\"a\": 1}");
+    EXPECT_EQ(configs.readConf("b.conf")["a"].asInt(), 1);
 }
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {

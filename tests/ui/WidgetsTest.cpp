@@ -121,7 +121,7 @@ TEST_F(Widgets, BadgesSitOnTheirCornersOnceAndCentreALeadingOne) {
 }
 
 TEST_F(Widgets, APetAvatarTellsItsPetAndAnUnknownPetKeepsThePicture) {
-    auto& avatar = show(PetAvatarSprite::createFromLayout());
+    auto& avatar = show(&PetAvatarSprite::createFromLayout());
     avatar.setPosition({200, 200});
     avatar.setData(_pet_id::Koala, 3);
     int touched = -1;
@@ -226,7 +226,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     writeGroup("");
     Utils::ResourceManager::loadResource(group);
     EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
-    Utils::ResourceUtils::loadAnimationConfig(places);
+    Utils::ResourceUtils::loadAnimationConfigIfPresent(places);
     ASSERT_EQ(placed(), 1u);
     Utils::ResourceManager::unloadResource(group);
     EXPECT_EQ(placed(), 0u);
@@ -236,7 +236,7 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
 }
 
 // A group of baked assets that lists, before the first element of one kind, one that is not there.
-TEST_F(Widgets, ARequiredGroupFailsOnAMissingPictureOrShapeAndTheOrdinaryLoadGoesPastIt) {
+TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
     struct Case {
         const char* kind;
         const char* root;
@@ -268,45 +268,57 @@ TEST_F(Widgets, ARequiredGroupFailsOnAMissingPictureOrShapeAndTheOrdinaryLoadGoe
 
         if (damaged.required) {
             try {
-                Utils::ResourceManager::requireResource(group);
+                Utils::ResourceManager::loadResource(group);
                 ADD_FAILURE() << "The group was loaded";
             } catch (const MissingAsset& missing) {
                 EXPECT_EQ(missing.file(), absent);
             }
             EXPECT_EQ(audio.getCurStageSfx(), "");
         } else {
-            EXPECT_NO_THROW(Utils::ResourceManager::requireResource(group));
+            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
             EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
         }
-        Utils::ResourceManager::unloadResource(group);
-        EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
-
-        Utils::ResourceManager::loadResource(group);
+        // What was there is loaded past what is missing, and unloaded with the group.
         EXPECT_TRUE(TextureCache::shared().find("img/GameScene/combo.png"));
         EXPECT_TRUE(SpriteFrameCache::shared().find("DoubleScoreItemBuff.png"));
-        EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
         Utils::ResourceManager::unloadResource(group);
+        EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
     }
 
     test::expectError("absent.conf");
     try {
-        Utils::ResourceManager::requireResource("absent.conf");
+        Utils::ResourceManager::loadResource("absent.conf");
         ADD_FAILURE() << "A group without its file was loaded";
     } catch (const MissingAsset& missing) {
         EXPECT_EQ(missing.file(), "absent.conf");
     }
 }
 
-TEST_F(Widgets, ThePictureLoadersSayWhetherThePictureIsThere) {
+// The plain loaders name what is missing; those that may load nothing say whether they did.
+TEST_F(Widgets, ThePictureLoadersThrowForWhatIsMissingOrSayWhetherItIsThere) {
     using Utils::ResourceUtils;
     test::expectError("absent");
-    EXPECT_TRUE(ResourceUtils::loadArmature("armature/GameScene/duck"));
+    const auto missingFile = [](auto load, const std::string& file) {
+        try {
+            load(file);
+        } catch (const MissingAsset& missing) {
+            return missing.file();
+        }
+        return std::string("(loaded)");
+    };
+    EXPECT_NO_THROW(ResourceUtils::loadArmature("armature/GameScene/duck"));
     EXPECT_TRUE(ArmatureCache::shared().find("duck"));
-    EXPECT_FALSE(ResourceUtils::loadArmature("armature/GameScene/absent"));
-    EXPECT_TRUE(ResourceUtils::loadImage("img/GameScene/combo.png"));
-    EXPECT_FALSE(ResourceUtils::loadImage("img/GameScene/absent.png"));
-    EXPECT_TRUE(ResourceUtils::loadTexturePacker("img/Items.plist"));
-    EXPECT_FALSE(ResourceUtils::loadTexturePacker("img/absent.plist"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadArmature, "armature/GameScene/absent"), "armature/GameScene/absent");
+    EXPECT_NO_THROW(ResourceUtils::loadImage("img/GameScene/combo.png"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadImage, "img/GameScene/absent.png"), "img/GameScene/absent.png");
+    EXPECT_NO_THROW(ResourceUtils::loadTexturePacker("img/Items.plist"));
+    EXPECT_EQ(missingFile(ResourceUtils::loadTexturePacker, "img/absent.plist"), "img/absent.plist");
+    EXPECT_EQ(missingFile(ResourceUtils::loadPES, "conf/Stage/shapes/absent.plist"), "conf/Stage/shapes/absent.plist");
+
+    EXPECT_TRUE(ResourceUtils::loadArmatureIfPresent("armature/GameScene/duck"));
+    EXPECT_FALSE(ResourceUtils::loadArmatureIfPresent("armature/GameScene/absent"));
+    EXPECT_TRUE(ResourceUtils::loadTexturePackerIfPresent("img/Items.plist"));
+    EXPECT_FALSE(ResourceUtils::loadTexturePackerIfPresent("img/absent.plist"));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "engine/controls/TableView.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MissingAsset.h"
 
 #include <algorithm>
 
@@ -121,9 +120,20 @@ void TableView::didTap(Point inContainer) {
         m_tableDelegate->tableCellTouched(*this, *cell);
 }
 
+void TableView::requireRows(const Node& tree) {
+    if (const auto* table = dynamic_cast<const TableView*>(&tree)) {
+        if (table->m_firstRefusal && table->m_shownCells.empty())
+            throw *table->m_firstRefusal;
+    }
+    for (const Ref<Node>& child : tree.children())
+        requireRows(*child);
+}
+
 void TableView::measure() {
     while (!m_shownCells.empty())
         freeCell(m_shownCells.begin()->first);
+    m_refusedCells.clear();
+    m_firstRefusal.reset();
     m_isMeasured = true;
     m_cellCount = m_dataSource.numberOfCells(*this);
     updateContentSize();
@@ -143,18 +153,22 @@ void TableView::showCellsInView() {
     while (!m_shownCells.empty() && m_shownCells.rbegin()->first > last)
         freeCell(m_shownCells.rbegin()->first);
     for (int index = first; index <= last; ++index) {
-        if (!cellAtIndex(index))
+        if (!cellAtIndex(index) && !m_refusedCells.contains(index))
             showCell(index);
     }
 }
 
-// A cell that cannot be made for want of a file stays empty, and the table goes on without it.
+// A cell that cannot be made for want of a file stays empty, and the table goes on without it. It is not asked for
+// again on the next frames of a scroll, which would read its files and log it on each.
 void TableView::showCell(int index) {
     Ref<TableCell> cell;
     try {
         cell = m_dataSource.tableCellAtIndex(*this, index);
     } catch (const MissingAsset& missing) {
         log::error("a table leaves out its cell {}: {}", index, missing.what());
+        m_refusedCells.insert(index);
+        if (!m_firstRefusal)
+            m_firstRefusal = missing;
     }
     if (!cell)
         return;

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "engine/controls/ScrollView.h"
+#include "engine/core/MissingAsset.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -33,7 +36,8 @@ public:
     virtual Size cellSize(TableView& table, int index) = 0;
 
     // A dequeued cell, a new one, or one that the data source keeps, even if that is in the free list. Null leaves a
-    // gap, and so does a MissingAsset, which the table logs: a cell may load its layout and pictures unchecked.
+    // gap, and so does a MissingAsset, which the table logs: a cell may load its layout and pictures unchecked. A cell
+    // refused for a missing file is not asked for again until the table is reloaded.
     virtual TableCell* tableCellAtIndex(TableView& table, int index) = 0;
 
 protected:
@@ -84,6 +88,11 @@ public:
     TableCell* dequeueCellIf(const std::function<bool(TableCell&)>& isWanted);
     const std::deque<Ref<TableCell>>& freeCells() const { return m_freeCells; }
 
+    // A list that has rows but could make none of those in view, for want of a file, is not worth showing: this throws
+    // that file's MissingAsset, for each table in the tree that was filled so. Whatever shows a screen calls it once
+    // the screen is built, where a MissingAsset is caught anyway.
+    static void requireRows(const Node& tree);
+
     // From beyond its limits, as after the loss of a row, a table springs back.
     void setContentOffset(Point offset) override;
     void onEnter() override;
@@ -120,6 +129,8 @@ private:
     std::vector<float> m_starts; // Of each cell along the table, and then the table's length.
     std::map<int, Ref<TableCell>> m_shownCells;
     std::deque<Ref<TableCell>> m_freeCells;
+    std::set<int> m_refusedCells;
+    std::optional<MissingAsset> m_firstRefusal;
 };
 
 } // namespace engine

@@ -1,8 +1,11 @@
 #include "korvlib/config/ConfigManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
+
+#include <optional>
 
 namespace Korvlib {
 
@@ -14,15 +17,32 @@ ConfigManager& ConfigManager::sharedConfigManager() {
     return engine::singleton<ConfigManager>();
 }
 
-Json ConfigManager::readConf(std::string_view path) {
+Json ConfigManager::read(std::string_view path, std::string& problem) {
     if (const auto cached = m_cache.find(path); cached != m_cache.end())
         return cached->second;
-    const std::string text = FileHelper::readAllContent(path);
-    std::string problem;
-    Json document = Json::parse(text, &problem);
+    const std::optional<std::string> text = engine::files::readRequired(path); // Which logs an absent one.
+    if (!text) {
+        problem = "cannot be read";
+        return {};
+    }
+    Json document = Json::parse(*text, &problem);
     if (document)
         m_cache.emplace(path, document);
-    else if (engine::files::exists(path)) // An absent one has been reported already.
+    return document;
+}
+
+Json ConfigManager::readConf(std::string_view path) {
+    std::string problem;
+    Json document = read(path, problem);
+    if (!document)
+        throw engine::MissingAsset(path, problem);
+    return document;
+}
+
+Json ConfigManager::readConfIfPresent(std::string_view path) {
+    std::string problem;
+    Json document = read(path, problem);
+    if (!document && engine::files::exists(path))
         engine::log::error("{}: {}", path, problem);
     return document;
 }

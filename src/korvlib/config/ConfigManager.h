@@ -20,14 +20,20 @@ class ConfigManager {
 public:
     static ConfigManager& sharedConfigManager();
 
-    // Missing when the file is absent or malformed, which is logged; such a file is read again by the next call.
+    // Throws engine::MissingAsset, naming the file and what was wrong with it, when it is absent or malformed; such a
+    // file is read again by the next call.
     Json readConf(std::string_view path);
+    // The same, but missing instead, with the file named in the log.
+    Json readConfIfPresent(std::string_view path);
 
     // Documents that callers still hold stay valid.
     void removeCache(std::string_view path);
     void clearAllCache();
 
 private:
+    // Missing, with `problem` set, when the file is absent or malformed.
+    Json read(std::string_view path, std::string& problem);
+
     std::map<std::string, Json, std::less<>> m_cache;
 };
 

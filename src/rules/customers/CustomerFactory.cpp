@@ -20,7 +20,7 @@ Timeline<State> fillStatus(_customer_type type) {
     const auto isType = [type](const Json& id) { return id.asInt() == static_cast<int>(type); };
 
     Timeline<State> timeline;
-    for (const Json& element : Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile).elements()) {
+    for (const Json& element : Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kMoodFile).elements()) {
         if (std::ranges::none_of(element["customer_ids"].elements(), isType))
             continue;
         for (const Json& entry : element["statuses"].elements())
@@ -37,7 +37,7 @@ std::string_view CustomerFactory::moodFile() {
 }
 
 bool CustomerFactory::hasMoods() {
-    return !Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile).elements().empty();
+    return !Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kMoodFile).elements().empty();
 }
 
 std::unique_ptr<CustomerBase> CustomerFactory::create(_customer_type type) {

@@ -44,7 +44,7 @@ void FlowerStage::updateMS(std::int32_t ms) {
 }
 
 void FlowerValleyGame::loadConfig() {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConf(kFlowerFile);
+    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kFlowerFile);
     m_stage =
         std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document), FlowerWaveParser::getThreshold(document),
                                       FlowerWaveParser::getAim(document));

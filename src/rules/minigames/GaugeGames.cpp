@@ -72,12 +72,12 @@ void GaugeStage::restart() {
 }
 
 void ThrowSoapGame::loadConfig() {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConf(kThrowSoapFile);
+    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kThrowSoapFile);
     m_stage = std::make_unique<EnergyBarStage>(EnergyBarStageConfigParser::parseFile(document));
 }
 
 void ThermometerGame::loadConfig() {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConf(kThermometerFile);
+    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kThermometerFile);
     m_stage = std::make_unique<ThermometerStage>(ThermometerStageConfigParser::parseFile(document));
 }
 

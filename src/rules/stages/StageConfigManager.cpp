@@ -24,7 +24,7 @@ StageConfigManager& StageConfigManager::sharedStageConfigManager() {
 }
 
 void StageConfigManager::init() {
-    const Korvlib::Json rounds = Korvlib::ConfigManager::sharedConfigManager().readConf(kStageListFile);
+    const Korvlib::Json rounds = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kStageListFile);
     m_stages = StagesConfigParser::getStagesConfig(rounds);
 }
 

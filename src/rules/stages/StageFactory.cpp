@@ -18,7 +18,7 @@ using Korvlib::Json;
 constexpr std::string_view kEverWaveFile = "conf/Stage/waves/everwaves.conf";
 
 Json readSection(std::string_view file, std::string_view name) {
-    Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
+    Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file)[name];
     if (!section["waves"].isArray())
         engine::log::error("{} has no \"{}\" waves", file, name);
     return section;

@@ -22,7 +22,7 @@ CostManager& CostManager::shareInstance() {
 
 CostManager::CostManager() {
     auto& configs = Korvlib::ConfigManager::sharedConfigManager();
-    const Korvlib::Json file = configs.readConf(kCostFile);
+    const Korvlib::Json file = configs.readConfIfPresent(kCostFile);
     if (!file)
         throw engine::MissingAsset(kCostFile);
     for (const Korvlib::Json& entry : file["cost"].elements())

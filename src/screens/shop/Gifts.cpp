@@ -57,9 +57,9 @@ std::optional<std::string> GiftHelper::getName(const GiftData& gift) {
 }
 
 GiftAlertLayer::GiftAlertLayer(const std::vector<GiftData>& gifts) {
-    if (auto* alert = AlertLayer::createFromLayout(localized("tip_get_reward_title"),
-                                                   localized("tip_get_reward_content", getGiftsText(gifts)),
-                                                   localized("confirm")))
+    if (auto* alert = AlertLayer::createFromLayoutIfPresent(localized("tip_get_reward_title"),
+                                                            localized("tip_get_reward_content", getGiftsText(gifts)),
+                                                            localized("confirm")))
         addChild(alert);
 }
 

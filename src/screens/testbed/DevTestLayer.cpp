@@ -68,7 +68,7 @@ void DevTestLayer::menuCloseCallback() {
 
 void DevTestLayer::testReadConfigFile() {
     Model::StagesConfigParser::getStagesConfig(
-        Korvlib::ConfigManager::sharedConfigManager().readConf("conf/Stage/stages.conf"));
+        Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent("conf/Stage/stages.conf"));
 }
 
 void DevTestLayer::onUserLogin(const Data::KavloUser&) {

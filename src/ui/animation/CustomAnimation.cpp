@@ -130,7 +130,7 @@ Sprite* parseFrames(const Json& track) {
 }
 
 void parseAnims(std::string_view path, Node& parent) {
-    for (const Json& track : ConfigManager::sharedConfigManager().readConf(path)["anim"].elements())
+    for (const Json& track : ConfigManager::sharedConfigManager().readConfIfPresent(path)["anim"].elements())
         parent.addChild(parseFrames(track));
 }
 
@@ -141,7 +141,7 @@ CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
     parseAnims(path, *layer);
 
     ConfigManager& files = ConfigManager::sharedConfigManager();
-    const Json document = files.readConf(path);
+    const Json document = files.readConfIfPresent(path);
     const float duration = document.has("anim") ? document["duration"].asFloat() : 0;
     layer->runAction(act::sequence({act::wait(duration), act::call([layer] { layer->finishedEvent.fire(false); })}));
     files.removeCache(path);

@@ -54,8 +54,8 @@ void PopUpLayerBase::btnClickedSlot(Node* button) {
     removeFromParent();
 }
 
-AlertLayer* AlertLayer::createFromLayout(const std::string& title, const std::string& content,
-                                         const std::string& buttonText) {
+AlertLayer* AlertLayer::createFromLayoutIfPresent(const std::string& title, const std::string& content,
+                                                  const std::string& buttonText) {
     return createOrNull(kLayout, [&]() -> AlertLayer& {
         auto& alert = LayoutFileHelper::create<AlertLayer>(kLayout);
         alert.initWithData(title, content, buttonText);
@@ -69,8 +69,8 @@ void AlertLayer::initWithData(const std::string& title, const std::string& conte
     part(m_btnYes, kLayout, "m_btnYes").setString(buttonText);
 }
 
-ConfirmLayer* ConfirmLayer::createFromLayout(const std::string& title, const std::string& content,
-                                             const std::string& yesText, const std::string& noText) {
+ConfirmLayer* ConfirmLayer::createFromLayoutIfPresent(const std::string& title, const std::string& content,
+                                                      const std::string& yesText, const std::string& noText) {
     return createOrNull(kLayout, [&]() -> ConfirmLayer& {
         auto& confirm = LayoutFileHelper::create<ConfirmLayer>(kLayout);
         confirm.initWithData(title, content, yesText, noText);

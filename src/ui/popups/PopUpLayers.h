@@ -57,8 +57,8 @@ class AlertLayer : public PopUpLayerBase {
 public:
     static constexpr const char* kLayout = "PopUp/AlertUI";
 
-    static AlertLayer* createFromLayout(const std::string& title, const std::string& content,
-                                        const std::string& buttonText = "确 定");
+    static AlertLayer* createFromLayoutIfPresent(const std::string& title, const std::string& content,
+                                                 const std::string& buttonText = "确 定");
 
     void initWithData(const std::string& title, const std::string& content, const std::string& buttonText);
 };
@@ -67,8 +67,9 @@ class ConfirmLayer : public PopUpLayerBase {
 public:
     static constexpr const char* kLayout = "PopUp/ComfirmUI";
 
-    static ConfirmLayer* createFromLayout(const std::string& title, const std::string& content,
-                                          const std::string& yesText = "确 定", const std::string& noText = "取 消");
+    static ConfirmLayer* createFromLayoutIfPresent(const std::string& title, const std::string& content,
+                                                   const std::string& yesText = "确 定",
+                                                   const std::string& noText = "取 消");
 
     void initWithData(const std::string& title, const std::string& content, const std::string& yesText,
                       const std::string& noText);

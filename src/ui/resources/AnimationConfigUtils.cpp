@@ -87,7 +87,8 @@ _item_id AnimationConfigUtils::getIdByString(std::string_view name) {
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::string_view path) {
     Registry registry;
-    for (const Json& entry : ConfigManager::sharedConfigManager().readConf(path)["items_animation"].elements()) {
+    for (const Json& entry :
+         ConfigManager::sharedConfigManager().readConfIfPresent(path)["items_animation"].elements()) {
         const _item_id item = getIdByString(entry["itemid"].asString());
         if (item != _item_id::None && entry["attrs"].size() > 0)
             registry[static_cast<int>(item)] = parseAttrs(entry["attrs"], static_cast<int>(item), ANIMATION_TYPE::Item);
@@ -97,7 +98,8 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::stri
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::string_view path) {
     Registry registry;
-    for (const Json& entry : ConfigManager::sharedConfigManager().readConf(path)["scence_animation"].elements()) {
+    for (const Json& entry :
+         ConfigManager::sharedConfigManager().readConfIfPresent(path)["scence_animation"].elements()) {
         const int id = entry["sence_id"].isInt() ? entry["sence_id"].asInt() : 0;
         if (id != 0 && entry["attrs"].size() > 0)
             registry[id] = parseAttrs(entry["attrs"], id, ANIMATION_TYPE::Scene);

@@ -67,7 +67,7 @@ std::string PetResourceHelper::getPetArmatureName(_pet_id pet) {
 }
 
 void PetResourceHelper::loadArmResource(_pet_id pet) {
-    Utils::ResourceUtils::loadArmature(kArmatureFolder + getPetArmatureName(pet));
+    Utils::ResourceUtils::loadArmatureIfPresent(kArmatureFolder + getPetArmatureName(pet));
 }
 
 void PetResourceHelper::removeArmResource(_pet_id pet) {

@@ -21,24 +21,19 @@ struct Kind {
     const char* key;
     bool isPicture;
     ResourceConfig::Group ResourceConfig::*group;
-    bool (*load)(const std::string&); // False when the element is missing or damaged.
+    void (*load)(const std::string&); // Throws MissingAsset when the element is missing or damaged.
     void (*unload)(const std::string&);
 };
 
 // Placements are not checked: what is missing is logged, and a screen goes without its decorations. The shapes of the
 // bodies are: without them no customer could reach a pool.
-template <void (*load)(const std::string&)>
-bool loadUnchecked(const std::string& file) {
-    load(file);
-    return true;
-}
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
     {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
     {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
     {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
-    {"armature_config", false, &ResourceConfig::armatureConfigs, loadUnchecked<ResourceUtils::loadAnimationConfig>,
+    {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfigIfPresent,
      ResourceUtils::unloadAnimationConfig},
     {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
 }};
@@ -65,7 +60,8 @@ namespace Utils {
 using namespace engine;
 
 ResourceConfig ResourceManager::parseFile(std::string_view file) {
-    return Model::ResourceConfigParser::getResourceConfig(Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+    return Model::ResourceConfigParser::getResourceConfig(
+        Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file));
 }
 
 namespace {
@@ -78,22 +74,24 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
         for (const std::string& element : group.elements) {
-            std::string file = group.root + element;
-            if (!kind.load(file) && !missing)
-                missing = std::move(file);
+            try {
+                kind.load(group.root + element);
+            } catch (const UI::MissingAsset& absent) {
+                if (!missing)
+                    missing = absent.file();
+            }
         }
     }
     return missing;
 }
 
-// When `required`, throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
-ResourceConfig loadGroup(std::string_view file, bool required) {
+// Throws UI::MissingAsset for the file or its first missing element, before the ambience is set.
+ResourceConfig loadGroup(std::string_view file) {
     const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
-    if (required && !listed.isObject())
-        throw UI::MissingAsset(file);
+    if (!listed.isObject())
+        throw UI::MissingAsset(file, "it lists no groups");
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
-    const std::optional<std::string> missing = loadKinds(config, false);
-    if (required && missing)
+    if (const std::optional<std::string> missing = loadKinds(config, false))
         throw UI::MissingAsset(*missing);
     ResourceManager::loadSFX(config.audioSfx);
     return config;
@@ -102,14 +100,10 @@ ResourceConfig loadGroup(std::string_view file, bool required) {
 } // namespace
 
 ResourceConfig ResourceManager::loadResource(std::string_view file) {
-    return loadGroup(file, false);
+    return loadGroup(file);
 }
 
-ResourceConfig ResourceManager::requireResource(std::string_view file) {
-    return loadGroup(file, true);
-}
-
-void ResourceManager::loadPictures(std::string_view file) {
+void ResourceManager::loadPicturesIfPresent(std::string_view file) {
     loadKinds(parseFile(file), true);
 }
 
@@ -127,7 +121,12 @@ void ResourceManager::loadSFX(const std::string& name) {
     AudioManager::sharedAudioManager().setCurStageSfx(name);
 }
 
-bool ResourceUtils::loadArmature(const std::string& name) {
+void ResourceUtils::loadArmature(const std::string& name) {
+    if (!loadArmatureIfPresent(name))
+        throw UI::MissingAsset(name, "its armatures, their sheet or its picture cannot be read");
+}
+
+bool ResourceUtils::loadArmatureIfPresent(const std::string& name) {
     return ArmatureCache::shared().add(name);
 }
 
@@ -135,7 +134,12 @@ void ResourceUtils::unloadArmature(const std::string& name) {
     ArmatureCache::shared().remove(name);
 }
 
-bool ResourceUtils::loadTexturePacker(const std::string& file) {
+void ResourceUtils::loadTexturePacker(const std::string& file) {
+    if (!loadTexturePackerIfPresent(file))
+        throw UI::MissingAsset(file);
+}
+
+bool ResourceUtils::loadTexturePackerIfPresent(const std::string& file) {
     return SpriteFrameCache::shared().addSheet(file);
 }
 
@@ -143,15 +147,16 @@ void ResourceUtils::unloadTexturePacker(const std::string& file) {
     SpriteFrameCache::shared().removeSheet(file);
 }
 
-bool ResourceUtils::loadImage(const std::string& file) {
-    return TextureCache::shared().load(file) != nullptr;
+void ResourceUtils::loadImage(const std::string& file) {
+    if (!TextureCache::shared().load(file))
+        throw UI::MissingAsset(file);
 }
 
 void ResourceUtils::unloadImage(const std::string& file) {
     TextureCache::shared().remove(file);
 }
 
-void ResourceUtils::loadAnimationConfig(const std::string& file) {
+void ResourceUtils::loadAnimationConfigIfPresent(const std::string& file) {
     AnimationConfigUtils::shareAnimationConfigUtils().addAnimationAttr(file);
 }
 
@@ -159,8 +164,9 @@ void ResourceUtils::unloadAnimationConfig(const std::string& file) {
     AnimationConfigUtils::shareAnimationConfigUtils().removeAnimationAttr(file);
 }
 
-bool ResourceUtils::loadPES(const std::string& file) {
-    return B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file);
+void ResourceUtils::loadPES(const std::string& file) {
+    if (!B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file))
+        throw UI::MissingAsset(file);
 }
 
 void ResourceUtils::unloadPES(const std::string& file) {

@@ -39,41 +39,44 @@ class ResourceManager {
 public:
     static Model::ResourceConfig parseFile(std::string_view file);
 
-    // Also makes the file's ambience, or the lack of one, the current stage's.
+    // Throws MissingAsset for the file, or for the first of its armatures, pictures, sheets and shapes, that is
+    // missing. What was there is loaded all the same, and unloading the file unloads it; the ambience is then left as
+    // it was. Otherwise also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig loadResource(std::string_view file);
-
-    // The same for a screen that cannot do without them: throws UI::MissingAsset for the file, or for the first of its
-    // armatures, pictures and sheets, that is missing. What was there is loaded all the same, and unloading the file
-    // unloads it; the ambience is left as it was.
-    static Model::ResourceConfig requireResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
-    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.
-    // Unloading the whole file unloads them too.
-    static void loadPictures(std::string_view file);
+    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background. What
+    // is missing is left for loadResource() to name. Unloading the whole file unloads them too.
+    static void loadPicturesIfPresent(std::string_view file);
     static void loadSFX(const std::string& name);
 };
 
-// The picture loaders say whether the picture is there: false, with the file named in the log, when it is missing or
-// damaged.
+// The plain loaders throw MissingAsset for the file, as it was named, when it is missing or damaged. Those that may
+// load nothing say so in their name: false, with the file named in the log.
 class ResourceUtils {
 public:
-    static bool loadArmature(const std::string& name);
+    static void loadArmature(const std::string& name);
+    static bool loadArmatureIfPresent(const std::string& name);
     static void unloadArmature(const std::string& name);
-    static bool loadTexturePacker(const std::string& file);
+    static void loadTexturePacker(const std::string& file);
+    static bool loadTexturePackerIfPresent(const std::string& file);
     static void unloadTexturePacker(const std::string& file);
-    static bool loadImage(const std::string& file);
+    static void loadImage(const std::string& file);
     static void unloadImage(const std::string& file);
-    static void loadAnimationConfig(const std::string& file);
+    // Placements: a screen goes without the decorations of a file that is missing.
+    static void loadAnimationConfigIfPresent(const std::string& file);
     static void unloadAnimationConfig(const std::string& file);
-    static bool loadPES(const std::string& file);
+    static void loadPES(const std::string& file);
     static void unloadPES(const std::string& file);
 };
 
-// Keeps a set of armatures loaded for as long as it lives.
+// Keeps a set of armatures loaded for as long as it lives. A file that is missing is named in the log, and then by the
+// first armature of it that is made.
 class LoadedArmature {
 public:
-    explicit LoadedArmature(std::string name) : m_name(std::move(name)) { ResourceUtils::loadArmature(m_name); }
+    explicit LoadedArmature(std::string name) : m_name(std::move(name)) {
+        ResourceUtils::loadArmatureIfPresent(m_name);
+    }
     LoadedArmature(const LoadedArmature&) = delete;
     ~LoadedArmature() { ResourceUtils::unloadArmature(m_name); }
 

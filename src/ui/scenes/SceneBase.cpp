@@ -1,6 +1,7 @@
 #include "ui/scenes/SceneBase.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/controls/TableView.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "korvlib/text/StringHelper.h"
@@ -52,7 +53,7 @@ void SceneBase::prepare() {
     }
 }
 
-// A damaged install: the scene stays unopened, and the player where they were.
+// A damaged install: the scene stays unopened, and the player where they were. The report has told them why.
 bool SceneBase::prepareStep(const std::function<void()>& step) {
     try {
         step();
@@ -60,7 +61,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
     } catch (const UI::MissingAsset& missing) {
         UI::reportMissing(Utils::LogHelper::clearClassName(getName()), missing);
         m_dataReady = m_uiReady = false;
-        raisePrepareFailedEvent(localized("tip_files_missing"));
+        raisePrepareFailedEvent({});
         return false;
     }
 }
@@ -76,8 +77,9 @@ void SceneBase::raiseInitUIDoneEvent() {
     raisePreparedEvent();
 }
 
+// A list that could make none of its rows fails the scene as a missing file would, however late its rows came.
 void SceneBase::raisePreparedEvent() {
-    if (isPrepared())
+    if (isPrepared() && prepareStep([this] { engine::TableView::requireRows(*this); }))
         preparedEvent.fire(false);
 }
 
@@ -229,8 +231,8 @@ void SceneBase::showNotEnoughSoap() {
 }
 
 void SceneBase::offerMarket(Market market, const std::string& message) {
-    auto* confirm =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), message, localized("confirm"), localized("cancel"));
+    auto* confirm = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"), message, localized("confirm"),
+                                                                localized("cancel"));
     if (!confirm)
         return;
     confirm->yesEvent.connect(this, [market] { SceneManager::sharedSceneManager().openMarket(market); });

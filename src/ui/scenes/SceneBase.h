@@ -73,6 +73,7 @@ public:
     void onExit() override;
 
     Korvlib::Event<bool> preparedEvent;
+    // With the tip to show where the player stays; empty when they have been told already.
     Korvlib::Event<const std::string&> prepareFailedEvent;
     Korvlib::Event<bool> enteredEvent;
     Korvlib::Event<bool> exitedEvent;
@@ -88,7 +89,8 @@ protected:
     void raisePrepareFailedEvent(const std::string& message);
 
     // Runs a part of the preparation that finishes later, as prepare() runs the first: a file that it misses fails the
-    // preparation, with the file named in the log. False then.
+    // preparation, with the file named in the log and the tip shown. False then. So does, once the scene is whole, a
+    // list in it that could make none of its rows.
     bool prepareStep(const std::function<void()>& step);
 
     // The nodes that slide over each edge. They are asked for when the UI is done, and end up where they then stand.

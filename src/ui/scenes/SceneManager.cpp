@@ -55,7 +55,8 @@ private:
 
     void onToScenePrepareFailed(const std::string& message) {
         const auto self = finish();
-        m_fromScene->showTips(message);
+        if (!message.empty())
+            m_fromScene->showTips(message);
     }
 
     std::unique_ptr<SceneAnimationClosure> finish() {

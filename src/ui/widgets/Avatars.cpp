@@ -37,8 +37,8 @@ void PetAvatarCircleSprite::setPetId(_pet_id pet) {
     showFace(*this, PetResourceHelper::getPetHeadFrameName(pet));
 }
 
-PetAvatarSprite* PetAvatarSprite::createFromLayout() {
-    return &LayoutFileHelper::create<PetAvatarSprite>("Common/PetAvatarUI");
+PetAvatarSprite& PetAvatarSprite::createFromLayout() {
+    return LayoutFileHelper::create<PetAvatarSprite>("Common/PetAvatarUI");
 }
 
 PetAvatarSprite::PetAvatarSprite() {

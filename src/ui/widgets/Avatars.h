@@ -24,8 +24,8 @@ public:
 
 class PetAvatarSprite : public TouchSprite, public engine::LayoutBindable {
 public:
-    // Never null.
-    static PetAvatarSprite* createFromLayout();
+    // Throws MissingAsset without its layout.
+    static PetAvatarSprite& createFromLayout();
 
     PetAvatarSprite();
 

@@ -1,6 +1,10 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/TableView.h"
+#include "engine/core/MissingAsset.h"
+#include "support/Sandbox.h"
 #include "support/ScreenTest.h"
+
+#include <set>
 
 namespace engine {
 namespace {
@@ -86,6 +90,8 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
     void tableCellTouched(TableView&, TableCell& cell) override { touched.push_back(cell.index()); }
     TableCell* tableCellAtIndex(TableView& sender, int index) override {
         asked.push_back(index);
+        if (refused.contains(index))
+            throw MissingAsset("ccb/Row");
         if (index == 0)
             return spacer;
         if (Row* row = sender.dequeueCell<Row>())
@@ -103,6 +109,7 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
     }
 
     int count = 50;
+    std::set<int> refused;
     int rowsMade = 0;
     std::vector<int> asked;
     std::vector<int> touched;
@@ -170,6 +177,40 @@ TEST_F(TableViewTest, ShortenedListSettlesAtTheTopAndIgnoresTapsBelowItsEnd) {
     EXPECT_EQ(table.contentOffset().y, 180);
     tap({50, 100});
     EXPECT_TRUE(touched.empty());
+}
+
+// Each step of a scroll shows what came into view; a row that could not be made is not made again on each.
+TEST_F(TableViewTest, ARowRefusedForAFileIsAskedForOnceUntilReloaded) {
+    test::expectError("ccb/Row");
+    refused = {2};
+    asked.clear();
+    table.reloadData();
+    EXPECT_THAT(shown(), ElementsAre(0, 1, 3));
+    for (int step = 1; step <= 10; ++step)
+        table.setContentOffset({0, -5.f * static_cast<float>(step)});
+    wait(1);
+    EXPECT_EQ(std::ranges::count(asked, 2), 1);
+    EXPECT_THAT(shown(), ElementsAre(1, 3, 4));
+
+    table.reloadData();
+    EXPECT_EQ(std::ranges::count(asked, 2), 2);
+}
+
+// A list is worth showing while it can make any of the rows in view; the table says so to whatever shows it.
+TEST_F(TableViewTest, AListThatCanMakeNoneOfItsRowsRefusesToBeShown) {
+    test::expectError("ccb/Row");
+    refused = {2, 3};
+    table.reloadData();
+    EXPECT_NO_THROW(TableView::requireRows(scene()));
+
+    refused = {0, 1, 2, 3};
+    table.reloadData();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_THROW(TableView::requireRows(scene()), MissingAsset);
+
+    count = 0;
+    table.reloadData();
+    EXPECT_NO_THROW(TableView::requireRows(scene()));
 }
 
 } // namespace

@@ -90,4 +90,41 @@ TEST_F(StageChangeTest, IsWhiteHalfwayAndHandsOverAfterASecond) {
     EXPECT_TRUE(game.getGame().isRunning());
 }
 
+// What a boss's stage shows, from the lifting of its fog to the boss's fall, darkness and frost included, was read from
+// disk as the stage was prepared; only its sounds, its tutorial (which the stage is whole without) and the items' rules
+// are read as they come.
+std::vector<std::string> readWhileTheBossIsFought(test::Scenario& play, Data::StageInfo stage) {
+    play.launchEmpty();
+    Controller::GameScene& game = openStage(play, stage);
+    std::mutex mutex;
+    std::vector<std::string> late;
+    engine::files::setAssetObserver([&](std::string_view path) {
+        const std::lock_guard lock(mutex);
+        const bool expected = path.starts_with("Sound/") || path.starts_with("conf/item/") ||
+                              path.starts_with("img/Guide.") || path.starts_with("armature/GameScene/guide/");
+        if (!expected)
+            late.emplace_back(path);
+    });
+    skipOpening(play);
+    auto& boss = dynamic_cast<Model::BossStage&>(game.getGame().getCurrentStage());
+    if (boss.haveDarkData())
+        boss.darkLevelIncreaseEvent.fire(1);
+    const engine::DialGauge& strength = play.get<engine::DialGauge>();
+    while (strength.value() > 0) {
+        serveUntil(play, [&] { return strength.value() == 0 || play.find<IceboundSprite>(); });
+        if (const auto* ice = play.find<IceboundSprite>())
+            play.tap(*ice);
+    }
+    engine::files::setAssetObserver({});
+    return late;
+}
+
+TEST_F(BossFightTest, TheIceBossShowsNoPictureThatItsStageDidNotReadAsItWasPrepared) {
+    EXPECT_THAT(readWhileTheBossIsFought(*this, {0, 3}), testing::IsEmpty());
+}
+
+TEST_F(BossFightTest, TheDarkBossShowsNoPictureThatItsStageDidNotReadAsItWasPrepared) {
+    EXPECT_THAT(readWhileTheBossIsFought(*this, {1, 3}), testing::IsEmpty());
+}
+
 } // namespace

@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
                                          Damage{"CompanyInfoScene/mmlogo.png", Leg::Result, at<GameScene>},
                                          Damage{"Sound/sfx_start_game.mp3", Leg::Result, at<GameScene>}));
 
+class NewPlayer : public test::Scenario {};
+
+// The story's only way on is the round chooser, which a round that is not the first does not keep shut.
+TEST_F(NewPlayer, ReachesTheFirstRoundWithoutAnotherRoundsBackground) {
+    removeAsset("img/GameScene/finland/background.png");
+    EXPECT_EQ(dev::playToFirstRound(*this), Leg::StageChooser);
+    EXPECT_TRUE(atStageChooser(*this));
+}
+
 class DamagedScreens : public test::Scenario {
 protected:
     DamagedScreens() { launchEmpty(); }
@@ -254,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](DamagedDialogs& game) {
                                       Data::GlobalData::sharedGlobalData().setUid(7);
                                       dev::scriptProfile(game.server, true);
-                                      game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                                      game.show(UI::PlayerInfoLayer::createFromLayoutIfPresent(102));
                                       game.settle();
                                       game.wait(1);
                                       game.press("m_btnDelete");

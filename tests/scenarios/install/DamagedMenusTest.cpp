@@ -110,11 +110,32 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
                              DamagedMenu{.name = "SettingsSwitch",
                                          .file = "img/SettingLayer.plist",
                                          .make = []() -> SceneBase* { return SettingScene::create(); },
-                                         .frame = "img/SettingLayer/btn_bgm_close.png"},
-                             // Shown when the second round's card is tapped.
-                             DamagedMenu{"RoundBackground", "img/GameScene/chinese/background.png",
-                                         []() -> SceneBase* { return RoundChooserScene::create(); }}),
+                                         .frame = "img/SettingLayer/btn_bgm_close.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each round's background is its own: without one, that round is refused, with the tip, and the others open.
+TEST_F(DamagedMenus, OnlyTheRoundWithoutItsBackgroundIsRefused) {
+    removeAsset("img/GameScene/chinese/background.png");
+    test::expectError("img/GameScene/chinese/background.png");
+    Utils::UserDataHelper::getInstance().setMaxStageUnlocked(1, 0);
+    open(RoundChooserScene::create());
+    ASSERT_TRUE(isAt<RoundChooserScene>());
+    SceneBase& chooser = scene();
+    const auto tapCard = [this](int round) {
+        const auto cards = findAll<UI::RoundThumbSprite>();
+        tap(**std::ranges::find(cards, round, &engine::Node::tag));
+        settle();
+    };
+
+    tapCard(1); // Centred already, as the highest round open.
+    EXPECT_FALSE(find("m_labelButtons"));
+    expectLeftWhereTheyWere(chooser);
+
+    tapCard(0);
+    tapCard(0);
+    EXPECT_TRUE(find("m_labelButtons"));
+    EXPECT_EQ(&scene(), &chooser);
+}
 
 TEST_F(DamagedMenus, TheEndlessBoardDoesNotOpenAndThePlayerStaysOnTheChooser) {
     removeAsset("ccb/EndlessRankLayer.xml");

@@ -20,7 +20,6 @@
 #include "screens/social/player/PlayerInfoLayer.h"
 #include "screens/social/ranks/RankCells.h"
 #include "screens/social/ranks/RankTables.h"
-#include "screens/social/tasks/TaskTables.h"
 #include "screens/social/tasks/TasksScene.h"
 #include "screens/social/worldrank/WorldRankLayer.h"
 #include "support_game/Scenario.h"
@@ -99,16 +98,16 @@ TEST_P(DamagedSocial, LeavesAWayOutAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     OneFileDamaged, DamagedSocial,
     testing::Values(
-        // Its rows are the whole of the world rank: without them it does not open.
+        // Its rows are the whole of the world rank: without them it does not open, and the player is told.
         Damage{.name = "WorldRankCell",
                .file = "ccb/TableCell/WorldRankCell.xml",
                .play = [](DamagedSocial& game) { game.askForTheWorldRank(); },
-               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }},
+               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu() && game.showsTheTip(); }},
         Damage{.name = "RankNumberFont",
                .file = "fonts/rank_number.fnt",
                .play = [](DamagedSocial& game) { game.askForTheWorldRank(); },
-               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu(); }},
-        // A list whose rows cannot be made shows none, and its screen can still be left.
+               .isWhereLeft = [](DamagedSocial& game) { return game.isBackAtTheMenu() && game.showsTheTip(); }},
+        // A list none of whose rows can be made does not open, though its rows come with the server's reply.
         Damage{.name = "TaskCell",
                .file = "TableCell/TaskCell.xml",
                .play =
@@ -116,13 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        dev::scriptTasks(game.server);
                        game.open(engine::make<TasksScene>());
                    },
-               .isWhereLeft =
-                   [](DamagedSocial& game) {
-                       if (!game.isAt<TasksScene>() || game.find<UI::TaskCell>())
-                           return false;
-                       game.press("onBtnBackUpInside");
-                       return !game.isAt<TasksScene>();
-                   }},
+               .isWhereLeft = [](DamagedSocial& game) { return !game.isAt<TasksScene>() && game.showsTheTip(); }},
         // A row that reads its avatars by their tags, without one of them.
         Damage{.name = "SimpleFriendInfoCellWithoutAnAvatar",
                .file = "TableCell/SimpleFriendInfoCell.xml",
@@ -131,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                .play =
                    [](DamagedSocial& game) {
                        game.server.reply(ProtocolId::AskForGiftList, dev::friendsToAsk(100, 6));
-                       game.show(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+                       game.show(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::Soap));
                        game.settle();
                    },
                .isWhereLeft =
@@ -166,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](DamagedSocial& game) {
                     Data::GlobalData::sharedGlobalData().setUid(7);
                     dev::scriptProfile(game.server, false);
-                    game.show(UI::PlayerInfoLayer::createFromLayout(102));
+                    game.show(UI::PlayerInfoLayer::createFromLayoutIfPresent(102));
                     game.settle();
                     game.wait(1);
                 },
@@ -178,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](DamagedSocial& game) {
                        Data::GlobalData::sharedGlobalData().setUid(7);
                        dev::scriptProfile(game.server, true);
-                       if (auto* profile = UI::PlayerInfoLayer::createFromLayout(102)) {
+                       if (auto* profile = UI::PlayerInfoLayer::createFromLayoutIfPresent(102)) {
                            game.show(profile);
                            game.settle();
                            game.press("onBtnDeleteUpInside");

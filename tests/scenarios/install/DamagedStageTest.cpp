@@ -14,6 +14,7 @@
 #include "screens/stage/scene/GameScene.h"
 #include "support_game/DamagedAssets.h"
 #include "ui/popups/ToolTipLayer.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/resources/MissingAsset.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneBase.h"
@@ -21,6 +22,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -69,9 +72,47 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss, once the fog has lifted"},
                     DamagedStage{"img/GameScene/boss/soap.png", kBossStage, "a missile at the boss"},
                     DamagedStage{"fonts/boss_hit.fnt", kBossStage, "a hit on the boss"},
+                    DamagedStage{"armature/GameScene/boss/bosslight.xml", kBossStage,
+                                 "the warning before the dark: without it the gauge never moves"},
+                    DamagedStage{"armature/GameScene/boss/soapblast.xml", kBossStage,
+                                 "the soap's burst: without it each hit would leave its missile behind"},
                     DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"},
                     DamagedStage{"conf/customer_mood.conf", kPlainStage,
                                  "the moods: an endless stage would never end"}));
+
+// Each file that a class of the boss's stage shows late, taken away in turn, or its frame taken out of its sheet: the
+// handle through which the class shows it is what the stage checks, so the stage does not open and the log names it.
+void removePart(const UI::LatePart& part) {
+    if (part.frame.empty())
+        removeAsset(part.file);
+    else
+        removeFrame(part.file, part.frame);
+    test::expectError(part.frame.empty() ? fs::path(part.file).replace_extension().string() : part.frame);
+}
+
+std::string nameOf(const testing::TestParamInfo<UI::LatePart>& info) {
+    std::string name = fmt::format("{}_{}", info.index, info.param.frame.empty() ? info.param.file : info.param.frame);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+class LateFilesOfABoss : public test::Play, public testing::WithParamInterface<UI::LatePart> {};
+
+TEST_P(LateFilesOfABoss, AreEachCheckedAsItsStageOpens) {
+    removePart(GetParam());
+    Controller::SceneBase& before = scene();
+
+    Data::GameStartData start;
+    start.stage = kBossStage;
+    open(GameScene::create(start));
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInTurn, LateFilesOfABoss,
+                         testing::ValuesIn(UI::LateAsset::partsOf(UI::ShownIn::BossStage, kBossStage.getStageIndex())),
+                         nameOf);
 
 // The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
 class KeptPauseMenu : public test::Play {};
@@ -134,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                                     []() -> engine::Scene* { return ThrowSoapScene::create(); }},
                     DamagedMiniGame{"ThermometerStars", "img/SmallGame/stars.png", nullptr, &ThermometerScene::scene}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class LateFilesOfTheValley : public test::Scenario, public testing::WithParamInterface<UI::LatePart> {
+protected:
+    LateFilesOfTheValley() { launchEmpty(); }
+};
+
+TEST_P(LateFilesOfTheValley, AreEachCheckedAsItOpens) {
+    removePart(GetParam());
+    EXPECT_EQ(FlowerValley::create(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInTurn, LateFilesOfTheValley,
+                         testing::ValuesIn(UI::LateAsset::partsOf(UI::ShownIn::FlowerValley, 0)), nameOf);
 
 class DamagedBadgesAndTips : public test::Scenario {
 protected:

@@ -92,14 +92,14 @@ TEST_F(Mailbox, AnOpenedMailListsOnlyTheRewardsItCanShow) {
     letter.gifts = {{GiftType::Item, 30, 1},      {GiftType::Item, 2, 0}, {GiftType::PetFood, 31, 0},
                     {GiftType::Coin, 0, 0},       {GiftType::Item, 2, 4}, {GiftType::Diamond, 0, 3},
                     {GiftType::FriendLimit, 0, 5}};
-    auto& withGifts = show(UI::SystemNotifyLayer::createFromLayout(letter));
+    auto& withGifts = show(UI::SystemNotifyLayer::createFromLayoutIfPresent(letter));
     EXPECT_EQ(withGifts.getGiftsText(), "::food_31::x0::item_2::x4::diamond::x3");
     EXPECT_TRUE(find("m_btnReceive"));
     EXPECT_FALSE(find("m_btnDelete"));
     withGifts.removeFromParent();
 
     letter.gifts.clear();
-    show(UI::SystemNotifyLayer::createFromLayout(letter));
+    show(UI::SystemNotifyLayer::createFromLayoutIfPresent(letter));
     const std::string shown = get<UI::PopUpLabel>("m_content").string();
     EXPECT_THAT(shown, testing::StartsWith("Hello\n")) << "and then an empty line";
     EXPECT_EQ(std::ranges::count(shown, '\n'), 2);

@@ -56,7 +56,7 @@ TEST_F(Ranks, SoapIsGivenOnceAndTheOwnCommentIsTyped) {
 
 TEST_F(Ranks, OnlyAFriendsRowShowsTheSoapCoolDown) {
     const Data::RankItem row{.uid = 101, .name = "Ann"};
-    auto& cell = show(UI::RankTableCell::createFromLayout(&row));
+    auto& cell = show(&UI::RankTableCell::createFromLayout(&row));
     cell.setCountDown(false, 3725);
     EXPECT_EQ(textOf("m_countdownLabelTTF"), "01:02:05");
     EXPECT_FALSE(get<Button>("m_soapControl").isEnabled());
@@ -130,8 +130,8 @@ TEST_F(Ranks, AFullPageAddsShowMoreAndAnUnlistedPlayerGetsARow) {
 }
 
 TEST_F(Ranks, OvertakenFriendsAreShownFromLastToFirst) {
-    EXPECT_EQ(UI::RankChangeLayer::createFromLayout({}), nullptr);
-    show(UI::RankChangeLayer::createFromLayout(dev::overtaking())).doneEvent.connect(this, [this] {
+    EXPECT_EQ(UI::RankChangeLayer::createFromLayoutIfPresent({}), nullptr);
+    show(UI::RankChangeLayer::createFromLayoutIfPresent(dev::overtaking())).doneEvent.connect(this, [this] {
         heard.emplace_back("done");
     });
     for (int step = 0; step < 2; ++step) {
@@ -145,7 +145,7 @@ TEST_F(Ranks, OvertakenFriendsAreShownFromLastToFirst) {
 TEST_F(Ranks, AReusedRowOfLastWeekOpensItsOwnPlayer) {
     Model::loadLocalConfigs();
     dev::scriptProfile(server, true);
-    show(UI::LastWeekRankLayer::createFromLayout(dev::rankedFriends(8)));
+    show(UI::LastWeekRankLayer::createFromLayoutIfPresent(dev::rankedFriends(8)));
     for (int pull = 0; pull < 3; ++pull)
         drag({600, 200}, {600, 500});
     wait(2);

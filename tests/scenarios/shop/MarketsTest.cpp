@@ -4,6 +4,7 @@
 #include "screens/shop/markets/MarketLayer.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "support/HttpServer.h"
+#include "support_game/DamagedAssets.h"
 #include "ui/popups/PopUpLayers.h"
 
 #include <optional>
@@ -154,6 +155,27 @@ TEST_F(Markets, AMalformedFileLeavesNoOffers) {
     openMarket(Market::Coin);
     EXPECT_TRUE(isAt<CoinMarketScene>());
     EXPECT_THAT(findAll<UI::MarketItem>(), IsEmpty());
+}
+
+// A list of which no row can be made is not worth opening; the player stays where they were, and is told.
+TEST_F(Markets, WithoutItsRowsAMarketDoesNotOpen) {
+    removeAsset("TableCell/MarketDoubleCell.xml");
+    expectError("TableCell/MarketDoubleCell");
+    SceneBase& before = scene();
+    openMarket(Market::Coin);
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+TEST_F(Markets, AConfirmationThatCannotOpenTellsThePlayer) {
+    openMarket(Market::Coin);
+    ASSERT_TRUE(isAt<CoinMarketScene>());
+    removeAsset(std::string(UI::ConfirmLayer::kLayout) + ".xml");
+    expectError(UI::ConfirmLayer::kLayout);
+    tapOffer(0);
+    EXPECT_FALSE(find<UI::ConfirmLayer>());
+    EXPECT_TRUE(isAt<CoinMarketScene>());
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
 }
 
 TEST_F(Markets, DiamondsArePaidForAfterThePublishersLogin) {

@@ -118,24 +118,27 @@ Data::MailSystemItem letter() {
 }
 
 const PopUpCase kPopUps[] = {
-    {"Alert", [](ModalPopUps& game) -> engine::Node& { return showIn(game, AlertLayer::createFromLayout("T", "C")); },
+    {"Alert",
+     [](ModalPopUps& game) -> engine::Node& { return showIn(game, AlertLayer::createFromLayoutIfPresent("T", "C")); },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnYes"); }},
     {"Confirm",
-     [](ModalPopUps& game) -> engine::Node& { return showIn(game, ConfirmLayer::createFromLayout("T", "C")); },
+     [](ModalPopUps& game) -> engine::Node& { return showIn(game, ConfirmLayer::createFromLayoutIfPresent("T", "C")); },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnNo"); }},
     {"AskForGift",
      [](ModalPopUps& game) -> engine::Node& {
          game.server.reply(ProtocolId::AskForGiftList, dev::friendsToAsk(100, 2));
-         return showIn(game, AskForGiftLayer::createFromLayout(AskForGiftLayer::Kind::Soap));
+         return showIn(game, AskForGiftLayer::createFromLayoutIfPresent(AskForGiftLayer::Kind::Soap));
      },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnClose"); }},
     {"SystemNotice",
-     [](ModalPopUps& game) -> engine::Node& { return showIn(game, SystemNotifyLayer::createFromLayout(letter())); },
+     [](ModalPopUps& game) -> engine::Node& {
+         return showIn(game, SystemNotifyLayer::createFromLayoutIfPresent(letter()));
+     },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnClose"); }},
     {"LastWeekRanks",
      [](ModalPopUps& game) -> engine::Node& {
-         auto& popUp =
-             dynamic_cast<LastWeekRankLayer&>(showIn(game, LastWeekRankLayer::createFromLayout(dev::rankedFriends(3))));
+         auto& popUp = dynamic_cast<LastWeekRankLayer&>(
+             showIn(game, LastWeekRankLayer::createFromLayoutIfPresent(dev::rankedFriends(3))));
          popUp.doneEvent.connect(&game.listener, [&game] { ++game.ownEvents; });
          return popUp;
      },
@@ -146,14 +149,14 @@ const PopUpCase kPopUps[] = {
     {"PlayerInfo",
      [](ModalPopUps& game) -> engine::Node& {
          dev::scriptProfile(game.server, false);
-         engine::Node& popUp = showIn(game, PlayerInfoLayer::createFromLayout(102));
+         engine::Node& popUp = showIn(game, PlayerInfoLayer::createFromLayoutIfPresent(102));
          game.wait(1);
          return popUp;
      },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnBack"); }},
     {"PlayerInfoOverLastWeekRanks",
      [](ModalPopUps& game) -> engine::Node& {
-         auto& ranks = showIn(game, LastWeekRankLayer::createFromLayout(dev::rankedFriends(3)));
+         auto& ranks = showIn(game, LastWeekRankLayer::createFromLayoutIfPresent(dev::rankedFriends(3)));
          dynamic_cast<LastWeekRankLayer&>(ranks).doneEvent.connect(&game.listener, [&game] { ++game.ownEvents; });
          dev::scriptProfile(game.server, false);
          const engine::Rect list = game.get<engine::TableView>().worldBounds();
@@ -189,7 +192,7 @@ const PopUpCase kPopUps[] = {
     {"LotteryCard",
      [](ModalPopUps& game) -> engine::Node& {
          const Data::GiftData gift(Data::GiftType::Coin, 0, 50);
-         return showIn(game, OpenCardLayer::createFromLayout(gift, Utils::ScreenHelper::getCenterPoint()));
+         return showIn(game, &OpenCardLayer::createFromLayout(gift, Utils::ScreenHelper::getCenterPoint()));
      },
      [](ModalPopUps& game, engine::Node& popUp) { return game.tapAndClose(popUp, "m_btnOk"); }},
 };

@@ -62,11 +62,12 @@ TEST_F(Rewards, AGiftCodeIsSentAndItsResultTold) {
 }
 
 TEST_F(Rewards, AnAnnouncementKeepsItsOrderAndStaysOpen) {
-    EXPECT_EQ(AnnouncementLayer::createFromLayout({1, 0, "", "Text"}), nullptr);
-    EXPECT_EQ(AnnouncementLayer::createFromLayout({1, 0, "Title", ""}), nullptr);
+    EXPECT_EQ(AnnouncementLayer::createFromLayoutIfPresent({1, 0, "", "Text"}), nullptr);
+    EXPECT_EQ(AnnouncementLayer::createFromLayoutIfPresent({1, 0, "Title", ""}), nullptr);
 
     constexpr std::uint32_t kTime = 1'798'243'200;
-    AnnouncementLayer& popUp = show(AnnouncementLayer::createFromLayout({1, kTime, "Title", "One\nTwo\n100%s"}));
+    AnnouncementLayer& popUp =
+        show(AnnouncementLayer::createFromLayoutIfPresent({1, kTime, "Title", "One\nTwo\n100%s"}));
     const auto rows = findAll<RichTextLabelCell>();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_GT(rows[1]->contentSize().height, 100);
@@ -95,7 +96,7 @@ TEST_F(Rewards, ATouchAnywhereTakesTheGiftOfTheDay) {
     tap(engine::Point{10, 10});
     EXPECT_EQ(findAll("m_selectedSprite").size(), 4u);
     EXPECT_EQ(find("m_flash"), nullptr);
-    EXPECT_EQ(DailySignInLayer::createFromLayout(), nullptr);
+    EXPECT_EQ(DailySignInLayer::createFromLayoutIfPresent(), nullptr);
 
     phone.takeReports();
     server.reply(ProtocolId::SyncEconomySoap, wire(0_u8));

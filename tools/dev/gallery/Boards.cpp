@@ -30,7 +30,7 @@ void pickCoins(Game& game, ScriptedServer&) {
 }
 
 void showBalance(Game& game, ScriptedServer&) {
-    StageBalanceLayer& balance = game.show(StageBalanceLayer::createFromLayout());
+    StageBalanceLayer& balance = game.show(StageBalanceLayer::createFromLayoutIfPresent());
     balance.setScore(48'250);
     balance.setCoin(1'860);
     balance.setCombo(37);

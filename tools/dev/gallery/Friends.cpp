@@ -24,7 +24,7 @@ void showLimit(Game& game, ScriptedServer& server) {
 
 void showProfile(Game& game, ScriptedServer& server) {
     scriptProfile(server, true);
-    game.show(UI::PlayerInfoLayer::createFromLayout(102));
+    game.show(UI::PlayerInfoLayer::createFromLayoutIfPresent(102));
     game.settle();
     game.wait(1);
 }
@@ -43,9 +43,10 @@ void showGiftExchange(Game& game, ScriptedServer& server) {
 }
 
 void showAnnouncement(Game& game, ScriptedServer&) {
-    game.show(UI::AnnouncementLayer::createFromLayout({1, 1'798'243'200, "冬日暖汤节开幕啦",
-                                                       "亲爱的老板们：\n天冷了，来泡澡的客人越来越多。\n本周登录即送::"
-                                                       "coin::2000和::diamond::20，\n记得叫上好友一起来！"}));
+    game.show(UI::AnnouncementLayer::createFromLayoutIfPresent(
+        {1, 1'798'243'200, "冬日暖汤节开幕啦",
+         "亲爱的老板们：\n天冷了，来泡澡的客人越来越多。\n本周登录即送::"
+         "coin::2000和::diamond::20，\n记得叫上好友一起来！"}));
 }
 
 void showSignedIn(Game& game, ScriptedServer&) {

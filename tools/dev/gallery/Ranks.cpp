@@ -30,10 +30,10 @@ Exhibits rankExhibits() {
         {"RankTableViewLayer", [](Game& game, auto&) { showRankPanel(game, true, rankedFriends(4)); }},
         {"RankTableViewLayer-out", [](Game& game, auto&) { showRankPanel(game, false, {}); }},
         {"LastWeekRankLayer",
-         [](Game& game, auto&) { game.show(UI::LastWeekRankLayer::createFromLayout(rankedFriends(6))); }},
+         [](Game& game, auto&) { game.show(UI::LastWeekRankLayer::createFromLayoutIfPresent(rankedFriends(6))); }},
         {"RankChangeLayer",
          [](Game& game, auto&) {
-             game.show(UI::RankChangeLayer::createFromLayout(overtaking()));
+             game.show(UI::RankChangeLayer::createFromLayoutIfPresent(overtaking()));
              game.wait(1);
          }},
         {"LeagueNotInvolvedLayer", [](Game& game, auto&) { openLeague(game); }},

@@ -28,7 +28,8 @@ Exhibits toolkitExhibits() {
     return {
         {"AlertLayer",
          [](Game& game, auto&) {
-             game.show(AlertLayer::createFromLayout(localized("buy_tips"), "::coin::1200  ::diamond::30\n::soap::5"));
+             game.show(AlertLayer::createFromLayoutIfPresent(localized("buy_tips"),
+                                                             "::coin::1200  ::diamond::30\n::soap::5"));
          }},
         {"ConfirmLayer", [](Game& game, auto&) { game.scene().showNotEnoughDiamond(25); }},
         {"CustomerLoadingAnimation", showLoadingAnimations},

@@ -50,7 +50,7 @@ UI::DailySignInLayer& showSignIn(Game& game) {
     Model::loadLocalConfigs();
     Data::GlobalData::sharedGlobalData().setDailySignInData(
         false, {Taken, Taken, OtherDayMasked, Taken, Available, OtherDay, OtherDay});
-    return game.show(UI::DailySignInLayer::createFromLayout());
+    return game.show(UI::DailySignInLayer::createFromLayoutIfPresent());
 }
 
 } // namespace dev

@@ -8,7 +8,10 @@
 #include "screens/stage/result/EndlessRankScene.h"
 #include "screens/stage/scene/GameLoadingScene.h"
 #include "ui/resources/LayoutFileHelper.h"
+#include "ui/resources/MissingAsset.h"
 #include "ui/scenes/SceneManager.h"
+
+#include <fmt/format.h>
 
 namespace Controller {
 
@@ -44,9 +47,15 @@ void RoundChooserScene::showOnly(Node* view) {
     addChild(view);
 }
 
+// A round whose own files are missing is refused alone, with the tip, and the cards stay; the other rounds play.
 void RoundChooserScene::tryToChooseStage(const UI::RoundEntry& entry) {
+    try {
+        m_stageLayer->setRoundInfo(entry);
+    } catch (const UI::MissingAsset& missing) {
+        UI::reportMissing(fmt::format("round {}", entry.id), missing);
+        return;
+    }
     m_chosenRound = entry.id;
-    m_stageLayer->setRoundInfo(entry);
     showOnly(m_stageLayer);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/StageInfo.h"
 #include "engine/controls/Button.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "player/UserDataHelper.h"
 #include "screens/menu/rounds/RoundResourceHelper.h"
@@ -22,17 +21,12 @@ void StageChooserLayer::bind(LayoutBinder& layout) {
 
 void StageChooserLayer::onNodeLoaded(Node*) {
     setBackKeyEnabled(true);
-    // Only looked for: a round's background is loaded when its round is shown, not the twelve of them ahead.
-    for (int round = 0; round < StageInfo::kRoundCount; ++round) {
-        if (const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(round))
-            SpriteFrameCache::shared().checkPicture(background);
-    }
 }
 
 void StageChooserLayer::setRoundInfo(const RoundEntry& entry) {
-    m_round = entry;
     if (const char* background = RoundResourceHelper::getInstance().getRoundBackgroundFilePath(entry.id))
         m_bgSprite->setFile(background);
+    m_round = entry;
     initStageEntries();
 }
 

@@ -1,5 +1,5 @@
-// The five stages of one round, over its background. It only reports the player's choice; its scene acts on it. The
-// backgrounds of all rounds are looked for when it loads, so that it does not load without any of them.
+// The five stages of one round, over its background. It only reports the player's choice; its scene acts on it. A round
+// is shown only with its own background: setRoundInfo throws MissingAsset without it, and leaves the layer as it was.
 #pragma once
 
 #include "engine/layout/LayoutBinder.h"

@@ -5,7 +5,7 @@
 #include "rules/minigames/FlowerValleyGame.h"
 #include "screens/minigames/flowers/FlowerValleyUILayer.h"
 #include "ui/animation/Decorations.h"
-#include "ui/resources/SharedAssets.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/touch/TouchPriority.h"
 
 #include <fmt/format.h>
@@ -22,23 +22,30 @@ namespace {
 
 enum FlowerColor { Red = 1, Blue = 2 };
 
-constexpr std::array kFlowerPictures{"icon_flower_red", "icon_flower_blue", "icon_flower_yellow"};
-constexpr const char* kRingPicture = "icon_cicle";
-constexpr int kDigits = 10; // A flower's number is one digit.
+// Flowers open long after their game, which checks them when it opens.
+const LateFrame kRedFlower{ShownIn::FlowerValley, kFlowerValleySheet, "img/FlowerValley/icon_flower_red.png"};
+const LateFrame kBlueFlower{ShownIn::FlowerValley, kFlowerValleySheet, "img/FlowerValley/icon_flower_blue.png"};
+const LateFrame kYellowFlower{ShownIn::FlowerValley, kFlowerValleySheet, "img/FlowerValley/icon_flower_yellow.png"};
+const LateFrame kRing{ShownIn::FlowerValley, kFlowerValleySheet, "img/FlowerValley/icon_cicle.png"};
 
-SpriteFrame* pictureOf(std::string_view name) {
-    return frameOf(kFlowerValleySheet, fmt::format("img/FlowerValley/{}.png", name));
+std::string numberName(int /*roundIndex*/, int digit) {
+    return fmt::format("img/FlowerValley/number_{}.png", digit);
 }
 
-Sprite* spriteAt(Point position, std::string_view name) {
+const LateFrames kNumbers{ShownIn::FlowerValley, kFlowerValleySheet, 10, numberName}; // A flower's number is one digit.
+const LateArmature kSuccessBurst{ShownIn::FlowerValley, "img/SmallGame/flower_output/flower", "flower"};
+const LateArmature kFailureBurst{ShownIn::FlowerValley, "img/SmallGame/flower_error_output/flower_error",
+                                 "flower_error"};
+
+Sprite* spriteAt(Point position, SpriteFrame& frame) {
     auto* sprite = make<Sprite>();
-    sprite->setFrame(pictureOf(name));
+    sprite->setFrame(&frame);
     sprite->setPosition(position);
     return sprite;
 }
 
 Sprite* createFlower(Point position, int color) {
-    return spriteAt(position, kFlowerPictures[color == Red ? 0 : color == Blue ? 1 : 2]);
+    return spriteAt(position, (color == Red ? kRedFlower : color == Blue ? kBlueFlower : kYellowFlower).frame());
 }
 
 // Only the whole seconds of the action time count, and at least one.
@@ -53,26 +60,18 @@ FlowerLayer::FlowerLayer(const Model::FlowerWave& wave)
     : m_center{static_cast<float>(wave.positionX), static_cast<float>(wave.positionY)},
       m_currentRadius(static_cast<float>(wave.externalRadius)), m_speed(calcSpeed(m_currentRadius, wave.actionTime)),
       m_texture(make<RenderTexture>(contentSize(), Director::shared().pixelsPerPoint())),
-      m_ring(spriteAt(m_center, kRingPicture)) {
+      m_ring(spriteAt(m_center, kRing.frame())) {
     setTouchPriority(kGaugePriority);
     setTouchEnabled(true);
 
     Sprite* flower = createFlower(m_center, wave.innerColor);
-    flower->addChild(spriteAt(flower->contentSize().center(), fmt::format("number_{}", wave.number)));
+    flower->addChild(spriteAt(flower->contentSize().center(), kNumbers.frame(0, wave.number)));
     m_texture->addChild(flower);
     m_texture->addChild(m_ring);
     m_texture->setPosition(contentSize().center());
     addChild(m_texture);
     updateTexture();
     scheduleUpdate();
-}
-
-void FlowerLayer::checkPictures() {
-    for (const char* flower : kFlowerPictures)
-        pictureOf(flower);
-    pictureOf(kRingPicture);
-    for (int digit = 0; digit < kDigits; ++digit)
-        pictureOf(fmt::format("number_{}", digit));
 }
 
 float FlowerLayer::getDis() const {
@@ -102,15 +101,21 @@ bool FlowerLayer::onTouchBegan(Touch& touch) {
     return true;
 }
 
-void FlowerLayer::playResult(std::string_view armatureName) {
+void FlowerLayer::playSuccessAnimation() {
+    playResult(kSuccessBurst);
+}
+
+void FlowerLayer::playFailAnimation() {
+    playResult(kFailureBurst);
+}
+
+void FlowerLayer::playResult(const LateArmature& armature) {
     m_texture->setVisible(false);
-    RemoveSelfArmatrue* burst = RemoveSelfArmatrue::create(armatureName);
-    if (!burst)
-        return removeFromParent();
-    burst->setPosition(m_center);
-    burst->finishedEvent.connect(this, [this] { removeFromParent(); });
-    burst->animation().playByIndex(0);
-    addChild(burst);
+    auto& burst = armature.create<RemoveSelfArmatrue>();
+    burst.setPosition(m_center);
+    burst.finishedEvent.connect(this, [this] { removeFromParent(); });
+    burst.animation().playByIndex(0);
+    addChild(&burst);
 }
 
 } // namespace UI

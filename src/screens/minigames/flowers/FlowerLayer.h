@@ -11,15 +11,13 @@ struct FlowerWave;
 
 namespace UI {
 
+class LateArmature;
+
 class FlowerLayer : public engine::Layer, public Korvlib::EventTarget {
 public:
     static constexpr float kInnerRadius = 50;
 
     explicit FlowerLayer(const Model::FlowerWave& wave);
-
-    // Throws MissingAsset for the first picture that a flower may need and that is missing. Flowers open long after
-    // their game, so the game checks them when it opens.
-    static void checkPictures();
 
     engine::Point center() const { return m_center; }
     float ringRadius() const { return m_currentRadius; }
@@ -27,8 +25,9 @@ public:
     // How far the ring is from the flower's rim, in whole points.
     float getDis() const;
 
-    void playSuccessAnimation() { playResult("flower"); }
-    void playFailAnimation() { playResult("flower_error"); }
+    // What a flower shows is a late asset of the valley (LateAsset), which the valley checks when it opens.
+    void playSuccessAnimation();
+    void playFailAnimation();
 
     void update(float seconds) override;
     bool onTouchBegan(engine::Touch& touch) override;
@@ -37,7 +36,7 @@ public:
 
 private:
     void updateTexture();
-    void playResult(std::string_view armatureName);
+    void playResult(const LateArmature& armature);
 
     engine::Point m_center;
     float m_currentRadius;

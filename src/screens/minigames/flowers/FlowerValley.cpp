@@ -4,6 +4,7 @@
 #include "screens/minigames/flowers/FlowerLayer.h"
 #include "screens/minigames/flowers/FlowerValleyUILayer.h"
 #include "screens/stage/overlays/PauseLayer.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/resources/LayoutFileHelper.h"
 
 #include <fmt/format.h>
@@ -26,11 +27,15 @@ FlowerValley* FlowerValley::create() {
     });
 }
 
+FlowerValley::~FlowerValley() {
+    UI::LateAsset::releaseAll(UI::ShownIn::FlowerValley);
+}
+
 // Everything that the game shows later, its flowers and its pause menu, is made or checked here.
 void FlowerValley::init() {
     addChild(&UI::LayoutFileHelper::create(kLayout, this));
     UI::required(m_uiLayer, fmt::format("{}.xml (its m_uiLayer)", kLayout));
-    UI::FlowerLayer::checkPictures();
+    UI::LateAsset::checkAll(UI::ShownIn::FlowerValley, 0);
     m_flowers = make<Layer>();
     addChild(m_flowers);
     m_pauseLayer = &UI::PauseLayer::createWithOwner(this);

@@ -6,7 +6,6 @@
 #include "engine/layout/LayoutBinder.h"
 #include "engine/scene/Layer.h"
 #include "rules/minigames/FlowerValleyGame.h"
-#include "ui/resources/ResourceManager.h"
 
 namespace UI {
 class FlowerLayer;
@@ -21,6 +20,7 @@ public:
     // of its flowers.
     static FlowerValley* create();
 
+    ~FlowerValley() override;
     void init();
 
     void bind(engine::LayoutBinder& layout) override;
@@ -33,8 +33,6 @@ private:
     void pauseGame();
     void resumeGame();
 
-    Utils::LoadedArmature m_failArmature{"img/SmallGame/flower_error_output/flower_error"};
-    Utils::LoadedArmature m_successArmature{"img/SmallGame/flower_output/flower"};
     Model::FlowerValleyGame m_game;
     UI::FlowerValleyUILayer* m_uiLayer = nullptr;
     engine::Node* m_flowers = nullptr;

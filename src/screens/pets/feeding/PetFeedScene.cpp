@@ -109,7 +109,7 @@ void PetFeedScene::feedAdvanceFoodSlot(const PetFood& food) {
 void PetFeedScene::askFriendsForFood() {
     if (!player().isUserLogin())
         return showTips(localized("login_first"));
-    addChild(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::PetFood));
+    addChild(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::PetFood));
 }
 
 bool PetFeedScene::checkAppetite(const PetFood& food) {

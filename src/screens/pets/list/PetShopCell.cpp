@@ -22,10 +22,10 @@ constexpr float kCurrencyIconScale = 0.7f; // The greyed icons are drawn at that
 
 } // namespace
 
-PetShopCell* PetShopCell::createFromLayout(Data::PetItem& item) {
+PetShopCell& PetShopCell::createFromLayout(Data::PetItem& item) {
     auto& cell = LayoutFileHelper::create<PetShopCell>("TableCell/PetShopCell");
     cell.reloadData(item);
-    return &cell;
+    return cell;
 }
 
 void PetShopCell::bind(LayoutBinder& layout) {

@@ -30,8 +30,8 @@ class PetShopCell : public engine::TableCell,
                     public engine::LayoutListener,
                     public Korvlib::EventTarget {
 public:
-    // Never null: without its files it throws MissingAsset, and the table leaves the cell out.
-    static PetShopCell* createFromLayout(Data::PetItem& item);
+    // Without its files it throws MissingAsset, and the table leaves the cell out.
+    static PetShopCell& createFromLayout(Data::PetItem& item);
 
     void reloadData(Data::PetItem& item);
     Data::PetItem* getData() const { return m_item; }

@@ -74,7 +74,7 @@ TableCell* PetTableViewLayer::tableCellAtIndex(engine::TableView& table, int ind
 }
 
 PetShopCell* PetTableViewLayer::createCell(Data::PetItem& item) {
-    PetShopCell* cell = PetShopCell::createFromLayout(item);
+    PetShopCell* cell = &PetShopCell::createFromLayout(item);
     const auto unlessDragging = [this](Korvlib::Event<Data::PetItem*>& event) {
         return [this, &event](Data::PetItem* touched) {
             if (!m_table->isDragging())

@@ -50,8 +50,8 @@ std::string iconOf(const Data::GiftData& gift, bool big) {
 
 } // namespace
 
-CardLayer* CardLayer::createFromLayout() {
-    return &LayoutFileHelper::create<CardLayer>("PetLottery/Card");
+CardLayer& CardLayer::createFromLayout() {
+    return LayoutFileHelper::create<CardLayer>("PetLottery/Card");
 }
 
 CardLayer* CardLayer::createBigFromLayout() {
@@ -134,7 +134,7 @@ void CardLayer::onTouchEnded(Touch& touch) {
 }
 
 CardSprite* CardSprite::createFromLayout(const Data::GiftData& gift) {
-    return create<CardSprite>(CardLayer::createFromLayout(), gift);
+    return create<CardSprite>(&CardLayer::createFromLayout(), gift);
 }
 
 CardSprite* CardSprite::createBigFromLayout(const Data::GiftData& gift) {

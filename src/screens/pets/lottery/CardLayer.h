@@ -17,7 +17,7 @@ namespace UI {
 class CardLayer : public engine::Layer, public engine::LayoutBindable {
 public:
     // Never null: each throws MissingAsset without its files.
-    static CardLayer* createFromLayout();
+    static CardLayer& createFromLayout();
     static CardLayer* createBigFromLayout();
 
     CardLayer();

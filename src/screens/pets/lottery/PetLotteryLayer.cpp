@@ -88,7 +88,7 @@ void PetLotteryLayer::closeAllCards() {
 void PetLotteryLayer::createOpenCardLayer(CardLayer* card) {
     const Point start = convertToLocal(m_cardsLayer->convertToWorld(card->position()));
     if (auto* popUp = createOrNull("OpenCardLayer", [&]() -> OpenCardLayer& {
-            return *OpenCardLayer::createFromLayout(card->getData(), start);
+            return OpenCardLayer::createFromLayout(card->getData(), start);
         })) {
         popUp->okEvent.connect(this, &PetLotteryLayer::onBtnOKClickedSlot);
         addChild(popUp);

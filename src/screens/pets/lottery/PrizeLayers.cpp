@@ -25,10 +25,10 @@ constexpr float kButtonBelowCard = 50;
 
 } // namespace
 
-OpenCardLayer* OpenCardLayer::createFromLayout(const Data::GiftData& gift, Point startPoint) {
+OpenCardLayer& OpenCardLayer::createFromLayout(const Data::GiftData& gift, Point startPoint) {
     auto& layer = LayoutFileHelper::create<OpenCardLayer>("PetLottery/OpenCardLayer");
     layer.initData(gift, startPoint);
-    return &layer;
+    return layer;
 }
 
 void OpenCardLayer::bind(LayoutBinder& layout) {
@@ -37,7 +37,7 @@ void OpenCardLayer::bind(LayoutBinder& layout) {
 }
 
 void OpenCardLayer::initData(const Data::GiftData& gift, Point startPoint) {
-    m_card = CardLayer::createFromLayout();
+    m_card = &CardLayer::createFromLayout();
     m_card->setData(gift);
     m_card->setPosition(startPoint);
     m_card->openCardImmediately();

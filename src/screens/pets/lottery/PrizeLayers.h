@@ -17,8 +17,8 @@ class CardLayer;
 // The lottery's: the card flies from where it lay to the middle. It takes every touch.
 class OpenCardLayer : public engine::Layer, public engine::LayoutBindable {
 public:
-    // Never null: throws MissingAsset without its files.
-    static OpenCardLayer* createFromLayout(const Data::GiftData& gift, engine::Point startPoint);
+    // Throws MissingAsset without its files.
+    static OpenCardLayer& createFromLayout(const Data::GiftData& gift, engine::Point startPoint);
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

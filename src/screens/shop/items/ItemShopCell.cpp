@@ -22,8 +22,8 @@ void ItemBuyButton::setFreeCount(int count) {
                   isFree ? "img/ItemShop/btn_item_free_unavailable.png" : "img/ItemShop/btn_item_buy_unavailable.png");
 }
 
-ItemShopCell* ItemShopCell::createFromLayout() {
-    return &LayoutFileHelper::create<ItemShopCell>("TableCell/ItemShopCell");
+ItemShopCell& ItemShopCell::createFromLayout() {
+    return LayoutFileHelper::create<ItemShopCell>("TableCell/ItemShopCell");
 }
 
 void ItemShopCell::bind(LayoutBinder& layout) {

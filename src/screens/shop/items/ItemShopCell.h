@@ -23,8 +23,8 @@ public:
 
 class ItemShopCell : public engine::TableCell, public engine::LayoutBindable {
 public:
-    // Never null: without its files it throws MissingAsset, and the table leaves the cell out.
-    static ItemShopCell* createFromLayout();
+    // Without its files it throws MissingAsset, and the table leaves the cell out.
+    static ItemShopCell& createFromLayout();
 
     void setData(const Data::ItemShopItem& item);
     void setBuyEnabled(bool enabled) { m_btnBuy->setEnabled(enabled); }

@@ -46,7 +46,7 @@ void ItemShopTableView::onBuyTimeMachine(bool bought) {
 TableCell* ItemShopTableView::rowAt(engine::TableView& table, int row) {
     auto* cell = table.dequeueCell<ItemShopCell>();
     if (!cell) {
-        cell = ItemShopCell::createFromLayout();
+        cell = &ItemShopCell::createFromLayout();
         cell->buyEvent.connect(this, itemEvent);
     }
     const ItemShopItem& item = m_items[static_cast<std::size_t>(row)];

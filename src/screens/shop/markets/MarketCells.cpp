@@ -69,8 +69,8 @@ void MarketItem::showBonus(const MarketItemData& item) {
             localized(isFirst ? "diamond_first_recharge" : "diamond_recharge_reward", item.extend));
 }
 
-MarketDoubleCell* MarketDoubleCell::createFromLayout() {
-    return &LayoutFileHelper::create<MarketDoubleCell>("TableCell/MarketDoubleCell");
+MarketDoubleCell& MarketDoubleCell::createFromLayout() {
+    return LayoutFileHelper::create<MarketDoubleCell>("TableCell/MarketDoubleCell");
 }
 
 void MarketDoubleCell::bind(LayoutBinder& layout) {

@@ -40,8 +40,8 @@ class MarketDoubleCell : public engine::TableCell,
                          public engine::LayoutListener,
                          public Korvlib::EventTarget {
 public:
-    // Never null: without its files it throws MissingAsset, and the table leaves the cell out.
-    static MarketDoubleCell* createFromLayout();
+    // Without its files it throws MissingAsset, and the table leaves the cell out.
+    static MarketDoubleCell& createFromLayout();
 
     // `index` is that of the first offer. The second may be null.
     void setData(Data::MarketData::_type type, int index, const Data::MarketItemData* first,

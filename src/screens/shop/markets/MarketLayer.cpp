@@ -31,7 +31,7 @@ int MarketTableLayer::rowCount() const {
 TableCell* MarketTableLayer::rowAt(engine::TableView& table, int row) {
     auto* cell = table.dequeueCell<MarketDoubleCell>();
     if (!cell) {
-        cell = MarketDoubleCell::createFromLayout();
+        cell = &MarketDoubleCell::createFromLayout();
         cell->itemClickedEvent.connect(this, &MarketTableLayer::itemClickedSlot);
     }
     const int first = row * kOffersPerRow;
@@ -43,11 +43,11 @@ const Data::MarketItemData* MarketTableLayer::offerAt(int index) const {
     return index < std::ssize(m_market.items) ? &m_market.items[static_cast<std::size_t>(index)] : nullptr;
 }
 
-MarketLayer* MarketLayer::createFromLayout(const MarketData& market) {
+MarketLayer& MarketLayer::createFromLayout(const MarketData& market) {
     auto& layer = LayoutFileHelper::create<MarketLayer>("MarketUI");
     layer.initTitle(market.type);
     layer.initTable(market);
-    return &layer;
+    return layer;
 }
 
 void MarketLayer::bind(LayoutBinder& layout) {

@@ -32,7 +32,7 @@ private:
 class MarketLayer : public engine::Layer, public engine::LayoutBindable, public Korvlib::EventTarget {
 public:
     // Throws MissingAsset when the layout or the market's title is missing.
-    static MarketLayer* createFromLayout(const Data::MarketData& market);
+    static MarketLayer& createFromLayout(const Data::MarketData& market);
 
     engine::Layer* getTopLayer() const { return m_topLayer; }
     engine::Layer* getMainLayer() const { return m_mainLayer; }

@@ -46,12 +46,13 @@ void MarketScene::initData() {
 
 void MarketScene::readOffers() {
     m_market = {getType(), {}};
-    for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConf(getConfPath()).elements())
+    for (const Korvlib::Json& offer :
+         Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(getConfPath()).elements())
         m_market.items.push_back({.price = offer["price"].asInt(), .count = offer["count"].asInt()});
 }
 
 void MarketScene::initUI() {
-    UI::MarketLayer* layer = UI::MarketLayer::createFromLayout(m_market);
+    UI::MarketLayer* layer = &UI::MarketLayer::createFromLayout(m_market);
     bindEvents(*layer);
     addChild(layer);
     raiseInitUIDoneEvent();
@@ -76,9 +77,9 @@ void MarketScene::onItemClicked(const MarketItemData& item) {
 void ConfirmingMarketScene::confirm(const MarketItemData& item, std::string_view messageKey) {
     if (Node* earlier = childByTag(kConfirmTag))
         earlier->removeFromParent();
-    auto* popUp =
-        UI::ConfirmLayer::createFromLayout(localized("buy_tips"), localized(messageKey, item.price, item.count),
-                                           localized("confirm"), localized("cancel"));
+    auto* popUp = UI::ConfirmLayer::createFromLayoutIfPresent(localized("buy_tips"),
+                                                              localized(messageKey, item.price, item.count),
+                                                              localized("confirm"), localized("cancel"));
     if (!popUp)
         return;
     popUp->yesEvent.connect(this, [this, item] { onConfirmBuy(item); });
@@ -95,7 +96,7 @@ void CoinMarketScene::onConfirmBuy(const MarketItemData& item) {
 
 void SoapMarketScene::marketItemClicked(const MarketItemData& item) {
     if (item.price == 0)
-        addChild(UI::AskForGiftLayer::createFromLayout(UI::AskForGiftLayer::Kind::Soap));
+        addChild(UI::AskForGiftLayer::createFromLayoutIfPresent(UI::AskForGiftLayer::Kind::Soap));
     else
         confirm(item, "buy_soap_tips");
 }

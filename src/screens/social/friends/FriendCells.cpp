@@ -21,8 +21,8 @@ constexpr float kClearButtonPressedScale = 1.1f;
 
 } // namespace
 
-FriendSearchCell* FriendSearchCell::createFromLayout() {
-    return &LayoutFileHelper::create<FriendSearchCell>("TableCell/FriendsSearchCell");
+FriendSearchCell& FriendSearchCell::createFromLayout() {
+    return LayoutFileHelper::create<FriendSearchCell>("TableCell/FriendsSearchCell");
 }
 
 void FriendSearchCell::bind(LayoutBinder& layout) {
@@ -69,8 +69,8 @@ void FriendCellBase::showPlayer(const Data::FriendItem& item, const std::string&
     m_idLabel->setString(detail);
 }
 
-InviteFriendCell* InviteFriendCell::createFromLayout() {
-    return &LayoutFileHelper::create<InviteFriendCell>("TableCell/FriendsInviteCell");
+InviteFriendCell& InviteFriendCell::createFromLayout() {
+    return LayoutFileHelper::create<InviteFriendCell>("TableCell/FriendsInviteCell");
 }
 
 void InviteFriendCell::bind(LayoutBinder& layout) {
@@ -96,8 +96,8 @@ void InviteFriendCell::onBtnInviteUnInside() {
     inviteEvent.fire(m_uid);
 }
 
-NewFriendCell* NewFriendCell::createFromLayout() {
-    return &LayoutFileHelper::create<NewFriendCell>("TableCell/FriendsVerifyCell");
+NewFriendCell& NewFriendCell::createFromLayout() {
+    return LayoutFileHelper::create<NewFriendCell>("TableCell/FriendsVerifyCell");
 }
 
 void NewFriendCell::bind(LayoutBinder& layout) {

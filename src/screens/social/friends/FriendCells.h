@@ -24,7 +24,7 @@ class FriendSearchCell : public engine::TableCell,
                          public engine::LayoutListener,
                          public Korvlib::EventTarget {
 public:
-    static FriendSearchCell* createFromLayout();
+    static FriendSearchCell& createFromLayout();
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;
@@ -65,7 +65,7 @@ private:
 // A recommended player, or the one that a search found.
 class InviteFriendCell : public FriendCellBase {
 public:
-    static InviteFriendCell* createFromLayout();
+    static InviteFriendCell& createFromLayout();
 
     void reloadData(const Data::FriendItem& item);
 
@@ -84,7 +84,7 @@ private:
 // A player who asks to become a friend.
 class NewFriendCell : public FriendCellBase {
 public:
-    static NewFriendCell* createFromLayout();
+    static NewFriendCell& createFromLayout();
 
     void reloadData(const Data::FriendItem& item);
 

@@ -108,7 +108,7 @@ void FriendInviteScene::onBtnBackUpInside() {
 }
 
 void FriendInviteScene::onAvatarTouchededSlot(unsigned uid) {
-    if (auto* popUp = UI::PlayerInfoLayer::createFromLayout(uid))
+    if (auto* popUp = UI::PlayerInfoLayer::createFromLayoutIfPresent(uid))
         addChild(popUp);
 }
 
@@ -242,7 +242,7 @@ bool FriendInviteScene::checkRoomForFriend() {
 void FriendInviteScene::showIncreaseFriendsLimitDialog() {
     const std::string offer = localized("tip_add_friend_result_content_2", m_limit.friendCount, m_limit.maxFriends,
                                         m_limit.increasePrice, m_limit.increaseSize);
-    auto* dialog = UI::ConfirmLayer::createFromLayout(localized("tip_add_friend_result_title_2"), offer);
+    auto* dialog = UI::ConfirmLayer::createFromLayoutIfPresent(localized("tip_add_friend_result_title_2"), offer);
     if (!dialog)
         return;
     dialog->yesEvent.connect(this, &FriendInviteScene::onTryIncreaseFriendsLimitSlot);

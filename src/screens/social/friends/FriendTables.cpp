@@ -22,7 +22,7 @@ std::optional<int> FriendListLayer::indexOf(unsigned uid) const {
 }
 
 FriendsTabViewLayer::FriendsTabViewLayer()
-    : FriendListLayer(FillOrder::TopDown), m_searchCell(FriendSearchCell::createFromLayout()) {
+    : FriendListLayer(FillOrder::TopDown), m_searchCell(&FriendSearchCell::createFromLayout()) {
     m_searchCell->searchEvent.connect(this, searchEvent);
 }
 
@@ -42,7 +42,7 @@ TableCell* FriendsTabViewLayer::leadingCell() const {
 TableCell* FriendsTabViewLayer::cellFor(const Data::FriendItem& player) {
     auto* cell = table().dequeueCell<InviteFriendCell>();
     if (!cell) {
-        cell = InviteFriendCell::createFromLayout();
+        cell = &InviteFriendCell::createFromLayout();
         cell->inviteEvent.connect(this, inviteEvent);
         cell->avatarEvent.connect(this, avatarEvent);
     }
@@ -74,7 +74,7 @@ void NewFriendsTabViewLayer::verifyAddFriendsFail(unsigned uid) {
 TableCell* NewFriendsTabViewLayer::cellFor(const Data::FriendItem& player) {
     auto* cell = table().dequeueCell<NewFriendCell>();
     if (!cell) {
-        cell = NewFriendCell::createFromLayout();
+        cell = &NewFriendCell::createFromLayout();
         cell->agreeEvent.connect(this, agreeEvent);
         cell->refuseEvent.connect(this, refuseEvent);
         cell->avatarEvent.connect(this, avatarEvent);

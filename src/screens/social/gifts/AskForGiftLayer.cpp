@@ -12,7 +12,7 @@ namespace UI {
 
 using namespace engine;
 
-AskForGiftLayer* AskForGiftLayer::createFromLayout(Kind kind) {
+AskForGiftLayer* AskForGiftLayer::createFromLayoutIfPresent(Kind kind) {
     return createOrNull("AskForGiftUI", [kind]() -> AskForGiftLayer& {
         auto& layer = LayoutFileHelper::create<AskForGiftLayer>("AskForGiftUI");
         layer.initData(kind);

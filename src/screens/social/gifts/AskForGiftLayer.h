@@ -13,7 +13,7 @@ public:
     enum class Kind { Soap = 0, PetFood = 1 };
 
     // Null, with the file named in the log, when one of its files is missing or damaged.
-    static AskForGiftLayer* createFromLayout(Kind kind);
+    static AskForGiftLayer* createFromLayoutIfPresent(Kind kind);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;

@@ -70,7 +70,7 @@ TableCell* FriendGridViewLayer::tableCellAtIndex(engine::TableView& table, int i
 }
 
 SimpleFriendInfoCell* FriendGridViewLayer::createSimpleFriendInfoCell() {
-    SimpleFriendInfoCell* row = SimpleFriendInfoCell::createFromLayout();
+    SimpleFriendInfoCell* row = &SimpleFriendInfoCell::createFromLayout();
     row->avatarTouchedEvent.connect(this, &FriendGridViewLayer::onAvatarTouchededSlot);
     return row;
 }

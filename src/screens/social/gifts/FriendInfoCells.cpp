@@ -71,8 +71,8 @@ void FriendInfoCell::onAvatarTouchededSlot() {
     avatarTouchedEvent.fire(this);
 }
 
-SimpleFriendInfoCell* SimpleFriendInfoCell::createFromLayout() {
-    return &LayoutFileHelper::create<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
+SimpleFriendInfoCell& SimpleFriendInfoCell::createFromLayout() {
+    return LayoutFileHelper::create<SimpleFriendInfoCell>("TableCell/SimpleFriendInfoCell");
 }
 
 void SimpleFriendInfoCell::bind(LayoutBinder& layout) {

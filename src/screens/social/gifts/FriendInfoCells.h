@@ -67,8 +67,8 @@ class SimpleFriendInfoCell : public engine::TableCell,
 public:
     static constexpr int kFriendsPerRow = 5;
 
-    // Never null: throws MissingAsset when the layout is missing, damaged, or lacks one of the five avatars.
-    static SimpleFriendInfoCell* createFromLayout();
+    // Throws MissingAsset when the layout is missing, damaged, or lacks one of the five avatars.
+    static SimpleFriendInfoCell& createFromLayout();
 
     // Shows the first five. Avatars that are left over are hidden.
     void loadData(std::span<Data::AskForFriendInfo> friends);

@@ -122,7 +122,7 @@ void MailScene::onFriendCellTouchedSlot(const MailFriendItem& message) {
 }
 
 void MailScene::onAvatarTouchededSlot(unsigned uid) {
-    if (auto* profile = UI::PlayerInfoLayer::createFromLayout(uid))
+    if (auto* profile = UI::PlayerInfoLayer::createFromLayoutIfPresent(uid))
         addChild(profile);
 }
 
@@ -185,7 +185,7 @@ void MailScene::getMailDetailSlot(const StructMail& reply) {
 }
 
 void MailScene::showSystemNotifyLayer(const MailSystemItem& mail) {
-    auto* notice = UI::SystemNotifyLayer::createFromLayout(mail);
+    auto* notice = UI::SystemNotifyLayer::createFromLayoutIfPresent(mail);
     if (!notice)
         return;
     notice->receiveEvent.connect(this, &MailScene::getMailsRewards);

@@ -35,7 +35,7 @@ std::string tokenOf(const Data::GiftData& gift) {
 
 } // namespace
 
-SystemNotifyLayer* SystemNotifyLayer::createFromLayout(const Data::MailSystemItem& mail) {
+SystemNotifyLayer* SystemNotifyLayer::createFromLayoutIfPresent(const Data::MailSystemItem& mail) {
     return createOrNull("PopUp/SystemNotifyUI", [&mail]() -> SystemNotifyLayer& {
         auto& layer = LayoutFileHelper::create<SystemNotifyLayer>("PopUp/SystemNotifyUI");
         layer.initData(mail);

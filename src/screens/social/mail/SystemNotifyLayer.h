@@ -16,7 +16,7 @@ class PopUpLabel;
 class SystemNotifyLayer : public ModalLayer {
 public:
     // Null, with the file named in the log, when one of its files is missing or damaged.
-    static SystemNotifyLayer* createFromLayout(const Data::MailSystemItem& mail);
+    static SystemNotifyLayer* createFromLayoutIfPresent(const Data::MailSystemItem& mail);
 
     bool isNotifyHasRewards() const { return !m_mail.gifts.empty(); }
 

@@ -22,7 +22,7 @@ namespace UI {
 using namespace engine;
 using Controller::SceneManager;
 
-PlayerInfoLayer* PlayerInfoLayer::createFromLayout(unsigned uid) {
+PlayerInfoLayer* PlayerInfoLayer::createFromLayoutIfPresent(unsigned uid) {
     return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
         auto& layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
         layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
@@ -85,10 +85,8 @@ void PlayerInfoLayer::getPlayerDetailInfoSlot(const Profile& profile) {
                              initLeagueData(profile);
                              return *this;
                          }) != nullptr;
-    if (!isWhole) {
-        scenes.showTips(localized("tip_files_missing"));
+    if (!isWhole)
         return close();
-    }
     updateDeleteButton(profile.isFriend != 0);
     setVisible(true);
 }
@@ -142,7 +140,7 @@ void PlayerInfoLayer::updateDeleteButton(bool isFriend) {
 }
 
 void PlayerInfoLayer::onBtnDeleteUpInside() {
-    auto* dialog = ConfirmLayer::createFromLayout(
+    auto* dialog = ConfirmLayer::createFromLayoutIfPresent(
         localized("title_delete_friend"), localized("content_delete_friend", m_deletePrice.amount, m_playerName));
     if (!dialog)
         return;

@@ -32,7 +32,7 @@ class ScoreProgressBar;
 class PlayerInfoLayer : public ModalLayer {
 public:
     // Null, with the file named in the log, when one of its files is missing or damaged.
-    static PlayerInfoLayer* createFromLayout(unsigned uid);
+    static PlayerInfoLayer* createFromLayoutIfPresent(unsigned uid);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;

@@ -40,14 +40,14 @@ TableCell* LastWeekRankTableLayer::tableCellAtIndex(engine::TableView& table, in
         return nullptr;
     auto* cell = table.dequeueCell<LastWeekRankCell>();
     if (!cell) {
-        cell = LastWeekRankCell::createFromLayout();
+        cell = &LastWeekRankCell::createFromLayout();
         cell->avatarEvent.connect(this, avatarEvent);
     }
     cell->reloadData(m_rows[index - 1]);
     return cell;
 }
 
-LastWeekRankLayer* LastWeekRankLayer::createFromLayout(std::vector<Data::RankItem> rows) {
+LastWeekRankLayer* LastWeekRankLayer::createFromLayoutIfPresent(std::vector<Data::RankItem> rows) {
     if (rows.empty())
         return nullptr;
     return createOrNull("LastWeekRankUI", [&rows]() -> LastWeekRankLayer& {
@@ -69,7 +69,7 @@ void LastWeekRankLayer::onNodeLoaded(Node*) {
 }
 
 void LastWeekRankLayer::onAvatarTouchededSlot(unsigned uid) {
-    if (auto* info = PlayerInfoLayer::createFromLayout(uid))
+    if (auto* info = PlayerInfoLayer::createFromLayoutIfPresent(uid))
         addChild(info);
 }
 

@@ -29,7 +29,7 @@ private:
 class LastWeekRankLayer : public ModalLayer {
 public:
     // Null for an empty list, and, with the file named in the log, when one of its files is missing or damaged.
-    static LastWeekRankLayer* createFromLayout(std::vector<Data::RankItem> rows);
+    static LastWeekRankLayer* createFromLayoutIfPresent(std::vector<Data::RankItem> rows);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;

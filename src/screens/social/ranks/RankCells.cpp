@@ -65,10 +65,10 @@ void RankCellBase::setRank(int place) {
         m_rankLabelBM->setString(std::to_string(place));
 }
 
-RankTableCell* RankTableCell::createFromLayout(const Data::RankItem* row) {
+RankTableCell& RankTableCell::createFromLayout(const Data::RankItem* row) {
     auto& cell = LayoutFileHelper::create<RankTableCell>("TableCell/RankTableCell");
     cell.setData(row);
-    return &cell;
+    return cell;
 }
 
 void RankTableCell::bind(LayoutBinder& layout) {
@@ -149,8 +149,8 @@ void RankTableCell::onBtnCommentUpInside() {
     m_commentEditor->openKeyboard();
 }
 
-LastWeekRankCell* LastWeekRankCell::createFromLayout() {
-    return &LayoutFileHelper::create<LastWeekRankCell>("TableCell/LastWeekRankCell");
+LastWeekRankCell& LastWeekRankCell::createFromLayout() {
+    return LayoutFileHelper::create<LastWeekRankCell>("TableCell/LastWeekRankCell");
 }
 
 void LastWeekRankCell::onNodeLoaded(Node*) {
@@ -164,8 +164,8 @@ void LastWeekRankCell::reloadData(const Data::RankItem& row) {
     m_usernameLabelTTF->setString(row.name);
 }
 
-LoginCell* LoginCell::createFromLayout() {
-    return &LayoutFileHelper::create<LoginCell>("TableCell/LoginCell");
+LoginCell& LoginCell::createFromLayout() {
+    return LayoutFileHelper::create<LoginCell>("TableCell/LoginCell");
 }
 
 void LoginCell::bind(LayoutBinder& layout) {

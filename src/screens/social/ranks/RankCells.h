@@ -60,7 +60,7 @@ private:
 
 class RankTableCell : public RankCellBase, public RankRowEvents {
 public:
-    static RankTableCell* createFromLayout(const Data::RankItem* row);
+    static RankTableCell& createFromLayout(const Data::RankItem* row);
 
     void setData(const Data::RankItem* row);
     void reloadData();
@@ -86,7 +86,7 @@ private:
 
 class LastWeekRankCell : public RankCellBase {
 public:
-    static LastWeekRankCell* createFromLayout();
+    static LastWeekRankCell& createFromLayout();
 
     void reloadData(const Data::RankItem& row);
 
@@ -97,7 +97,7 @@ public:
 
 class LoginCell : public engine::TableCell, public engine::LayoutBindable {
 public:
-    static LoginCell* createFromLayout();
+    static LoginCell& createFromLayout();
 
     void bind(engine::LayoutBinder& layout) override;
 

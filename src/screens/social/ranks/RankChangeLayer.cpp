@@ -36,7 +36,7 @@ void RankChangeLayer::Card::show(const Data::RankChangeItemData& player) const {
     avatar->setData(player.uid, player.avatar);
 }
 
-RankChangeLayer* RankChangeLayer::createFromLayout(const Data::RankChangeData& data) {
+RankChangeLayer* RankChangeLayer::createFromLayoutIfPresent(const Data::RankChangeData& data) {
     if (data.overtaken.empty())
         return nullptr;
     return createOrNull("RankChangeUI", [&data]() -> RankChangeLayer& {

@@ -20,7 +20,7 @@ class PlayerAvatarSprite;
 class RankChangeLayer : public engine::Layer, public engine::LayoutBindable {
 public:
     // Null when nobody was overtaken, and, with the file named in the log, when one of its files is missing or damaged.
-    static RankChangeLayer* createFromLayout(const Data::RankChangeData& data);
+    static RankChangeLayer* createFromLayoutIfPresent(const Data::RankChangeData& data);
 
     void bind(engine::LayoutBinder& layout) override;
 

@@ -27,7 +27,7 @@ RankTableViewBase::RankTableViewBase(std::vector<Data::RankItem> rows, Data::Ran
 }
 
 void RankTableViewBase::appendOwnCell() {
-    m_ownCell = RankTableCell::createFromLayout(&m_ownRow);
+    m_ownCell = &RankTableCell::createFromLayout(&m_ownRow);
     chainRowEvents(*m_ownCell, this);
     appendCell(m_ownCell);
 }
@@ -74,7 +74,7 @@ TableCell* RankTableViewBase::tableCellAtIndex(engine::TableView&, int index) {
 
     auto* cell = static_cast<RankTableCell*>(m_table->dequeueCellWithTag(kFriendCellTag));
     if (!cell) {
-        cell = RankTableCell::createFromLayout(nullptr);
+        cell = &RankTableCell::createFromLayout(nullptr);
         cell->setTag(kFriendCellTag);
         chainRowEvents(*cell, this);
     }
@@ -136,7 +136,7 @@ void RankLoginedTableViewLayer::tableCellTouched(engine::TableView&, TableCell& 
 RankLoggoutedTableViewLayer::RankLoggoutedTableViewLayer(Data::RankItem ownRow, Size size)
     : RankTableViewBase({}, std::move(ownRow), size) {
     appendOwnCell();
-    LoginCell* login = LoginCell::createFromLayout();
+    LoginCell* login = &LoginCell::createFromLayout();
     login->loginEvent.connect(this, loginEvent);
     appendCell(login);
     m_table->setFillOrder(FillOrder::TopDown);

@@ -37,7 +37,7 @@ void AnnouncementTextLayer::setData(const Data::AnnouncementItem& item) {
     table().reloadData();
 }
 
-AnnouncementLayer* AnnouncementLayer::createFromLayout(const Data::AnnouncementItem& item) {
+AnnouncementLayer* AnnouncementLayer::createFromLayoutIfPresent(const Data::AnnouncementItem& item) {
     if (item.title.empty() || item.content.empty())
         return nullptr;
     return createOrNull("AnnouncementUI", [&item]() -> AnnouncementLayer& {

@@ -28,7 +28,7 @@ class AnnouncementLayer : public engine::Layer, public engine::LayoutBindable {
 public:
     // Null for an announcement that lacks a title or a text, and, with the file named in the log, when one of its files
     // is missing or damaged.
-    static AnnouncementLayer* createFromLayout(const Data::AnnouncementItem& item);
+    static AnnouncementLayer* createFromLayoutIfPresent(const Data::AnnouncementItem& item);
 
     void initData(const Data::AnnouncementItem& item) { m_content->setData(item); }
 

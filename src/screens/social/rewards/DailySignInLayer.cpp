@@ -114,7 +114,7 @@ void DailySignInGiftCell::onTouchedSlot() {
     givenEvent.fire(true);
 }
 
-DailySignInLayer* DailySignInLayer::createFromLayout() {
+DailySignInLayer* DailySignInLayer::createFromLayoutIfPresent() {
     if (GlobalData::sharedGlobalData().isDailySignInGiven())
         return nullptr;
     return createOrNull("DailySignInUI", []() -> DailySignInLayer& {

@@ -51,7 +51,7 @@ class DailySignInLayer : public engine::Layer, public engine::LayoutBindable, pu
 public:
     // Null once today's gift has been given, and, with the file named in the log, when one of its files is missing or
     // damaged or its layout lacks a day.
-    static DailySignInLayer* createFromLayout();
+    static DailySignInLayer* createFromLayoutIfPresent();
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded(engine::Node* node) override;

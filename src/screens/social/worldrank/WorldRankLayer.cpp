@@ -50,9 +50,7 @@ void WorldRankCell::setSelected(bool selected) {
 }
 
 void WorldRankTable::setData(std::vector<Data::StructWorldRank> rows, int place) {
-    // The rows are the whole of the rank: without the file of their cells, it does not open.
-    if (!rows.empty())
-        m_spareCell = &LayoutFileHelper::create<WorldRankCell>(kCellLayout);
+    // The rows are the whole of the rank: a table that can make none of them keeps the rank shut.
     m_rows = std::move(rows);
     m_ownPlace = place;
 
@@ -70,11 +68,6 @@ Size WorldRankTable::cellSize(engine::TableView&, int) {
 
 TableCell* WorldRankTable::tableCellAtIndex(engine::TableView& table, int index) {
     WorldRankCell* cell = table.dequeueCell<WorldRankCell>();
-    if (!cell && m_spareCell) {
-        cell = m_spareCell.get();
-        keepUntilFrameEnd(cell); // As a dequeued or a new cell is, for the table to take.
-        m_spareCell = nullptr;
-    }
     if (!cell)
         cell = &LayoutFileHelper::create<WorldRankCell>(kCellLayout);
     cell->setData(m_rows[index], index);

@@ -35,7 +35,8 @@ private:
 
 class WorldRankTable : public engine::Layer, private engine::TableDataSource {
 public:
-    // Once. `place` is the player's own, from 1; 0 marks no row. Throws MissingAsset when the rows cannot be made.
+    // Once. `place` is the player's own, from 1; 0 marks no row. When none of the rows can be made, the rank is not
+    // shown: whatever shows it finds its table empty for want of their file.
     void setData(std::vector<Data::StructWorldRank> rows, int place);
 
 private:
@@ -45,7 +46,6 @@ private:
 
     std::vector<Data::StructWorldRank> m_rows;
     int m_ownPlace = 0;
-    engine::Ref<WorldRankCell> m_spareCell; // Loaded with the data, to be the first row.
 };
 
 class WorldRankLayer : public engine::Layer, public engine::LayoutBindable, public engine::LayoutListener {

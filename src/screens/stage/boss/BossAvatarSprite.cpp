@@ -6,11 +6,9 @@
 #include "korvlib/screen/ScreenHelper.h"
 #include "platform/audio/AudioManager.h"
 #include "screens/stage/boss/BossGuiderTipsFactory.h"
-#include "ui/resources/SharedAssets.h"
+#include "ui/resources/LateAsset.h"
 
 #include <fmt/format.h>
-
-#include <array>
 
 namespace UI {
 
@@ -18,11 +16,16 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFacesSheet = "img/BossAvatar.plist";
-constexpr const char* kDamageFont = "fonts/boss_hit.fnt";
-constexpr std::array kGaugePictures{"img/GameScene/boss/potentiometerTrack.png",
-                                    "img/GameScene/boss/potentiometerProgress.png",
-                                    "img/GameScene/boss/potentiometerButton.png"};
+// The boss comes once the fog has lifted, long after its stage was prepared, and changes its face as it is hit.
+std::string faceName(int roundIndex, int variant) {
+    return fmt::format("img/BossAvatar/{}_{}.png", BossGuiderTipsFactory::getBossName(roundIndex), variant + 1);
+}
+
+const LateFrames kFaces{ShownIn::BossStage, "img/BossAvatar.plist", 3, faceName}; // One for each _boss_status_.
+const LateFont kDamageFont{ShownIn::BossStage, "fonts/boss_hit.fnt"};
+const LatePicture kGaugeTrack{ShownIn::BossStage, "img/GameScene/boss/potentiometerTrack.png"};
+const LatePicture kGaugeProgress{ShownIn::BossStage, "img/GameScene/boss/potentiometerProgress.png"};
+const LatePicture kGaugeButton{ShownIn::BossStage, "img/GameScene/boss/potentiometerButton.png"};
 
 constexpr int kInitialPercent = 60;
 constexpr int kHurtBelowPercent = 50;
@@ -48,14 +51,6 @@ BossAvatarSprite* BossAvatarSprite::create(int roundIndex) {
     return engine::create<BossAvatarSprite>(roundIndex);
 }
 
-void BossAvatarSprite::checkPictures(int roundIndex) {
-    for (const char* file : kGaugePictures)
-        SpriteFrame::fromFile(file);
-    for (const _boss_status_ status : {_boss_status_::Healthy, _boss_status_::Hurt, _boss_status_::BadlyHurt})
-        faceOf(roundIndex, status);
-    BitmapLabel::create("", kDamageFont);
-}
-
 bool BossAvatarSprite::init(int roundIndex) {
     m_roundIndex = roundIndex;
     m_gauge = createPotentiometer();
@@ -69,7 +64,7 @@ bool BossAvatarSprite::init(int roundIndex) {
 }
 
 DialGauge* BossAvatarSprite::createPotentiometer() {
-    DialGauge* gauge = DialGauge::create(kGaugePictures[0], kGaugePictures[1], kGaugePictures[2]);
+    DialGauge* gauge = DialGauge::create(kGaugeTrack.file(), kGaugeProgress.file(), kGaugeButton.file());
     gauge->setMirrored(true);
     return gauge;
 }
@@ -105,8 +100,7 @@ void BossAvatarSprite::changeBloodSlot(int percent) {
 }
 
 SpriteFrame* BossAvatarSprite::faceOf(int roundIndex, _boss_status_ status) {
-    const char* boss = BossGuiderTipsFactory::getBossName(roundIndex);
-    return frameOf(kFacesSheet, fmt::format("img/BossAvatar/{}_{}.png", boss, static_cast<int>(status)));
+    return &kFaces.frame(roundIndex, static_cast<int>(status) - 1);
 }
 
 void BossAvatarSprite::changeBossStatus(_boss_status_ status) {
@@ -124,7 +118,7 @@ void BossAvatarSprite::shake(_game_gender from) {
 void BossAvatarSprite::showDamage(int damage) {
     if (!parent())
         return;
-    BitmapLabel* label = BitmapLabel::create(fmt::format("-{}", damage), kDamageFont);
+    BitmapLabel* label = kDamageFont.label(fmt::format("-{}", damage));
     label->setPosition(position());
     label->runAction(
         act::sequence({act::spawn({act::moveBy(kDamageSeconds, {0, label->contentSize().height}),

@@ -18,9 +18,6 @@ public:
     static BossAvatarSprite* create(int roundIndex);
     bool init(int roundIndex);
 
-    // Throws MissingAsset for the first picture or font that the boss of that round may show and that is missing.
-    static void checkPictures(int roundIndex);
-
     void doEntrance();
     void doMarches();
 

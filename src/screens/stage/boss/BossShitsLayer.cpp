@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "korvlib/screen/ScreenHelper.h"
+#include "ui/resources/LateAsset.h"
 
 #include <array>
 
@@ -17,19 +18,25 @@ constexpr int kStripZOrder = 1;
 constexpr float kPointsPerFrame = 0.7f;
 constexpr float kFadeSeconds = 2;
 
+// The border comes with the boss, once the fog has lifted.
+const LatePicture kTopStrip{ShownIn::BossStage, "img/BossUI/shit_t.png"};
+const LatePicture kBottomStrip{ShownIn::BossStage, "img/BossUI/shit_b.png"};
+const LatePicture kLeftStrip{ShownIn::BossStage, "img/BossUI/shit_l.png"};
+const LatePicture kRightStrip{ShownIn::BossStage, "img/BossUI/shit_r.png"};
+
 struct Edge {
     int tag;
     int partnerTag;
-    const char* frame;
+    const LatePicture* picture;
     Point anchor; // Also where on the screen the first strip starts.
     Point heading;
 };
 
 constexpr std::array<Edge, 4> kEdges{{
-    {1, 5, "img/BossUI/shit_t.png", {0.5f, 1}, {1, 0}},
-    {2, 6, "img/BossUI/shit_b.png", {0.5f, 0}, {-1, 0}},
-    {3, 7, "img/BossUI/shit_l.png", {0, 0.5f}, {0, 1}},
-    {4, 8, "img/BossUI/shit_r.png", {1, 0.5f}, {0, -1}},
+    {1, 5, &kTopStrip, {0.5f, 1}, {1, 0}},
+    {2, 6, &kBottomStrip, {0.5f, 0}, {-1, 0}},
+    {3, 7, &kLeftStrip, {0, 0.5f}, {0, 1}},
+    {4, 8, &kRightStrip, {1, 0.5f}, {0, -1}},
 }};
 
 Point behind(const Node& strip, Point heading) {
@@ -50,15 +57,10 @@ BossShitsLayer* BossShitsLayer::create() {
     return engine::create<BossShitsLayer>();
 }
 
-void BossShitsLayer::checkPictures() {
-    for (const Edge& edge : kEdges)
-        SpriteFrame::fromFile(edge.frame);
-}
-
 bool BossShitsLayer::init() {
     const Rect screen = ScreenHelper::getVisibleRect();
     for (const Edge& edge : kEdges) {
-        SpriteFrame* frame = SpriteFrame::fromFile(edge.frame);
+        SpriteFrame* frame = &edge.picture->frame();
         Point place = screen.origin + Point{edge.anchor.x * screen.size.width, edge.anchor.y * screen.size.height};
         for (const int tag : {edge.tag, edge.partnerTag}) {
             Sprite* strip = Sprite::fromFrame(frame);

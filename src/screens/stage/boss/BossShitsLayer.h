@@ -9,7 +9,6 @@ class BossShitsLayer : public engine::Layer {
 public:
     // Never null: throws MissingAsset when a picture is missing.
     static BossShitsLayer* create();
-    static void checkPictures();
     bool init();
 
     void doEntrance();

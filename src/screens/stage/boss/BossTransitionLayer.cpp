@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "platform/audio/AudioManager.h"
+#include "ui/resources/LateAsset.h"
 
 namespace UI {
 
@@ -12,8 +13,9 @@ using Utils::ScreenHelper;
 
 namespace {
 
-constexpr const char* kTipPicture = "img/GameScene/common/boss_trans_tips.png";
-constexpr const char* kAlarmPicture = "img/GameScene/common/boss_trans_bg.png";
+// Shown after a delay, long after the boss's stage was prepared.
+const LatePicture kTipPicture{ShownIn::BossStage, "img/GameScene/common/boss_trans_tips.png"};
+const LatePicture kAlarmPicture{ShownIn::BossStage, "img/GameScene/common/boss_trans_bg.png"};
 
 constexpr int kAlarmZOrder = -1;
 constexpr float kAlarmRiseSeconds = 0.9f;
@@ -33,11 +35,6 @@ constexpr float kTipFadeSeconds = 0.8f;
 
 } // namespace
 
-void BossTransitionLayer::checkPictures() {
-    for (const char* file : {kTipPicture, kAlarmPicture})
-        SpriteFrame::fromFile(file);
-}
-
 BossTransitionLayer* BossTransitionLayer::create() {
     return make<BossTransitionLayer>();
 }
@@ -52,7 +49,7 @@ void BossTransitionLayer::doAnimation() {
 }
 
 void BossTransitionLayer::addBoss() {
-    Sprite* tip = Sprite::fromFile(kTipPicture);
+    Sprite* tip = kTipPicture.sprite();
     tip->setPosition(ScreenHelper::getCenterPoint());
     tip->setScale(kTipStartScale);
     tip->setOpacity(kTipStartOpacity);
@@ -73,7 +70,7 @@ void BossTransitionLayer::addBoss() {
 
 void BossTransitionLayer::addBackgroud() {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::BossComing);
-    Sprite* alarm = Sprite::fromFile(kAlarmPicture);
+    Sprite* alarm = kAlarmPicture.sprite();
     alarm->setScaleX(ScreenHelper::getSize().width / alarm->contentSize().width);
     alarm->setScaleY(ScreenHelper::getSize().height / alarm->contentSize().height);
     alarm->setAnchor({});

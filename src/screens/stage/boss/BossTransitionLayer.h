@@ -10,10 +10,6 @@ class BossTransitionLayer : public TouchBlocker {
 public:
     static BossTransitionLayer* create();
 
-    // It shows its pictures after a delay, long after the boss's stage was prepared, which therefore checks them:
-    // throws MissingAsset for the first that is missing.
-    static void checkPictures();
-
     BossTransitionLayer() : TouchBlocker(kStageOverlayPriority) {}
 
     void doAnimationDelay(float delay);

@@ -7,9 +7,8 @@
 #include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/result/BossDisposalLayer.h"
 #include "ui/animation/Decorations.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/resources/ResourceManager.h"
-
-#include <array>
 
 namespace UI {
 
@@ -18,10 +17,8 @@ using Utils::ResourceUtils;
 
 namespace {
 
-constexpr std::array kArmatures{
-    "armature/GameScene/boss/bossice",       "armature/GameScene/boss/icebossboss", "armature/GameScene/boss/bosslight",
-    "armature/GameScene/boss/bosslightboss", "armature/GameScene/boss/soapblast",
-};
+// The gloom that the boss sends with each level of darkness.
+const LateArmature kGloomArmature{ShownIn::BossStage, "armature/GameScene/boss/bosslightboss", "bosslightboss"};
 
 constexpr int kFullStrength = 100;
 
@@ -31,21 +28,9 @@ BossUILayer* BossUILayer::create(int roundIndex) {
     return engine::create<BossUILayer>(roundIndex);
 }
 
-void BossUILayer::checkPictures(int roundIndex) {
-    BossShitsLayer::checkPictures();
-    BossAvatarSprite::checkPictures(roundIndex);
-    BossSoap::checkPictures();
-}
-
-BossUILayer::BossUILayer() {
-    for (const char* armature : kArmatures)
-        ResourceUtils::loadArmature(armature);
-    ResourceUtils::loadTexturePacker(kLightGaugeSheet);
-}
-
+// What the boss's pieces show was loaded as the stage was prepared, or is loaded as it is first shown.
 BossUILayer::~BossUILayer() {
-    for (const char* armature : kArmatures)
-        ResourceUtils::unloadArmature(armature);
+    LateAsset::releaseAll(ShownIn::BossStage);
     ResourceUtils::unloadTexturePacker(kLightGaugeSheet);
 }
 
@@ -107,12 +92,11 @@ void BossUILayer::onIceBoundStart(_game_gender pool) {
 }
 
 void BossUILayer::onDarkIncreaseSlot(int /*level*/) {
-    if (RemoveSelfArmatrue* gloom = RemoveSelfArmatrue::create("bosslightboss")) {
-        gloom->setAnchor(kAnchorCenter);
-        gloom->setPosition(m_avatar->position());
-        gloom->animation().playByIndex(0);
-        addChild(gloom);
-    }
+    auto& gloom = kGloomArmature.create<RemoveSelfArmatrue>();
+    gloom.setAnchor(kAnchorCenter);
+    gloom.setPosition(m_avatar->position());
+    gloom.animation().playByIndex(0);
+    addChild(&gloom);
 }
 
 BossDisposalLayer* BossUILayer::showDisposalLayer(const Data::_coin_numbers_& coins) {

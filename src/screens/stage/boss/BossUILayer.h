@@ -14,14 +14,12 @@ class BossShitsLayer;
 
 class BossUILayer : public engine::Layer, public Korvlib::EventTarget {
 public:
-    // Never null: throws MissingAsset when a picture is missing.
+    // Never null: throws MissingAsset when a picture is missing. The layer comes when the boss's fog has lifted, and
+    // its soap with each hit, long after the stage was prepared: what it and its pieces show are late assets of the
+    // boss's stage (LateAsset), which the stage's preparation checks.
     static BossUILayer* create(int roundIndex);
 
-    // The layer comes when the boss's fog has lifted, and its soap with each hit, long after the stage was prepared,
-    // which therefore checks their pictures: throws MissingAsset for the first that is missing.
-    static void checkPictures(int roundIndex);
-
-    BossUILayer();
+    BossUILayer() = default;
     ~BossUILayer() override;
     bool init(int roundIndex);
 

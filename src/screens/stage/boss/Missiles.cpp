@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "ui/animation/Decorations.h"
+#include "ui/resources/LateAsset.h"
 
 #include <cmath>
 
@@ -11,8 +12,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSoapPicture = "img/GameScene/boss/soap.png";
-constexpr const char* kTrailPicture = "img/GameScene/boss/soap_trail_end.png";
+// Each comes with a hit, or with the boss's throw, long after the boss's stage was prepared.
+const LatePicture kSoapPicture{ShownIn::BossStage, "img/GameScene/boss/soap.png"};
+const LatePicture kTrailPicture{ShownIn::BossStage, "img/GameScene/boss/soap_trail_end.png"};
+const LateArmature kSoapBurst{ShownIn::BossStage, "armature/GameScene/boss/soapblast", "soapblast"};
+const LateArmature kFrost{ShownIn::BossStage, "armature/GameScene/boss/icebossboss", "icebossboss"};
+const LateArmature kIceBall{ShownIn::BossStage, "armature/GameScene/boss/bossice", "bossice"};
 
 constexpr Tag kTrailTag = 1024;
 constexpr int kBehindSoap = -1;
@@ -54,14 +59,9 @@ BossSoap* BossSoap::create(const Data::BossHeartData& hit) {
     return engine::create<BossSoap>(hit);
 }
 
-void BossSoap::checkPictures() {
-    for (const char* file : {kSoapPicture, kTrailPicture})
-        SpriteFrame::fromFile(file);
-}
-
 bool BossSoap::init(const Data::BossHeartData& hit) {
-    m_soap = Sprite::fromFile(kSoapPicture);
-    Sprite* trail = Sprite::fromFile(kTrailPicture);
+    m_soap = kSoapPicture.sprite();
+    Sprite* trail = kTrailPicture.sprite();
     trail->setAnchor(kTrailAnchor);
     m_soap->addChild(trail, kBehindSoap, kTrailTag);
     addChild(m_soap);
@@ -81,13 +81,12 @@ void BossSoap::doAction(Point from, Point to) {
 }
 
 void BossSoap::actionEnd() {
-    if (RemoveSelfArmatrue* burst = RemoveSelfArmatrue::create("soapblast")) {
-        burst->setAnchor(kAnchorCenter);
-        burst->setPosition(m_soap->position());
-        burst->animation().playByIndex(0);
-        burst->finishedEvent.connect(this, [this] { removeFromParent(); });
-        addChild(burst);
-    }
+    auto& burst = kSoapBurst.create<RemoveSelfArmatrue>();
+    burst.setAnchor(kAnchorCenter);
+    burst.setPosition(m_soap->position());
+    burst.animation().playByIndex(0);
+    burst.finishedEvent.connect(this, [this] { removeFromParent(); });
+    addChild(&burst);
     m_soap->removeFromParent();
     hitEvent.fire(m_hit);
 }
@@ -97,12 +96,8 @@ ColdBlast* ColdBlast::create(_game_gender pool) {
 }
 
 void ColdBlast::doAction(Point target) {
-    Armature* frost = Armature::create("icebossboss");
-    Armature* ball = Armature::create("bossice");
-    if (!frost || !ball) {
-        onActionEnd();
-        return;
-    }
+    Armature* frost = &kFrost.create<Armature>();
+    Armature* ball = &kIceBall.create<Armature>();
     frost->animation().setSpeedScale(kFrostSpeedScale);
     for (Armature* part : {frost, ball}) {
         part->setPosition(m_start);

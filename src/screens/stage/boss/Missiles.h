@@ -31,7 +31,6 @@ public:
     // Never null: throws MissingAsset when a picture is missing.
     static BossSoap* create(const Data::BossHeartData& hit);
     bool init(const Data::BossHeartData& hit);
-    static void checkPictures();
 
     // The points are in the world's space.
     void doAction(engine::Point from, engine::Point to);

@@ -33,7 +33,7 @@ constexpr std::array<Icons, 11> kIcons{{
 }};
 
 Icons iconsOf(_item_id id) {
-    Utils::ResourceUtils::loadTexturePacker(kItemsSheet);
+    Utils::ResourceUtils::loadTexturePackerIfPresent(kItemsSheet);
     const auto index = static_cast<std::size_t>(id);
     return index < kIcons.size() ? kIcons[index] : Icons{};
 }
@@ -49,7 +49,7 @@ const char* ItemImgPathHelper::bigImgPathById(_item_id id) {
 }
 
 std::string ItemImgPathHelper::getName(_item_id id) {
-    Utils::ResourceUtils::loadTexturePacker(kItemsSheet);
+    Utils::ResourceUtils::loadTexturePackerIfPresent(kItemsSheet);
     return localized(fmt::format("item_name_{}", static_cast<int>(id)));
 }
 

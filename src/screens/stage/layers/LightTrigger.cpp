@@ -1,6 +1,6 @@
 #include "screens/stage/layers/LightTrigger.h"
 
-#include "ui/resources/SharedAssets.h"
+#include "ui/resources/LateAsset.h"
 
 #include <cmath>
 
@@ -12,20 +12,22 @@ namespace {
 
 constexpr int kWarningTag = 273;
 
-constexpr const char* kCellOnFrame = "light_progress_cell_on.png";
-constexpr const char* kCellOffFrame = "light_progress_cell_off.png";
-constexpr const char* kGaugeFrame = "light_progress_bg.png";
+// The switch comes with the boss, long after its stage was prepared, and the warning before each level of darkness.
+const LateFrame kCellOnFrame{ShownIn::BossStage, kLightGaugeSheet, "light_progress_cell_on.png"};
+const LateFrame kCellOffFrame{ShownIn::BossStage, kLightGaugeSheet, "light_progress_cell_off.png"};
+const LateFrame kGaugeFrame{ShownIn::BossStage, kLightGaugeSheet, "light_progress_bg.png"};
+const LatePicture kTriggerPicture{ShownIn::BossStage, kLightTriggerPicture};
+const LateArmature kWarningArmature{ShownIn::BossStage, "armature/GameScene/boss/bosslight", "bosslight"};
 
 } // namespace
 
 void LightProgressCellSprite::initStatusFrame() {
-    SpriteFrameCache& frames = SpriteFrameCache::shared();
-    m_statusFrames[LightProgressCellStatus::On] = &frames.frame(kCellOnFrame);
-    m_statusFrames[LightProgressCellStatus::Off] = &frames.frame(kCellOffFrame);
+    m_statusFrames[LightProgressCellStatus::On] = &kCellOnFrame.frame();
+    m_statusFrames[LightProgressCellStatus::Off] = &kCellOffFrame.frame();
 }
 
 bool LightProgressSprite::init() {
-    setFrame(kGaugeFrame);
+    setFrame(&kGaugeFrame.frame());
     return initProgressCells();
 }
 
@@ -49,15 +51,9 @@ void LightProgressSprite::setProgress(int level) {
         cell->setStatus(lit-- > 0 ? LightProgressCellStatus::On : LightProgressCellStatus::Off);
 }
 
-void LightTrigger::checkPictures() {
-    for (const char* frame : {kCellOnFrame, kCellOffFrame, kGaugeFrame})
-        frameOf(kLightGaugeSheet, frame);
-    SpriteFrame::fromFile(kLightTriggerPicture);
-}
-
 bool LightTrigger::init() {
     m_gauge = engine::create<LightProgressSprite>();
-    setFile(kLightTriggerPicture);
+    setFile(kTriggerPicture.file());
     m_gauge->setAnchor({0.5f, 0});
     m_gauge->setPosition({contentSize().width / 2, contentSize().height / 5});
     addChild(m_gauge);
@@ -65,9 +61,7 @@ bool LightTrigger::init() {
 }
 
 void LightTrigger::doDarkIncreaseAction(int level) {
-    auto* warning = engine::create<LightIncreaseArmatrue>("bosslight");
-    if (!warning)
-        return;
+    auto* warning = &kWarningArmature.create<LightIncreaseArmatrue>();
     warning->level = level;
     warning->animation().playByIndex(0);
     warning->setAnchor(kAnchorCenter);

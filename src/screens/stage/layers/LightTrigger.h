@@ -1,5 +1,5 @@
-// The light switch of a dark stage, with its gauge of the light that is left. The boss overlay loads the gauge's sheet
-// and the warning's armature.
+// The light switch of a dark stage, with its gauge of the light that is left. What it shows are late assets of the
+// boss's stage (LateAsset); the boss overlay unloads them when it goes.
 #pragma once
 
 #include "ui/animation/Decorations.h"
@@ -52,10 +52,6 @@ public:
     // Throws MissingAsset when a picture is missing.
     static LightTrigger* create() { return engine::create<LightTrigger>(); }
     bool init();
-
-    // The switch comes with the boss, long after its stage was prepared, which therefore checks its pictures: throws
-    // MissingAsset for the first that is missing.
-    static void checkPictures();
 
     void setProgress(int level) { m_gauge->setProgress(level); }
     void doDarkIncreaseAction(int level);

@@ -7,6 +7,7 @@
 #include "korvlib/random/Random.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "korvlib/text/StringHelper.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/resources/SharedAssets.h"
 
 #include <fmt/format.h>
@@ -21,9 +22,10 @@ using Utils::ScreenHelper;
 
 namespace {
 
-constexpr const char* kWavesPicture = "img/GameScene/common/waves.png";
-constexpr const char* kBubblePicture = "img/GameScene/common/bubble.png";
-constexpr const char* kNumberFont = "fonts/translayer_tips.fnt";
+// The curtain that closes a stage comes at a touch on its result, and its bubbles on a timer.
+const LatePicture kWavesPicture{ShownIn::Stage, "img/GameScene/common/waves.png"};
+const LatePicture kBubblePicture{ShownIn::Stage, "img/GameScene/common/bubble.png"};
+const LateFont kNumberFont{ShownIn::Stage, "fonts/translayer_tips.fnt"};
 
 constexpr float kWavesScreens = 3; // The water's height.
 constexpr float kOpenDelay = 0.2f;
@@ -47,12 +49,6 @@ constexpr float kSmallestBubbleScale = 0.1f;
 
 } // namespace
 
-void FogLayer::checkPictures() {
-    for (const char* file : {kWavesPicture, kBubblePicture})
-        SpriteFrame::fromFile(file);
-    BitmapLabel::create("", kNumberFont);
-}
-
 FogLayer::FogLayer(Data::StageInfo stage) : TouchBlocker(kCurtainPriority), m_bubbles(make<Node>()) {
     initWaves();
     addChild(m_bubbles);
@@ -61,7 +57,7 @@ FogLayer::FogLayer(Data::StageInfo stage) : TouchBlocker(kCurtainPriority), m_bu
 
 void FogLayer::initWaves() {
     m_waves = make<Sprite>();
-    m_waves->setFile(kWavesPicture);
+    m_waves->setFile(kWavesPicture.file());
     m_waves->texture()->setSampling({.repeatX = true});
     m_waves->setTextureRect({{}, {contentSize().width, kWavesScreens * contentSize().height}});
     m_waves->setAnchor({0, 1});
@@ -76,7 +72,7 @@ void FogLayer::initLabels(Data::StageInfo stage) {
     m_loadingLabel = loading;
 
     auto* number = make<BitmapLabel>();
-    number->setFontFile(kNumberFont);
+    number->setFontFile(kNumberFont.file());
     number->setString(fmt::format("{} - {}", stage.getStageIndex() + 1, stage.getSection() + 1));
     number->setPosition(ScreenHelper::getCenterPoint() + kStageOffset);
     number->setScale(kStageScale);
@@ -132,7 +128,7 @@ void FogLayer::onOpenComplete() {
 
 void FogLayer::createBubble() {
     for (int left = getNumByCounter(); left > 0; --left) {
-        Sprite* bubble = Sprite::fromFile(kBubblePicture);
+        Sprite* bubble = kBubblePicture.sprite();
         const float scale = getBubbleScale();
         bubble->setScale(scale);
         bubble->runAction(act::sequence({act::fadeOut(scale + kExtraBubbleSeconds), act::removeSelf()}));

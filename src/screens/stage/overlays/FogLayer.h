@@ -18,10 +18,6 @@ public:
 
     explicit FogLayer(Data::StageInfo stage);
 
-    // The curtain that closes a stage comes at a touch on its result, and its bubbles on a timer, long after the stage
-    // was prepared, which therefore checks its files: throws MissingAsset for the first that is missing.
-    static void checkPictures();
-
     void doOpenAnimation();
     void doCloseAnimationDelay(float seconds) { scheduleOnce(&FogLayer::doCloseAnimation, seconds); }
     void doCloseAnimation();

@@ -127,7 +127,7 @@ void MessageLayer::showCounter(bool show) {
 
 void MessageLayer::ask(Overlay kind, const std::string& title, const std::string& question, const std::string& yesText,
                        Korvlib::Event<bool>& yes, Korvlib::Event<bool>& no) {
-    ConfirmLayer* popUp = ConfirmLayer::createFromLayout(title, question, yesText, localized("cancel"));
+    ConfirmLayer* popUp = ConfirmLayer::createFromLayoutIfPresent(title, question, yesText, localized("cancel"));
     if (!popUp)
         return;
     popUp->yesEvent.connect(this, yes);

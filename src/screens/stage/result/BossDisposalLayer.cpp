@@ -28,7 +28,7 @@ void BossDisposalLayer::bindGameData(Data::GameData* data) {
 }
 
 void BossDisposalLayer::onChestOpenDone() {
-    StageBalanceLayer* balance = StageBalanceLayer::createFromLayout();
+    StageBalanceLayer* balance = StageBalanceLayer::createFromLayoutIfPresent();
     if (balance && m_gameData) {
         balance->setScore(m_gameData->getScoreOriginal());
         balance->setCoin(m_gameData->getCoinOriginal());

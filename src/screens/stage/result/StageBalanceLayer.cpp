@@ -5,7 +5,7 @@
 
 namespace UI {
 
-StageBalanceLayer* StageBalanceLayer::createFromLayout() {
+StageBalanceLayer* StageBalanceLayer::createFromLayoutIfPresent() {
     return LayoutFileHelper::createIfPresent<StageBalanceLayer>("PopUp/StageBalanceLayer");
 }
 

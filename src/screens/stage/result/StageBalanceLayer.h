@@ -13,7 +13,7 @@ namespace UI {
 class StageBalanceLayer : public engine::Layer, public engine::LayoutBindable {
 public:
     // Null when the layout is missing.
-    static StageBalanceLayer* createFromLayout();
+    static StageBalanceLayer* createFromLayoutIfPresent();
 
     void setCoin(int coins) { showNumber(m_coin, coins); }
     void setScore(int score) { showNumber(m_score, score); }

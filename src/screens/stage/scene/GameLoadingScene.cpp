@@ -27,8 +27,8 @@ void GameLoadingScene::initUI() {
     // So that the stage's first frame finds its pictures decoded.
     Model::StageConfigManager& rounds = Model::StageConfigManager::sharedStageConfigManager();
     rounds.init();
-    Utils::ResourceManager::loadPictures(GameScene::kCommonResources);
-    Utils::ResourceManager::loadPictures(rounds.getRegularResourceConfig(m_startData.stage.getStageIndex()));
+    Utils::ResourceManager::loadPicturesIfPresent(GameScene::kCommonResources);
+    Utils::ResourceManager::loadPicturesIfPresent(rounds.getRegularResourceConfig(m_startData.stage.getStageIndex()));
 
     auto* layer = make<ColorLayer>();
 

@@ -13,15 +13,12 @@
 #include "rules/stages/BossStage.h"
 #include "rules/stages/StageConfigManager.h"
 #include "rules/stages/StageFactory.h"
-#include "screens/stage/boss/BossTransitionLayer.h"
-#include "screens/stage/boss/BossUILayer.h"
 #include "screens/stage/hud/GameUILayer.h"
 #include "screens/stage/items/ItemAnimationCenter.h"
 #include "screens/stage/items/ItemBuffTimerSprite.h"
-#include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/layers/RegularStageLayer.h"
-#include "screens/stage/overlays/FogLayer.h"
 #include "screens/stage/overlays/MessageLayer.h"
+#include "ui/resources/LateAsset.h"
 #include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/scenes/GlobalEventAdapter.h"
@@ -118,14 +115,10 @@ void GameScene::initData() {
     if (!Model::CustomerFactory::hasMoods())
         throw UI::MissingAsset(Model::CustomerFactory::moodFile());
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
-    ResourceManager::requireResource(kCommonResources);
+    ResourceManager::loadResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
-    UI::FogLayer::checkPictures();
-    if (stageInfo().isBossStage()) {
-        UI::BossTransitionLayer::checkPictures();
-        UI::BossUILayer::checkPictures(m_game->getStageIndex());
-        UI::LightTrigger::checkPictures();
-    }
+    UI::LateAsset::checkAll(stageInfo().isBossStage() ? UI::ShownIn::BossStage : UI::ShownIn::Stage,
+                            m_game->getStageIndex());
     m_itemAnimationCenter = std::make_unique<UI::ItemAnimationCenter>(*this);
     for (const AUDIO_ID effect : kPreloadedEffects)
         AudioManager::sharedAudioManager().preloadEffect(effect);
@@ -183,7 +176,7 @@ int GameScene::score() const {
 }
 
 Model::ResourceConfig GameScene::loadStageResources() const {
-    return ResourceManager::requireResource(m_stageResources);
+    return ResourceManager::loadResource(m_stageResources);
 }
 
 void GameScene::unloadStageResources() const {

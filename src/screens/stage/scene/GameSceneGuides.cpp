@@ -26,48 +26,43 @@ constexpr int kIceGuideRound = 0;
 constexpr int kDarkGuideRound = 1;
 constexpr int kLastRound = StageInfo::kRoundCount - 1;
 
-// A tutorial whose files are missing is left out: null, with the file named in the log. The stage is whole without it.
-template <class Make>
-auto unlessMissing(Make make) -> decltype(make()) {
-    try {
-        return make();
-    } catch (const UI::MissingAsset& missing) {
-        UI::reportMissing("the tutorial", missing);
-        return nullptr;
-    }
-}
+// A tutorial whose files are missing is left out (UI::createOrNull). The stage is whole without it.
+constexpr std::string_view kTutorial = "the tutorial";
 
 } // namespace
 
 bool GameScene::doNormalGuide() {
     if (stageInfo() != kNormalGuideStage)
         return false;
-    return runGuide(unlessMissing(
-        [this] { return UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources()); }));
+    return runGuide(UI::createOrNull(kTutorial, [this] {
+        return UI::GuideNormalStageLayer::create(m_game->getStageIndex(), loadStageResources());
+    }));
 }
 
 bool GameScene::doTroubleGuide() {
     if (stageInfo() != kTroubleGuideStage)
         return false;
-    return runGuide(unlessMissing(
-        [this] { return UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources()); }));
+    return runGuide(UI::createOrNull(kTutorial, [this] {
+        return UI::GuideTroubleStageLayer::create(m_game->getStageIndex(), loadStageResources());
+    }));
 }
 
 void GameScene::doBossGuide(int round) {
     if (round == kIceGuideRound) {
-        runGuide(unlessMissing(
-            [this, round] { return UI::GuideIceboundBossStageLayer::create(round, loadStageResources()); }));
+        runGuide(UI::createOrNull(
+            kTutorial, [this, round] { return UI::GuideIceboundBossStageLayer::create(round, loadStageResources()); }));
         return;
     }
     if (round == kDarkGuideRound) {
-        runGuide(
-            unlessMissing([this, round] { return UI::GuideDarkBossStageLayer::create(round, loadStageResources()); }));
+        runGuide(UI::createOrNull(
+            kTutorial, [this, round] { return UI::GuideDarkBossStageLayer::create(round, loadStageResources()); }));
         return;
     }
     if (round == kLastRound)
         return;
 
-    if (UI::GuideTips* tips = unlessMissing([round] { return UI::BossGuiderTipsFactory::getBossGuiderTips(round); })) {
+    if (UI::GuideTips* tips =
+            UI::createOrNull(kTutorial, [round] { return UI::BossGuiderTipsFactory::getBossGuiderTips(round); })) {
         pauseModel(PauseReason::Tutorial);
         tips->clickedEvent.connect(this, &GameScene::onStoryFinish);
         m_messageLayer->addGuideTips(tips);
@@ -78,7 +73,7 @@ void GameScene::doGuideItem() {
     if (stageInfo() != kHappyGuideStage)
         return;
     constexpr bool kHappySlot = true;
-    UI::GuideItem* guide = unlessMissing([] { return UI::GuideItem::create(kHappySlot); });
+    UI::GuideItem* guide = UI::createOrNull(kTutorial, [] { return UI::GuideItem::create(kHappySlot); });
     if (!guide)
         return;
     m_hud->showItemGuide(kHappySlot, true);

@@ -48,8 +48,8 @@ void GameScene::startDiamondMarket() {
 }
 
 void GameScene::retryShowGameOverLayer() {
-    auto* popUp = UI::ConfirmLayer::createFromLayout(localized("net_error_tips"), localized("retry_tips_on_error_net"),
-                                                     localized("confirm"), localized("cancel"));
+    auto* popUp = UI::ConfirmLayer::createFromLayoutIfPresent(
+        localized("net_error_tips"), localized("retry_tips_on_error_net"), localized("confirm"), localized("cancel"));
     if (!popUp)
         return;
     popUp->yesEvent.connect(this, &GameScene::retryCommit);
