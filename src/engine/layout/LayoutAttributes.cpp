@@ -172,13 +172,21 @@ void LayoutAttributes::failInCode(std::string_view what) const {
 }
 
 void LayoutAttributes::failMalformed(std::string_view name) const {
-    fail(fmt::format("cannot read {}=\"{}\"", name, m_element.value(name)));
+    failValue(name, fmt::format("cannot read {}=\"{}\"", name, m_element.value(name)));
 }
 
 float LayoutAttributes::checkRange(std::string_view name, float value, float low, float high) const {
     if (!(value >= low && value <= high))
-        fail(fmt::format("{}=\"{}\" is out of range: {} to {}", name, m_element.value(name), low, high));
+        failValue(name, fmt::format("{}=\"{}\" is out of range: {} to {}", name, m_element.value(name), low, high));
     return value;
+}
+
+// A value that a style gave is at fault where the style wrote it, which may be another file.
+void LayoutAttributes::failValue(std::string_view name, std::string_view what) const {
+    const auto found = m_element.attributes.find(name);
+    if (found == m_element.attributes.end() || found->second.origin.empty())
+        fail(what);
+    throw LayoutError(found->second.origin, fmt::format("{}, in the style of {}", what, m_element.origin));
 }
 
 } // namespace engine

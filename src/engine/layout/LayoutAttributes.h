@@ -45,6 +45,9 @@ public:
     void checkAllRead() const;
     [[noreturn]] void fail(std::string_view what) const;
 
+    // For an attribute's value: where a style gave it, the style is at fault.
+    [[noreturn]] void failValue(std::string_view name, std::string_view what) const;
+
     // For a file that the element names and that is missing.
     [[noreturn]] void failMissing(std::string_view file, std::string_view what) const;
 

@@ -90,7 +90,7 @@ Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
     if (loader == m_reader.m_loaders.end()) {
         if (m_reader.m_unknownClassesAllowed)
             return nullptr;
-        attributes.fail(fmt::format("no class \"{}\" is registered", *name));
+        attributes.failValue("class", fmt::format("no class \"{}\" is registered", *name));
     }
     Node* node = loader->second();
     if (!node)

@@ -30,7 +30,7 @@ template <class T>
 T& nodeFor(const NodeRequest& request) {
     T* node = request.ofClass ? dynamic_cast<T*>(request.ofClass) : make<T>();
     if (!node)
-        request.attributes.fail("the class is not of this element's kind");
+        request.attributes.failValue("class", "the class is not of this element's kind");
     return *node;
 }
 
