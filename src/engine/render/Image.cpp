@@ -101,7 +101,7 @@ private:
 
 // A PNG is a signature and then chunks, each its length, its type, its data and a checksum of type and data, up to
 // IEND; IHDR comes first and the picture's data is in IDAT.
-std::string pngFault(std::string_view bytes) {
+std::string pngFault(std::string_view bytes, bool withChecksums) {
     constexpr std::size_t kSignature = 8, kFrame = 12, kHeaderLength = 13;
     static const Crc32 crc;
     bool hasData = false;
@@ -114,7 +114,7 @@ std::string pngFault(std::string_view bytes) {
             return fmt::format("cut short in the chunk {} at byte {}", type, at);
         if (at == kSignature && (type != "IHDR" || length != kHeaderLength))
             return "no header at byte 8";
-        if (crc.of(bytes.substr(at + 4, length + 4)) != bigEndian(bytes, at + 8 + length, 4))
+        if (withChecksums && crc.of(bytes.substr(at + 4, length + 4)) != bigEndian(bytes, at + 8 + length, 4))
             return fmt::format("the chunk {} at byte {} fails its checksum", type, at);
         hasData = hasData || type == "IDAT";
         if (type == "IEND")
@@ -148,7 +148,7 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
     return size;
 }
 
-Image::Inspection Image::inspect(std::string_view bytes) {
+Image::Inspection Image::inspect(std::string_view bytes, bool withChecksums) {
     if (!bytes.starts_with("\x89PNG\r\n\x1A\n") && !bytes.starts_with("\xFF\xD8"))
         return {std::nullopt, "neither a PNG nor a JPEG"};
     const auto size = measure(bytes);
@@ -156,7 +156,7 @@ Image::Inspection Image::inspect(std::string_view bytes) {
         return {std::nullopt, fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide)};
     if (bytes.starts_with("\xFF\xD8"))
         return hasJpegEnd(bytes) ? Inspection{size, {}} : Inspection{std::nullopt, "cut short, before its end marker"};
-    std::string fault = pngFault(bytes);
+    std::string fault = pngFault(bytes, withChecksums);
     return fault.empty() ? Inspection{size, {}} : Inspection{std::nullopt, std::move(fault)};
 }
 

@@ -177,16 +177,14 @@ TEST_F(DrawingTest, LookingForAPictureMakesNoTextureOfItsFile) {
     }
 }
 
-// A picture is checked whole where it is looked for or loaded, without being decoded, and refused there with what is
-// wrong and where: it would otherwise pass, and show nothing when it is first drawn.
+// A picture is walked to its end where it is looked for or loaded, without being decoded, and refused there with what
+// is wrong and where: it would otherwise pass, and show nothing when it is first drawn.
 TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
     useScratchAssets();
     flag().save(scratchFolder() / "whole.png");
     flag().save(scratchFolder() / "whole.jpg");
     const std::string png = *files::read("whole.png");
     const std::string jpeg = *files::read("whole.jpg");
-    std::string changed = png;
-    changed[png.size() / 2] = static_cast<char>(changed[png.size() / 2] ^ 0x10);
 
     struct Case {
         const char* name;
@@ -198,7 +196,6 @@ TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
         {"header.png", png.substr(0, 20), "no size from 1 to 4096 pixels"},
         {"cut.png", png.substr(0, 50), "cut short in the chunk IDAT at byte 33"},
         {"noend.png", png.substr(0, png.size() - 12), "before its end"},
-        {"changed.png", changed, "fails its checksum"},
         {"cut.jpg", jpeg.substr(0, jpeg.size() - 2), "before its end marker"},
     };
     SpriteFrameCache& cache = SpriteFrameCache::shared();
@@ -251,19 +248,30 @@ TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
 }
 
 // What is found damaged only when it is decoded, as it is first drawn, is named then, and draws as nothing; the rest
-// of the screen goes on.
+// of the screen goes on. A changed byte is one, as the checksums are checked only there; a file cut after its load is
+// another.
 TEST_F(DrawingTest, APictureDamagedAfterItsLoadIsNamedWhenDrawnAndDrawsNothing) {
+    flag().save(scratchFolder() / "changed.png");
     flag().save(scratchFolder() / "late.png");
+    const std::string changed = (scratchFolder() / "changed.png").string();
     const std::string path = (scratchFolder() / "late.png").string();
+    std::string bytes = *files::read(changed);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10);
+    writeFile("changed.png", bytes);
+    auto* damaged = atOrigin(Sprite::fromFile(changed));
+    damaged->setPosition({0, 120});
+    scene().addChild(damaged);
     scene().addChild(atOrigin(Sprite::fromFile(path)));
     writeFile("late.png", files::read(path)->substr(0, 50));
     expectError(fmt::format("{}: the picture is damaged: cut short in the chunk IDAT at byte 33", path));
+    expectError(fmt::format("{}: the picture is damaged: the chunk IDAT at byte 33 fails its checksum", changed));
 
     auto* beside = spriteOf(flag());
     beside->setPosition({200, 0});
     scene().addChild(beside);
     frames();
     EXPECT_THAT(pixel({5, 5}), Near(kBlack));
+    EXPECT_THAT(pixel({5, 125}), Near(kBlack));
     EXPECT_THAT(pixel({250, 75}), Near(kRed));
 }
 
