@@ -94,12 +94,19 @@ private:
         add(fixture, std::move(polygon));
     }
 
+    // Box2D takes a density below 0, or a bounce that gains speed, without a word, and the world then flies apart.
     void add(const Plist& values, std::unique_ptr<b2Shape> shape) {
         b2FixtureDef fixture;
         fixture.shape = shape.get();
         fixture.friction = values["friction"].asFloat(fixture.friction);
         fixture.density = values["density"].asFloat();
         fixture.restitution = values["restitution"].asFloat();
+        if (!(fixture.friction >= 0 && std::isfinite(fixture.friction) && fixture.density >= 0 &&
+              std::isfinite(fixture.density) && fixture.restitution >= 0 && fixture.restitution <= 1)) {
+            engine::log::error("{}: {} has a fixture with friction {}, density {} and restitution {}; it is left out",
+                               m_file, m_body, fixture.friction, fixture.density, fixture.restitution);
+            return;
+        }
         const Plist& sensor = values["isSensor"]; // a number or a flag
         fixture.isSensor = sensor.asFloat(sensor.asBool() ? 1 : 0) != 0;
         b2Filter& filter = fixture.filter;

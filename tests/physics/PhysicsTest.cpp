@@ -255,6 +255,17 @@ TEST_F(PhysicsTest, FaultyShapesAreReportedAndLeftOut) {
     EXPECT_EQ(fixtureCount("bent"), 1u);
 }
 
+TEST_F(PhysicsTest, AFixtureWhoseMaterialCannotBeSimulatedIsReportedAndLeftOut) {
+    expectError("odd has a fixture with friction");
+    std::string fixtures = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
+    for (const char* material :
+         {"<key>density</key><real>-1</real>", "<key>friction</key><real>-1</real>",
+          "<key>restitution</key><real>-1</real>", "<key>restitution</key><real>2147483647</real>"})
+        fixtures += circle(0, 10, {}, material);
+    loadShapes("odd.plist", body("odd", fixtures));
+    EXPECT_EQ(fixtureCount("odd"), 1u);
+}
+
 TEST_F(PhysicsTest, TheDebugViewDrawsOnlyWhenEnabled) {
     struct View : engine::Node {
         explicit View(Utils::B2Helper& shown) : physics(shown) {}

@@ -1,9 +1,13 @@
 #include "GameTest.h"
 #include "rules/items/GameBuffs.h"
 #include "rules/items/ItemFactory.h"
+#include "support/Sandbox.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 
@@ -206,6 +210,23 @@ TEST(ItemFactory, ATextReplacesWhatItNamesAndSkipsWhatIsMalformed) {
     EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 1, "Coin": 9}]})"));
     EXPECT_EQ(factory.getItem(_item_id::HappyCandy)->m_costCoin, 9);
     EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, doubleScore.m_costCoin);
+}
+
+// A price is multiplied by the shop's discount: one that would overflow, or one below 0, leaves the item as it was.
+TEST(ItemFactory, AnItemWithAPriceOrDurationOutOfRangeIsLeftAsItWas) {
+    ItemFactory factory;
+    const Data::ItemData before = *factory.getItem(_item_id::DoubleScore);
+    for (const auto& [value, said] : {std::pair{R"("Coin": -1)", "item 0 Coin is -1"},
+                                      {R"("Diamond": 2147483647)", "item 0 Diamond is 2147483647"},
+                                      {R"("DurationTime": -1)", "item 0 DurationTime is -1"},
+                                      {R"("DurationTime": 2147483647)", "item 0 DurationTime is 2147483647"}}) {
+        SCOPED_TRACE(value);
+        test::expectError(said);
+        EXPECT_TRUE(factory.initItemConf(fmt::format(R"({{"Config": [{{"ItemId": 0, {}}}]}})", value)));
+        EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, before.m_costCoin);
+        EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costDiamond, before.m_costDiamond);
+        EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_duration, before.m_duration);
+    }
 }
 
 } // namespace test

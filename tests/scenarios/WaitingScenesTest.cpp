@@ -125,7 +125,9 @@ TEST_P(WaitingScenes, EndTheirWaitAndLetTheNextChangeThrough) {
     waiter->prepareFailedEvent.connect(this, [this] { ++failures; });
     SceneManager::sharedSceneManager().pushScene(waiter);
     if (outcome == Outcome::Silence) {
-        // Everything else is answered first, in real time; then game time runs until the silence has been given up on.
+        // A scene that opens without waiting asks for its lists once it is on screen, a frame later. Everything else
+        // is answered first, in real time; then game time runs until the silence has been given up on.
+        frames();
         const std::size_t silenced = waiting.requests.size();
         ASSERT_TRUE(dev::tickUntil([&] { return requestsWaitedFor() == silenced && pending() == silenced; }));
         EXPECT_TRUE(waitUntil([] { return !isChanging(); }, 300));

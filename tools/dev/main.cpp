@@ -52,15 +52,32 @@ int main(int argc, char** argv) {
                                         [&] { return dev::place(options, place); });
     placeCommand->add_option("name", place.name, "As places lists them: road, stage/3-2/won, pause...")->required();
     placeCommand->add_option("--without", place.without, "An asset to leave out, as img/StoryScene/skip.png");
+    placeCommand
+        ->add_option_function<std::string>(
+            "--damage", [&](const std::string& name) { place.damage = dev::damageNamed(name); },
+            "Damage the file of --without instead: cut, class, neg or max")
+        ->needs("--without");
     placeCommand->add_option("--list-assets", place.assetList, "Write the assets that the place opens to this file");
 
     dev::SweepOptions sweepHow;
-    CLI::App* sweep = addCommand("sweep", "Play each place without each file that it opens, in turn",
-                                 [&] { return dev::sweep(options, sweepHow); });
+    CLI::App* sweep =
+        addCommand("sweep", "Play each place without each file that it opens, or with it damaged, in turn",
+                   [&] { return dev::sweep(options, sweepHow); });
     sweep->add_option("--jobs", sweepHow.jobs, "Places played at once")->check(CLI::Range(1, 64));
-    sweep->add_option(
-        "cases", sweepHow.cases,
-        "PART or PART@PLACE: the files whose paths hold PART, in the places whose names start with PLACE");
+    sweep
+        ->add_option_function<std::vector<std::string>>(
+            "--damage",
+            [&](const std::vector<std::string>& names) {
+                for (const std::string& name : names)
+                    sweepHow.damages.push_back(dev::damageNamed(name));
+            },
+            "What is done to the files: missing, cut (its first half), class (no registered class), neg (every number "
+            "-1) "
+            "or max (every number 2147483647); by default missing for cases, and all of them with none")
+        ->delimiter(',');
+    sweep->add_option("cases", sweepHow.cases,
+                      "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "
+                      "PLACE; with ~cut, ~class, ~neg or ~max damaged so instead of missing");
 
     std::filesystem::path folder;
     std::vector<std::string> filters;

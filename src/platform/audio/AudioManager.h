@@ -38,6 +38,8 @@ public:
     void rewindBackgroundMusic() const;
     bool willPlayBackgroundMusic() const;
     bool isBackgroundMusicPlaying() const;
+    // The track asked for last, playing or not.
+    const std::string& getBackgroundMusic() const { return m_track; }
 
     float getBackgroundMusicVolume() const;
     void setBackgroundMusicVolume(float volume) const;

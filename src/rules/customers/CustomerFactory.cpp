@@ -1,10 +1,17 @@
 #include "rules/customers/CustomerFactory.h"
 
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/customers/NormalCustomer.h"
 #include "rules/customers/TroubleCustomer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Model {
 
@@ -36,8 +43,60 @@ std::string_view CustomerFactory::moodFile() {
     return kMoodFile;
 }
 
-bool CustomerFactory::hasMoods() {
-    return !Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kMoodFile).elements().empty();
+namespace {
+
+// Longer, and a customer would stand in one mood for the whole stage.
+constexpr int kLongestMs = 600'000;
+
+bool isTroubleMaker(const Json& id) {
+    const auto kind = kindOf(static_cast<_customer_type>(id.asInt()));
+    return kind == CustomerKind::Trouble || kind == CustomerKind::BonusTrouble;
+}
+
+// A status is a mood for normal and rich customers, and a status of its own for trouble-makers: one element may serve
+// both only with what both know.
+void checkElement(const Json& element, const std::string& where) {
+    const std::vector<Json> ids = element["customer_ids"].elements();
+    int first = static_cast<int>(_normal_customer_mood::Happy);
+    int last = static_cast<int>(_trouble_customer_status::Duck);
+    if (!std::ranges::all_of(ids, isTroubleMaker))
+        last = std::min(last, static_cast<int>(_normal_customer_mood::Duck));
+    if (std::ranges::any_of(ids, isTroubleMaker))
+        first = std::max(first, static_cast<int>(_trouble_customer_status::Walk));
+    std::size_t index = 0;
+    for (const Json& entry : element["statuses"].elements()) {
+        const std::string at = Korvlib::elementOf(where + ".statuses", index++);
+        Korvlib::checkedInt(entry["status"], first, last, at + ".status");
+        Korvlib::checkedInt(entry["time"], 0, kLongestMs, at + ".time");
+    }
+    // The times add up; this keeps their sum within an int.
+    if (index > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / kLongestMs))
+        throw Korvlib::BadEntry(where + ".statuses has too many moods");
+}
+
+} // namespace
+
+void CustomerFactory::checkMoods() {
+    const Json moods = Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile);
+    if (moods.elements().empty())
+        throw engine::MissingAsset(kMoodFile, "it has no moods");
+    std::size_t index = 0;
+    try {
+        for (const Json& element : moods.elements())
+            checkElement(element, Korvlib::elementOf("", index++));
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(kMoodFile, bad.what());
+    }
+}
+
+bool CustomerFactory::makes(_customer_type type) {
+    switch (kindOf(type)) {
+    case CustomerKind::Normal:
+    case CustomerKind::Rich:
+    case CustomerKind::Trouble:
+    case CustomerKind::BonusTrouble: return true;
+    }
+    return false;
 }
 
 std::unique_ptr<CustomerBase> CustomerFactory::create(_customer_type type) {

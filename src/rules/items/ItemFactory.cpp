@@ -1,10 +1,15 @@
 #include "rules/items/ItemFactory.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/items/GameBuffs.h"
 #include "rules/items/StageItems.h"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <vector>
 
 namespace Utils {
@@ -12,6 +17,9 @@ namespace Utils {
 namespace {
 
 using Korvlib::Json;
+
+constexpr int kLargestPrice = 10'000'000;
+constexpr int kLongestMs = 600'000;
 
 // Calls `store` with the id and the element of each entry that has an id. False when there is no list of entries.
 bool readEntries(std::string_view text, std::string_view idKey, const auto& store) {
@@ -37,13 +45,25 @@ ItemFactory& ItemFactory::shareInstance() {
 
 ItemFactory::ItemFactory() {
     initItemBuffConf(Korvlib::FileHelper::readAllContent(kItemBuffFile));
-    initItemConf(Korvlib::FileHelper::readAllContent(kItemFile));
+    readItems(Korvlib::FileHelper::readAllContent(kItemFile), kItemFile);
 }
 
 bool ItemFactory::initItemConf(std::string_view text) {
-    return readEntries(text, "ItemId", [this](_item_id id, const Json& entry) {
-        m_items[id] = {id, entry["Coin"].asInt(), entry["Diamond"].asInt(), entry["DurationTime"].asInt(),
-                       entry["Desc"].asString()};
+    return readItems(text, "the item configuration");
+}
+
+// A price is multiplied by the shop's discount, and a duration added to the stage's clock.
+bool ItemFactory::readItems(std::string_view text, std::string_view source) {
+    return readEntries(text, "ItemId", [this, source](_item_id id, const Json& entry) {
+        const std::string where = fmt::format("item {}", static_cast<int>(id));
+        try {
+            m_items[id] = {id, Korvlib::checkedInt(entry["Coin"], 0, kLargestPrice, where + " Coin"),
+                           Korvlib::checkedInt(entry["Diamond"], 0, kLargestPrice, where + " Diamond"),
+                           Korvlib::checkedInt(entry["DurationTime"], 0, kLongestMs, where + " DurationTime"),
+                           entry["Desc"].asString()};
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::log::error("{}: {}; the item is left as it was", source, bad.what());
+        }
     });
 }
 

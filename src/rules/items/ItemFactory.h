@@ -45,7 +45,8 @@ public:
     ItemFactory();
 
     // Each replaces the entries that the JSON text names, and keeps the others. False when the text has no list of
-    // them.
+    // them. An item whose price is below 0 or beyond ten million, or whose duration is below 0 or beyond ten minutes,
+    // is logged and left as it was.
     bool initItemConf(std::string_view text);
     bool initItemBuffConf(std::string_view text);
 
@@ -62,6 +63,9 @@ public:
     static std::unique_ptr<Model::GameBuffItem> createGameBuff(_item_id id);
 
 private:
+    // `source` names the text in the log.
+    bool readItems(std::string_view text, std::string_view source);
+
     std::map<_item_id, Data::ItemData> m_items;
     std::map<_item_id, Data::ItemBuffData> m_buffs;
 };

@@ -1,7 +1,10 @@
 #include "rules/minigames/FlowerValleyGame.h"
 
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 
+#include <string>
 #include <utility>
 
 namespace Model {
@@ -11,19 +14,22 @@ namespace {
 using Korvlib::Json;
 
 constexpr std::string_view kFlowerFile = "conf/flowerwaves.json";
+constexpr int kLargestNumber = 9; // A flower shows its number as one digit.
 
 } // namespace
 
 std::vector<FlowerWave> FlowerWaveParser::getWaves(const Json& document) {
     std::vector<FlowerWave> waves;
+    std::size_t index = 0;
     for (const Json& element : document["waves"].elements()) {
+        const std::string where = Korvlib::elementOf("waves", index++);
         if (!element.isObject())
             continue;
         FlowerWave& wave = waves.emplace_back(element["wave"].asInt());
         wave.delay = element["delay"].asInt();
         wave.positionX = element["position_x"].asInt();
         wave.positionY = element["position_y"].asInt();
-        wave.number = element["number"].asInt();
+        wave.number = Korvlib::checkedInt(element["number"], 0, kLargestNumber, where + ".number");
         wave.innerColor = element["inner_color"].asInt();
         wave.externalRadius = element["external_r"].asInt();
         wave.actionTime = element["action_time"].asInt();
@@ -45,9 +51,13 @@ void FlowerStage::updateMS(std::int32_t ms) {
 
 void FlowerValleyGame::loadConfig() {
     const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kFlowerFile);
-    m_stage =
-        std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document), FlowerWaveParser::getThreshold(document),
-                                      FlowerWaveParser::getAim(document));
+    try {
+        m_stage =
+            std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document),
+                                          FlowerWaveParser::getThreshold(document), FlowerWaveParser::getAim(document));
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(kFlowerFile, bad.what());
+    }
 }
 
 void FlowerValleyGame::restart() {

@@ -22,6 +22,7 @@ struct FlowerWave : SingleWaveBase {
     std::int32_t actionTime = 0; // milliseconds
 };
 
+// A flower's number outside 0 to 9 throws Korvlib::BadEntry.
 struct FlowerWaveParser {
     static std::vector<FlowerWave> getWaves(const Korvlib::Json& document);
     static int getThreshold(const Korvlib::Json& document) { return document["threshold"].asInt(); }
@@ -56,6 +57,7 @@ class FlowerValleyGame : public SmallGame<FlowerStage> {
 public:
     Korvlib::Event<int> onSuccessRate; // the successes so far, in percent of all the flowers
 
+    // Throws engine::MissingAsset when the file holds a flower that cannot be shown.
     void loadConfig();
     void restart();
 

@@ -1,6 +1,11 @@
 #include "rules/minigames/GaugeGames.h"
 
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
+
+#include <string>
+#include <utility>
 
 namespace Model {
 
@@ -11,28 +16,56 @@ using Korvlib::Json;
 constexpr std::string_view kThrowSoapFile = "conf/throwsoapwaves.json";
 constexpr std::string_view kThermometerFile = "conf/thermometerwaves.json";
 
-// The number under `key` of each wave that has one.
+// The longest that a wave, or the game, may last: longer, and the player could not tell it from a gauge that is stuck.
+constexpr double kLongestMs = 600'000;
+
+// The time under `key` of each wave that has one.
 std::vector<float> readWaves(const Json& document, std::string_view key) {
     std::vector<float> numbers;
+    std::size_t index = 0;
     for (const Json& wave : document["waves"].elements()) {
+        const std::string where = Korvlib::elementOf("waves", index++) + "." + std::string(key);
         if (const Json number = wave[key]; number.isNumber())
-            numbers.push_back(number.asFloat());
+            numbers.push_back(Korvlib::checkedFloat(number, 1, kLongestMs, where));
     }
     return numbers;
 }
 
 GaugeStageConfig readGauge(const Json& document) {
-    return {document["stage_id"].asInt(), document["time_limit"].asFloat(), readWaves(document, "action_time")};
+    return {document["stage_id"].asInt(), Korvlib::checkedFloat(document["time_limit"], 1, kLongestMs, "time_limit"),
+            readWaves(document, "action_time")};
+}
+
+// Two shares of one gauge, at its two ends.
+std::pair<float, float> readAreas(const Json& document, std::string_view first, std::string_view second) {
+    const float one = Korvlib::checkedFloat(document[first], 0, 1, first);
+    const float other = Korvlib::checkedFloat(document[second], 0, 1 - one, second);
+    return {one, other};
+}
+
+// A file that is missing, or not JSON, has been reported, and gives a game without waves.
+template <class Read>
+auto readFile(std::string_view file, Read read) {
+    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file);
+    if (!document)
+        return decltype(read(document)){};
+    try {
+        return read(document);
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(file, bad.what());
+    }
 }
 
 } // namespace
 
 EnergyBarStageConfig EnergyBarStageConfigParser::parseFile(const Json& document) {
-    return {readGauge(document), document["light_area"].asFloat(), document["heavy_area"].asFloat()};
+    const auto [light, heavy] = readAreas(document, "light_area", "heavy_area");
+    return {readGauge(document), light, heavy};
 }
 
 ThermometerStageConfig ThermometerStageConfigParser::parseFile(const Json& document) {
-    return {readGauge(document), document["hot_area"].asFloat(), document["cold_area"].asFloat()};
+    const auto [hot, cold] = readAreas(document, "hot_area", "cold_area");
+    return {readGauge(document), hot, cold};
 }
 
 std::optional<ThermometerWave> ThermometerWaveParser::parseFile(const Json& document) {
@@ -72,13 +105,11 @@ void GaugeStage::restart() {
 }
 
 void ThrowSoapGame::loadConfig() {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kThrowSoapFile);
-    m_stage = std::make_unique<EnergyBarStage>(EnergyBarStageConfigParser::parseFile(document));
+    m_stage = std::make_unique<EnergyBarStage>(readFile(kThrowSoapFile, EnergyBarStageConfigParser::parseFile));
 }
 
 void ThermometerGame::loadConfig() {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kThermometerFile);
-    m_stage = std::make_unique<ThermometerStage>(ThermometerStageConfigParser::parseFile(document));
+    m_stage = std::make_unique<ThermometerStage>(readFile(kThermometerFile, ThermometerStageConfigParser::parseFile));
 }
 
 } // namespace Model

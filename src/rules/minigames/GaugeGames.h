@@ -30,6 +30,7 @@ struct ThermometerStageConfig : GaugeStageConfig {
     float coldArea = 0;
 };
 
+// A time of 0 or less, or one beyond ten minutes, and two areas that do not fit in one gauge, throw Korvlib::BadEntry.
 struct EnergyBarStageConfigParser {
     static EnergyBarStageConfig parseFile(const Korvlib::Json& document);
 };
@@ -102,6 +103,7 @@ public:
     }
 };
 
+// loadConfig throws engine::MissingAsset for a file that holds a gauge that cannot be played.
 class ThrowSoapGame : public GaugeGame<EnergyBarStage> {
 public:
     void loadConfig();

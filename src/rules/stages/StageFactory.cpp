@@ -1,11 +1,17 @@
 #include "rules/stages/StageFactory.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
+#include "rules/customers/CustomerFactory.h"
 #include "rules/stages/BossStage.h"
 #include "rules/stages/EverStage.h"
 #include "rules/waves/WaveParsers.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,6 +22,20 @@ namespace {
 using Korvlib::Json;
 
 constexpr std::string_view kEverWaveFile = "conf/Stage/waves/everwaves.conf";
+constexpr std::string_view kRegular = "regular";
+constexpr std::string_view kBoss = "Boss";
+
+bool hasCustomers(const Json& wave) {
+    const auto isCustomer = [](const Json& slot) {
+        return CustomerFactory::makes(static_cast<_customer_type>(slot.asInt()));
+    };
+    return std::ranges::any_of(wave["top_door"].elements(), isCustomer) ||
+           std::ranges::any_of(wave["bottom_door"].elements(), isCustomer);
+}
+
+std::string memberOf(std::string_view section, std::string_view key) {
+    return std::string(section) + "." + std::string(key);
+}
 
 Json readSection(std::string_view file, std::string_view name) {
     Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file)[name];
@@ -25,9 +45,10 @@ Json readSection(std::string_view file, std::string_view name) {
 }
 
 template <class Stage, class... More>
-std::unique_ptr<Stage> makeStage(Data::StageInfo info, const Json& section, More... more) {
-    return std::make_unique<Stage>(info, RegularWaveParser::getWaves(section["waves"]),
-                                   ItemWaveParser::getWaves(section["items"]), std::move(more)...);
+std::unique_ptr<Stage> makeStage(Data::StageInfo info, const Json& section, std::string_view name, More... more) {
+    return std::make_unique<Stage>(info, RegularWaveParser::getWaves(section["waves"], memberOf(name, "waves")),
+                                   ItemWaveParser::getWaves(section["items"], memberOf(name, "items")),
+                                   std::move(more)...);
 }
 
 } // namespace
@@ -39,25 +60,66 @@ std::string StageFactory::waveFileOf(Data::StageInfo info) {
 namespace {
 
 std::unique_ptr<RegularStage> createRegularStage(Data::StageInfo info) {
-    return makeStage<RegularStage>(info, readSection(StageFactory::waveFileOf(info), "regular"));
+    return makeStage<RegularStage>(info, readSection(StageFactory::waveFileOf(info), kRegular), kRegular);
 }
 
 std::unique_ptr<RegularStage> createEverStage(Data::StageInfo info) {
-    return makeStage<EverStage>(info, readSection(kEverWaveFile, "regular"));
+    return makeStage<EverStage>(info, readSection(kEverWaveFile, kRegular), kRegular);
 }
 
 std::unique_ptr<RegularStage> createBossStage(Data::StageInfo info) {
-    const Json boss = readSection(StageFactory::waveFileOf(info), "Boss");
-    return makeStage<BossStage>(info, boss, BossWaveParser::getIceBoundWaves(boss["icebound"]),
-                                BossWaveParser::getBossStageDarkData(boss["putout"]), boss["hp"].asInt());
+    const Json boss = readSection(StageFactory::waveFileOf(info), kBoss);
+    // The hit points first: the item waves draw as they are made.
+    const int hitPoints = BossWaveParser::getHitPoints(boss["hp"], memberOf(kBoss, "hp"));
+    return makeStage<BossStage>(info, boss, kBoss, BossWaveParser::getIceBoundWaves(boss["icebound"]),
+                                BossWaveParser::getBossStageDarkData(boss["putout"]), hitPoints);
+}
+
+// What a file that cannot be played gives: a stage that checkWaves refuses, or, for the endless stages, which make
+// their waves as they go, one that is played without the file.
+std::unique_ptr<RegularStage> createStageWithoutWaves(Data::StageInfo info) {
+    if (info.isEverStage())
+        return std::make_unique<EverStage>(info, std::vector<CustomerRegularWave>{}, std::vector<ItemWave>{});
+    if (info.isBossStage())
+        return std::make_unique<BossStage>(info, std::vector<CustomerRegularWave>{}, std::vector<ItemWave>{},
+                                           std::vector<IceBoundWave>{}, std::nullopt, 0);
+    return std::make_unique<RegularStage>(info, std::vector<CustomerRegularWave>{}, std::vector<ItemWave>{});
 }
 
 } // namespace
 
 std::unique_ptr<RegularStage> StageFactory::createStage(Data::StageInfo info) {
+    try {
+        if (info.isEverStage())
+            return createEverStage(info);
+        return info.isBossStage() ? createBossStage(info) : createRegularStage(info);
+    } catch (const Korvlib::BadEntry& bad) {
+        // checkWaves names what it refuses.
+        if (info.isEverStage())
+            engine::log::error("{}: {}", kEverWaveFile, bad.what());
+        return createStageWithoutWaves(info);
+    }
+}
+
+void StageFactory::checkWaves(Data::StageInfo info) {
     if (info.isEverStage())
-        return createEverStage(info);
-    return info.isBossStage() ? createBossStage(info) : createRegularStage(info);
+        return;
+    const std::string file = waveFileOf(info);
+    const std::string_view name = info.isBossStage() ? kBoss : kRegular;
+    const Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
+    if (section["waves"].elements().empty())
+        throw engine::MissingAsset(file, fmt::format("it has no \"{}\" waves", name));
+    try {
+        RegularWaveParser::getWaves(section["waves"], memberOf(name, "waves"));
+        ItemWaveParser::check(section["items"], memberOf(name, "items"));
+        if (info.isBossStage())
+            BossWaveParser::getHitPoints(section["hp"], memberOf(name, "hp"));
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(file, bad.what());
+    }
+    // A slot of no known kind is skipped; a stage of such slots alone would never end.
+    if (!std::ranges::any_of(section["waves"].elements(), hasCustomers))
+        throw engine::MissingAsset(file, fmt::format("no \"{}\" wave brings a customer of a known kind", name));
 }
 
 } // namespace Model

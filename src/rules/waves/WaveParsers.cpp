@@ -1,23 +1,47 @@
 #include "rules/waves/WaveParsers.h"
 
+#include "korvlib/config/ConfEntries.h"
+
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <limits>
+#include <string>
+#include <string_view>
 
 namespace Model {
 
 namespace {
 
+using Korvlib::checkedInt;
+using Korvlib::elementOf;
 using Korvlib::Json;
 
-template <class Enum>
-std::vector<Enum> readList(const Json& numbers) {
-    std::vector<Enum> values;
-    for (const Json& number : numbers.elements())
-        values.push_back(static_cast<Enum>(number.asInt()));
-    return values;
+// A weight or a rate is weighed against a slot's 100 and against the others of its draw: this keeps their sum within
+// an int with room to spare, and is far beyond what any wave file asks for.
+constexpr int kMaxWeight = 1'000'000;
+// A boss's hit points are shown as a percentage of the whole.
+constexpr int kMaxHitPoints = 1'000'000;
+
+std::string memberOf(std::string_view where, std::string_view key) {
+    return fmt::format("{}.{}", where, key);
 }
 
-CustomerList readDoor(const Json& slots) {
-    return readList<_customer_type>(slots);
+int numberOf(const Json& object, std::string_view where, std::string_view key) {
+    return checkedInt(object[key], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                      memberOf(where, key));
+}
+
+int weightOf(const Json& object, std::string_view where, std::string_view key) {
+    return checkedInt(object[key], -kMaxWeight, kMaxWeight, memberOf(where, key));
+}
+
+// A type of no known kind makes no customer, and its slot is skipped.
+CustomerList readDoor(const Json& wave, std::string_view key) {
+    CustomerList slots;
+    for (const Json& slot : wave[key].elements())
+        slots.push_back(static_cast<_customer_type>(slot.asInt()));
+    return slots;
 }
 
 // A number that is not there stays 0.
@@ -27,39 +51,85 @@ ItemWave::Window readWindow(const Json& text) {
     return window;
 }
 
-std::map<_item_id, int> readItemWeights(const Json& pairs) {
+// An item that the factory does not make gives no item when its wave comes.
+std::map<_item_id, int> readItemWeights(const Json& wave, std::string_view where) {
+    const std::string list = memberOf(where, "possible_item_ids");
     std::map<_item_id, int> weights;
-    for (const Json& pair : pairs.elements())
-        weights[static_cast<_item_id>(pair.at(0).asInt())] = pair.at(1).asInt();
+    std::size_t index = 0;
+    for (const Json& pair : wave["possible_item_ids"].elements()) {
+        const std::string entry = elementOf(list, index++);
+        weights[static_cast<_item_id>(pair.at(0).asInt())] = checkedInt(pair.at(1), 0, kMaxWeight, entry + "[1]");
+    }
+    if (weights.empty())
+        throw Korvlib::BadEntry(fmt::format("{} names no item", list));
     return weights;
+}
+
+std::vector<_item_door_id> readDoorIds(const Json& wave, std::string_view where) {
+    std::vector<_item_door_id> doors;
+    for (const Json& door : wave["door_ids"].elements())
+        doors.push_back(static_cast<_item_door_id>(door.asInt()));
+    if (doors.empty())
+        throw Korvlib::BadEntry(fmt::format("{} names no door", memberOf(where, "door_ids")));
+    return doors;
 }
 
 } // namespace
 
-std::vector<CustomerRegularWave> RegularWaveParser::getWaves(const Json& waves) {
+std::vector<CustomerRegularWave> RegularWaveParser::getWaves(const Json& waves, std::string_view where) {
     std::vector<CustomerRegularWave> result;
+    std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
-        result.emplace_back(wave["wave"].asInt(), wave["delay"].asInt(), wave["troubleCustomerRate"].asInt(),
-                            wave["richCustomerRate"].asInt(), readDoor(wave["top_door"]),
-                            readDoor(wave["bottom_door"]));
+        const std::string at = elementOf(where, index++);
+        result.emplace_back(numberOf(wave, at, "wave"), numberOf(wave, at, "delay"),
+                            weightOf(wave, at, "troubleCustomerRate"), weightOf(wave, at, "richCustomerRate"),
+                            readDoor(wave, "top_door"), readDoor(wave, "bottom_door"));
     }
     return result;
 }
 
-std::vector<ItemWave> ItemWaveParser::getWaves(const Json& waves) {
+namespace {
+
+struct ItemWaveEntry {
+    int index;
+    ItemWave::Window window;
+    std::map<_item_id, int> weights;
+    std::vector<_item_door_id> doors;
+};
+
+std::vector<ItemWaveEntry> readItemWaves(const Json& waves, std::string_view where) {
+    std::vector<ItemWaveEntry> entries;
+    std::size_t index = 0;
+    for (const Json& wave : waves.elements()) {
+        const std::string at = elementOf(where, index++);
+        entries.push_back({numberOf(wave, at, "index"), readWindow(wave["around_into_customers"]),
+                           readItemWeights(wave, at), readDoorIds(wave, at)});
+    }
+    return entries;
+}
+
+} // namespace
+
+// Everything is read and checked before the first wave draws, so that a file refused leaves the stream of chance as
+// it was.
+std::vector<ItemWave> ItemWaveParser::getWaves(const Json& waves, std::string_view where) {
     std::vector<ItemWave> result;
-    for (const Json& wave : waves.elements()) {
-        result.emplace_back(wave["index"].asInt(), readWindow(wave["around_into_customers"]),
-                            readItemWeights(wave["possible_item_ids"]), readList<_item_door_id>(wave["door_ids"]));
-    }
+    for (const ItemWaveEntry& entry : readItemWaves(waves, where))
+        result.emplace_back(entry.index, entry.window, entry.weights, entry.doors);
     return result;
 }
 
-std::vector<CustomerBonusWave> BonusWaveParser::getWaves(const Json& waves) {
+void ItemWaveParser::check(const Json& waves, std::string_view where) {
+    readItemWaves(waves, where);
+}
+
+std::vector<CustomerBonusWave> BonusWaveParser::getWaves(const Json& waves, std::string_view where) {
     std::vector<CustomerBonusWave> result;
+    std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
-        result.emplace_back(wave["wave"].asInt(), wave["delay"].asInt(), readDoor(wave["top_door"]),
-                            readDoor(wave["bottom_door"]), readDoor(wave["left_door"]), readDoor(wave["right_door"]));
+        const std::string at = elementOf(where, index++);
+        result.emplace_back(numberOf(wave, at, "wave"), numberOf(wave, at, "delay"), readDoor(wave, "top_door"),
+                            readDoor(wave, "bottom_door"), readDoor(wave, "left_door"), readDoor(wave, "right_door"));
     }
     return result;
 }
@@ -85,6 +155,10 @@ _IceBoundGender BossWaveParser::getGender(const Json& pools) {
     for (const Json& pool : pools.elements())
         iced = withPool(iced, pool.asInt() == 0 ? _game_gender::Man : _game_gender::Woman);
     return iced;
+}
+
+int BossWaveParser::getHitPoints(const Json& hitPoints, std::string_view where) {
+    return checkedInt(hitPoints, 1, kMaxHitPoints, where);
 }
 
 } // namespace Model

@@ -1,5 +1,7 @@
 // Turn the arrays of a wave file into waves, in file order. Anything but an array gives none, and a missing number
-// reads as 0.
+// reads as 0. A value that the stage cannot play (a weight or a rate out of its range, an item wave with nothing to
+// draw, hit points that no boss can have) throws Korvlib::BadEntry, which names it from
+// `where`, the array's place in the file.
 #pragma once
 
 #include "korvlib/config/Json.h"
@@ -7,20 +9,23 @@
 #include "rules/waves/Waves.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Model {
 
 struct RegularWaveParser {
-    static std::vector<CustomerRegularWave> getWaves(const Korvlib::Json& waves);
+    static std::vector<CustomerRegularWave> getWaves(const Korvlib::Json& waves, std::string_view where = "waves");
 };
 
 struct ItemWaveParser {
-    static std::vector<ItemWave> getWaves(const Korvlib::Json& waves);
+    static std::vector<ItemWave> getWaves(const Korvlib::Json& waves, std::string_view where = "waves");
+    // Throws as getWaves does, and draws nothing.
+    static void check(const Korvlib::Json& waves, std::string_view where = "waves");
 };
 
 struct BonusWaveParser {
-    static std::vector<CustomerBonusWave> getWaves(const Korvlib::Json& waves);
+    static std::vector<CustomerBonusWave> getWaves(const Korvlib::Json& waves, std::string_view where = "waves");
 };
 
 struct BossWaveParser {
@@ -31,6 +36,8 @@ struct BossWaveParser {
 
     // 0 stands for the men's pool, and any other number for the women's.
     static _IceBoundGender getGender(const Korvlib::Json& pools);
+    // From 1 up.
+    static int getHitPoints(const Korvlib::Json& hitPoints, std::string_view where = "hp");
 };
 
 } // namespace Model

@@ -2,9 +2,12 @@
 
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 
 #include <fmt/format.h>
+
+#include <string>
 
 namespace Controller {
 
@@ -13,6 +16,7 @@ using Data::_cost_type;
 namespace {
 
 constexpr const char* kCostFile = "conf/cost/cost.conf";
+constexpr int kLargestCost = 10'000'000; // coins or diamonds
 
 } // namespace
 
@@ -25,8 +29,17 @@ CostManager::CostManager() {
     const Korvlib::Json file = configs.readConfIfPresent(kCostFile);
     if (!file)
         throw engine::MissingAsset(kCostFile);
-    for (const Korvlib::Json& entry : file["cost"].elements())
-        m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
+    std::size_t index = 0;
+    try {
+        for (const Korvlib::Json& entry : file["cost"].elements()) {
+            const std::string where = Korvlib::elementOf("cost", index++);
+            for (const char* amount : {"coin", "diamond"})
+                Korvlib::checkedInt(entry[amount], 0, kLargestCost, where + "." + amount);
+            m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
+        }
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(kCostFile, bad.what());
+    }
     configs.removeCache(kCostFile);
 }
 

@@ -266,6 +266,12 @@ void SceneBase::playButtonClickedSfx() {
     Utils::AudioManager::sharedAudioManager().playEffect(AUDIO_ID::ButtonClicked);
 }
 
+void SceneBase::onEnter() {
+    Scene::onEnter();
+    if (isPrepared() && !std::exchange(m_entered, true))
+        onFirstEnter();
+}
+
 void SceneBase::onExit() {
     hideTipsNow();
     Scene::onExit();

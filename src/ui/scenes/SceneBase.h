@@ -2,7 +2,8 @@
 // groups of nodes in and out over the screen's edges; and it has a tip, a touch blocker and a pop-up mask. The
 // SceneManager drives all that and owns the scene. A subclass that cannot prepare says so with a message for the
 // player. A scene that fails to prepare, and every node in it, stop listening to every event then, so that no reply
-// to a request of its preparation, nor anything else, reaches a scene that never opened.
+// to a request of its preparation, nor anything else, reaches a scene that never opened. Preparing only loads and
+// builds: what a scene does on the player's behalf begins as it is first entered, so a refused one leaves no trace.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -70,6 +71,7 @@ public:
 
     static void playButtonClickedSfx();
 
+    void onEnter() override;
     void onExit() override;
 
     Korvlib::Event<bool> preparedEvent;
@@ -104,6 +106,12 @@ protected:
 
     virtual void raiseEnteredEvent();
     virtual void raiseExitedEvent();
+
+    // Once, as the scene first comes on screen, whole. What it does on the player's behalf (a game's start, music,
+    // analytics, the save, and requests that it needs no answer to in order to be built) begins here, not while it
+    // prepares: a scene that fails to prepare then leaves the save, the music and the server as they were.
+    virtual void onFirstEnter() {}
+    bool wasEntered() const { return m_entered; }
 
     void setConflictId(int id) { m_conflictId = id; }
 
@@ -149,6 +157,7 @@ private:
     bool m_dataReady = false;
     bool m_uiReady = false;
     bool m_touchesEnabled = true;
+    bool m_entered = false;
     int m_conflictId;
 };
 

@@ -40,9 +40,11 @@ public:
     }
 
 private:
-    // A scene may announce more than once that it is prepared, but the old one leaves only once.
+    // A scene may announce more than once that it is prepared, but the old one leaves only once. A change is reported
+    // only once it will happen: a scene that is refused was never shown.
     void playFromSceneExitAnimation() {
         disconnectTo(&m_toScene->preparedEvent);
+        Utils::LogHelper::replaceFromScene(m_fromScene->getName(), m_toScene->getName());
         m_fromScene->hideTipsNow();
         m_fromScene->playExitAnimation();
     }
@@ -123,7 +125,6 @@ void SceneManager::replace(SceneBase* to, std::size_t keptScenes) {
     if (m_sceneStack.empty())
         return runWithScene(to);
 
-    Utils::LogHelper::replaceFromScene(currentScene()->getName(), to->getName());
     m_change = std::make_unique<SceneAnimationClosure>(*this, *currentScene(), *to, keptScenes);
     m_change->doReplace();
 }

@@ -114,12 +114,15 @@ INSTANTIATE_TEST_SUITE_P(EachInTurn, LateFilesOfABoss,
                          testing::ValuesIn(UI::LateAsset::partsOf(UI::ShownIn::BossStage, kBossStage.getStageIndex())),
                          nameOf);
 
-// The menu was built as the stage opened, so both ways to pause still show it, and it still leads on.
+// The menu was built as the stage opened, so both ways to pause still show it, and it still leads on. A layout file
+// is read once in the program's life, so taking it away would not stop a menu built again at each pause; its picture,
+// whose sheet is read again when next asked for, does.
 class KeptPauseMenu : public test::Play {};
 
 TEST_F(KeptPauseMenu, OpensByTheButtonAndAfterTheBackground) {
     start(kPlainStage, {kMan, kMan});
     removeAsset("ccb/PauseUI.xml");
+    removeFrame("img/Pause.plist", "img/Pause/nap.png");
 
     tap("m_pause");
     ASSERT_TRUE(find<UI::PauseLayer>());

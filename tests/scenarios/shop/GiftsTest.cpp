@@ -1,10 +1,14 @@
 #include "screens/shop/Gifts.h"
 
+#include "korvlib/config/ConfigManager.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/shop/CostManager.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
 #include "ui/resources/MissingAsset.h"
+
+#include <string_view>
+#include <utility>
 
 using namespace UI;
 using Controller::CostManager;
@@ -29,15 +33,26 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
 }
 
 // A damaged install: the screen that asks for a price does not open.
-TEST(Costs, AMalformedFileIsRefusedByName) {
+TEST(Costs, AMalformedFileOrAPriceOutOfRangeIsRefusedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "conf/cost/cost.conf"}, // The log says where it breaks off.
+        {R"({"cost": [{"name": "a", "coin": 5}, {"name": "b", "coin": -1}]})", "cost[1].coin is -1"},
+        {R"({"cost": [{"name": "a", "diamond": 2147483647}]})", "cost[0].diamond is 2147483647"},
+        {R"({"cost": [{"name": "a", "diamond": 4294967295}]})", "cost[0].diamond is 4294967295"}};
     test::useScratchAssets();
-    test::writeFile("conf/cost/cost.conf", "{");
-    test::expectError("conf/cost/cost.conf: line 1");
-    try {
-        CostManager{};
-        ADD_FAILURE() << "the prices were read";
-    } catch (const UI::MissingAsset& missing) {
-        EXPECT_EQ(missing.file(), "conf/cost/cost.conf");
+    for (const auto& [text, said] : cases) {
+        SCOPED_TRACE(text);
+        test::writeFile("conf/cost/cost.conf", text);
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        if (std::string_view(text) == "{")
+            test::expectError("conf/cost/cost.conf: line 1");
+        try {
+            CostManager{};
+            ADD_FAILURE() << "the prices were read";
+        } catch (const UI::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), "conf/cost/cost.conf");
+            EXPECT_THAT(missing.what(), testing::HasSubstr(said));
+        }
     }
 }
 

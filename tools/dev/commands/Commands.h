@@ -1,6 +1,7 @@
 // The commands of brenova-dev. Each gives the program's exit status, or throws with a message for the user.
 #pragma once
 
+#include "dev/game/Damage.h"
 #include "dev/game/Places.h"
 #include "dev/offscreen/OffscreenHost.h"
 #include "engine/render/Image.h"
@@ -77,7 +78,8 @@ int monkey(Options options, long frames);
 
 struct PlaceOptions {
     std::string name;                // As brenova-dev places lists them: "road", "stage/3-2/won", "pause"...
-    std::string without;             // An asset to leave out, as "img/StoryScene/skip.png".
+    std::string without;             // An asset to leave out, as "img/StoryScene/skip.png", or to damage.
+    Damage damage = Damage::Missing; // What becomes of it.
     std::filesystem::path assetList; // Where to write the assets that the place looked for; empty for nowhere.
 };
 
@@ -89,25 +91,29 @@ int listPlaces();
 
 // Plays one place from a new save as far as it goes and, where a player can get to it, then looks for a way back to
 // the main menu or a chooser (dev::findWayOut). Prints a line of JSON: the place, where it left the player, and the
-// way back ("none" for a dead end). Refuses a name that is no place.
+// way back ("none" for a dead end). Refuses a name that is no place, and a damage that does not apply to the file. Ends
+// with one of the statuses that dev/game/Damage.h lists.
 int place(const Options& options, const PlaceOptions& how);
-
-// What place ends with when an exception escapes the game's frames or input, as a real host would die of it.
-inline constexpr int kEscapedStatus = 3;
 
 struct SweepOptions {
     std::size_t jobs = 5;
     // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" only in the places whose
-    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file.
+    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file. "PART~cut",
+    // "PART~class", "PART~neg" or "PART~max", with or without "@PLACE", damages the files instead of taking them away.
     std::vector<std::string> cases;
+    // What is done to each file of a case without "~": by default, it is taken away; and with no cases, every damage.
+    std::vector<Damage> damages;
 };
 
 // Plays every place once with every file there, noting which files each opens; then plays each place that opens a
-// file without it, for each file, `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log
-// that does not name the missing file, or a dead end in a place that a player reaches; and, for the whole install, on
+// file without it, for each file, and each file damaged in each way that changes it (dev::Damage) in one place that
+// opens it, `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log that does not
+// name the missing or damaged file (numbers damaged into ones the game can use are not refused, and pass where the
+// place plays to its end with no error), or a dead end in a place that a player reaches; and, for the whole install, on
 // a place that fails with every file there and on a file that no place opens and that is not listed with its reason.
-// Prints a line of JSON for each failed run and a summary, and keeps the logs of failed runs and says where. A case
-// that names no file that its places open is refused.
+// Shows its progress on standard error as it goes; prints a line of JSON for each failed run as it ends, and a
+// summary; keeps the logs of failed runs and says where. A case that names no file that its places open, or none that
+// its damage changes, is refused.
 int sweep(const Options& options, const SweepOptions& how);
 
 // Saves a picture of every screen, or of those whose names hold one of `filters`. With `slideEvery` above 0, a screen

@@ -195,7 +195,16 @@ void skipToAStage(Game& game, Monkey& monkey) {
         throw std::runtime_error("the main menu did not come");
     Utils::UserDataHelper::getInstance().setMaxStageUnlocked(stage.getStageIndex(), stage.getSection());
     Data::User::getInstance().setDiamond(monkey.below(kMostDiamonds));
-    game.open(Controller::RoundChooserScene::create());
+    auto* chooser = Controller::RoundChooserScene::create();
+    const engine::Ref<Controller::RoundChooserScene> held = chooser; // A scene that fails may go with its frame.
+    game.open(chooser);
+    // A player cannot get to a stage from a chooser that the game refused, so neither does the shortcut.
+    if (!held->isPrepared() || !game.isAt<Controller::RoundChooserScene>()) {
+        const auto& scene = game.scene();
+        fmt::print(stderr, "the round chooser did not open, so the sitting goes on from {}\n",
+                   className(typeid(scene)));
+        return;
+    }
     openStage(game, stage);
 }
 

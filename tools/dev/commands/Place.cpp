@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -71,6 +72,23 @@ void look(Game& game) {
     }
 }
 
+// In the overlay `folder`: takes the file away, or puts a damaged copy of the baked one in place of its link.
+void damageAsset(const fs::path& folder, const std::string& file, Damage damage) {
+    const fs::path baked = engine::files::assetFolderOfProgram() / file;
+    std::optional<std::string> content;
+    if (damage != Damage::Missing) {
+        std::ifstream in(baked, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+        content = damaged(whole, damage);
+        if (!content)
+            throw std::runtime_error(fmt::format("the damage {} leaves {} as it is", nameOf(damage), file));
+    }
+    if (!fs::remove(folder / file))
+        throw std::runtime_error("there is no asset " + file);
+    if (content)
+        std::ofstream(folder / file, std::ios::binary) << *content;
+}
+
 } // namespace
 
 Places allPlaces() {
@@ -98,8 +116,7 @@ int place(const Options& options, const PlaceOptions& how) {
     if (!how.without.empty()) {
         assets.emplace("assets");
         overlayAssets(assets->path());
-        if (!fs::remove(assets->path() / how.without))
-            throw std::runtime_error("there is no asset " + how.without);
+        damageAsset(assets->path(), how.without, how.damage);
     }
     AssetList looked;
     if (!how.assetList.empty())
@@ -144,7 +161,10 @@ int place(const Options& options, const PlaceOptions& how) {
 
     Korvlib::JsonWriter json;
     json.beginObject().member("place", chosen->name).member("kind", std::string(nameOf(chosen->kind)));
-    json.member("without", how.without).member("reached", reached).member("goal", chosen->goal);
+    json.member("without", how.without)
+        .member("damage", std::string(nameOf(how.damage)))
+        .member("reached", reached)
+        .member("goal", chosen->goal);
     if (isReachable(chosen->kind))
         json.member("wayOut", walk.home.empty() ? std::string("none") : walk.home).member("sawMainMenu", sawMainMenu);
     json.endObject();

@@ -1,4 +1,4 @@
-// The sweep: a damaged install, one missing file at a time, must never end the game or strand the player.
+// The sweep: a damaged install, one missing or damaged file at a time, must never end the game or strand the player.
 #include "dev/commands/Commands.h"
 #include "dev/commands/UnopenedFiles.h"
 #include "engine/io/Files.h"
@@ -14,11 +14,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 
 namespace dev {
 
@@ -29,14 +34,18 @@ namespace {
 // Much longer than the longest place takes under the sanitizers.
 constexpr auto kLongestPlace = std::chrono::seconds(300);
 constexpr auto kPoll = std::chrono::milliseconds(20);
-constexpr std::size_t kLogExcerpt = 2000; // The characters of a failed run's log that are printed.
+constexpr std::size_t kLogExcerpt = 1000; // The characters of a failed run's log that are printed, from each end.
+// How often the progress is shown: on a terminal, one line written over; elsewhere, a line at a time.
+constexpr auto kTerminalProgress = std::chrono::seconds(1);
+constexpr auto kPlainProgress = std::chrono::seconds(30);
 
-// One process that plays one place, with every file there (to list what it opens) or without one. Its log holds what
-// the game wrote to standard error, and its summary the place's own line, so that the log names the missing file only
-// where the game did.
+// One process that plays one place, with every file there (to list what it opens), without one or with one damaged.
+// Its log holds what the game wrote to standard error, and its summary the place's own line, so that the log names the
+// missing or damaged file only where the game did.
 struct Run {
     const Place* place = nullptr;
-    std::string file; // Left out; empty with every file there.
+    std::string file; // Left out or damaged; empty with every file there.
+    Damage damage = Damage::Missing;
     fs::path log;
     fs::path summary;
     fs::path assets; // Where the files that it opened are listed, with every file there.
@@ -47,21 +56,24 @@ struct Run {
 };
 
 // The environment of the runs: the same, but with a folder for their temporary ones, so that the overlays and saves
-// of runs that died go with the sweep's own; and, unless it is set, with the sanitize build's own ASan options, whose
-// leak checker now and then crashes on a loaded library's thread-local storage without them.
+// of runs that died go with the sweep's own; and with the sanitizers' options, so that a report ends a run with a
+// status of its own.
 class Environment {
 public:
     explicit Environment(const fs::path& temporary) {
-        m_own = {"TMPDIR=" + temporary.string(), "ASAN_OPTIONS=intercept_tls_get_addr=0"};
-        bool hasAsanOptions = false;
-        for (char** variable = environ; *variable; ++variable) {
-            const std::string_view text(*variable);
-            hasAsanOptions = hasAsanOptions || text.starts_with("ASAN_OPTIONS=");
-            if (!text.starts_with("TMPDIR="))
-                m_pointers.push_back(*variable);
+        std::vector<const char*> current;
+        for (char** variable = environ; *variable; ++variable)
+            current.push_back(*variable);
+        m_own = sanitizerOptions(current);
+        m_own.push_back("TMPDIR=" + temporary.string());
+        for (const char* variable : current) {
+            const std::string_view text(variable);
+            const auto isOwn = [&](const std::string& own) {
+                return text.substr(0, text.find('=') + 1) == std::string_view(own).substr(0, own.find('=') + 1);
+            };
+            if (std::ranges::none_of(m_own, isOwn))
+                m_pointers.push_back(const_cast<char*>(variable));
         }
-        if (hasAsanOptions)
-            m_own.pop_back();
         for (std::string& own : m_own)
             m_pointers.push_back(own.data());
         m_pointers.push_back(nullptr);
@@ -105,6 +117,8 @@ std::vector<std::string> argumentsOf(const Run& run, const Options& options) {
         arguments.insert(arguments.end(), {"--list-assets", run.assets.string()});
     else
         arguments.insert(arguments.end(), {"--without", run.file});
+    if (run.damage != Damage::Missing)
+        arguments.insert(arguments.end(), {"--damage", std::string(nameOf(run.damage))});
     return arguments;
 }
 
@@ -114,8 +128,64 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-// Runs them, at most `jobs` at once, each until it ends or is too long.
-void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, const fs::path& temporary) {
+// Shows how far a list of runs has come, on standard error: runs done of all, failures so far and the time left, as
+// the runs so far took on average.
+class Progress {
+public:
+    Progress(std::string_view what, std::size_t total)
+        : m_what(what), m_total(total), m_terminal(isatty(STDERR_FILENO) != 0) {}
+    Progress(const Progress&) = delete;
+    ~Progress() {
+        show();
+        if (m_terminal)
+            fmt::print(stderr, "\n");
+    }
+
+    void done(bool failed) {
+        ++m_done;
+        m_failed += failed ? 1 : 0;
+    }
+
+    // Before a failure is printed, so that it does not run into the line.
+    void clear() const {
+        if (m_terminal)
+            fmt::print(stderr, "\r\033[K");
+    }
+
+    void tick() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_shown >= (m_terminal ? kTerminalProgress : kPlainProgress))
+            show();
+    }
+
+private:
+    void show() {
+        m_shown = std::chrono::steady_clock::now();
+        const auto elapsed = std::chrono::duration<double>(m_shown - m_start).count();
+        std::string left = "time left unknown";
+        if (m_done > 0) {
+            const auto seconds =
+                static_cast<long>(elapsed / static_cast<double>(m_done) * static_cast<double>(m_total - m_done));
+            left = fmt::format("about {}:{:02} left", seconds / 60, seconds % 60);
+        }
+        clear();
+        fmt::print(stderr, "{}: {} of {} done, {} failed, {}{}", m_what, m_done, m_total, m_failed, left,
+                   m_terminal ? "" : "\n");
+        std::fflush(stderr);
+    }
+
+    std::string m_what;
+    std::size_t m_total;
+    bool m_terminal;
+    std::size_t m_done = 0;
+    std::size_t m_failed = 0;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_shown{};
+};
+
+// Runs them, at most `jobs` at once, each until it ends or is too long, and hands each to `ended` as it ends.
+void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, const fs::path& temporary,
+            const std::function<void(Run&)>& ended) {
     const Environment environment(temporary);
     std::size_t next = 0;
     std::vector<Run*> running;
@@ -127,12 +197,16 @@ void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, co
             running.push_back(&run);
         }
         std::this_thread::sleep_for(kPoll);
-        std::erase_if(running, [](Run* run) {
-            if (!run->hung && std::chrono::steady_clock::now() - run->start > kLongestPlace) {
+        std::erase_if(running, [&ended](Run* run) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!run->hung && now - run->start > kLongestPlace) {
                 run->hung = true;
                 kill(run->pid, SIGKILL);
             }
-            return waitpid(run->pid, &run->status, WNOHANG) == run->pid;
+            if (waitpid(run->pid, &run->status, WNOHANG) != run->pid)
+                return false;
+            ended(*run);
+            return true;
         });
     }
 }
@@ -142,8 +216,9 @@ enum class Fault { None, Death, Hang, Sanitizer, Unnamed, DeadEnd, Unfinished };
 // What became of a run.
 struct Verdict {
     Fault fault = Fault::None;
-    std::string why;     // Empty when the run went as it should.
-    std::string reached; // Where the place left the player, as it printed it.
+    std::string why;       // Empty when the run went as it should.
+    std::string reached;   // Where the place left the player, as it printed it.
+    bool accepted = false; // A damaged file that the game could use as it was, and so did not refuse.
 };
 
 std::string memberOf(const std::string& summary, std::string_view name) {
@@ -167,17 +242,29 @@ Verdict judge(const Run& run, const std::string& log) {
     };
     if (run.hung)
         return fail(Fault::Hang, "it did not end");
-    // A sanitizer ends the program with a status of its own once it has reported.
-    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+    // A sanitizer ends the program with a status of its own once it has reported; its words in the log are looked for
+    // as well, for a report that the program's own exit outran.
+    if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == kSanitizerStatus)
         return fail(Fault::Sanitizer, "a sanitizer reported a fault");
+    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+        return fail(Fault::Sanitizer, "a sanitizer reported a fault, though the run ended as it would without");
     if (WIFSIGNALED(run.status))
         return fail(Fault::Death, fmt::format("it died of signal {}", WTERMSIG(run.status)));
     if (WEXITSTATUS(run.status) == kEscapedStatus)
         return fail(Fault::Death, "an exception escaped the game, which a real host dies of");
     if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
         return fail(Fault::Death, fmt::format("it ended with status {}", WEXITSTATUS(run.status)));
+    // Every number at -1 or at the largest int may still be numbers that the game can use (a position, an offset), and
+    // then it rightly says nothing: the place played to its end, as with the file whole, with no error logged.
+    const bool numbersDamaged = run.damage == Damage::Negative || run.damage == Damage::Largest;
+    if (numbersDamaged && log.find(run.file) == std::string::npos && verdict.reached == run.place->goal &&
+        log.find("error: ") == std::string::npos) {
+        verdict.accepted = true;
+        return verdict;
+    }
     if (!run.file.empty() && log.find(run.file) == std::string::npos)
-        return fail(Fault::Unnamed, "the log does not name the file");
+        return fail(Fault::Unnamed, run.damage == Damage::Missing ? "the log does not name the missing file"
+                                                                  : "the log does not name the damaged file");
     // The player was stranded only if the game got as far as its main menu: without that there is nothing to leave.
     if (isReachable(run.place->kind) && memberOf(summary, "wayOut") == "none" &&
         summary.find(R"("sawMainMenu":true)") != std::string::npos)
@@ -196,10 +283,29 @@ void forget(const Run& run) {
         fs::remove(file, ignored);
 }
 
+// Its start and its end, where most of what went wrong is.
+std::string excerptOf(const std::string& log) {
+    if (log.size() <= 2 * kLogExcerpt)
+        return log;
+    return log.substr(0, kLogExcerpt) + "\n...\n" + log.substr(log.size() - kLogExcerpt);
+}
+
+// What the run wrote to standard output besides its summary: an abort's last words are written there.
+std::string lastWordsOf(const Run& run) {
+    std::istringstream output(readAll(run.summary));
+    std::string words;
+    for (std::string line; std::getline(output, line);) {
+        if (!line.starts_with(R"({"place":)"))
+            words += line + '\n';
+    }
+    return words;
+}
+
 void printFailure(const Run& run, const Verdict& verdict, const std::string& log) {
     Korvlib::JsonWriter line;
-    line.beginObject().member("file", run.file).member("place", run.place->name).member("fault", verdict.why);
-    line.member("log", log.substr(0, kLogExcerpt)).member("logFile", run.log.string()).endObject();
+    line.beginObject().member("file", run.file).member("damage", std::string(nameOf(run.damage)));
+    line.member("place", run.place->name).member("fault", verdict.why);
+    line.member("log", excerptOf(log + lastWordsOf(run))).member("logFile", run.log.string()).endObject();
     fmt::print("{}\n", line.text());
     std::fflush(stdout);
 }
@@ -215,10 +321,11 @@ std::vector<std::string> installedFiles() {
     return files;
 }
 
-// A case of the sweep, as the command line gives it.
+// A case of the sweep, as the command line gives it: PART, PART~DAMAGE, PART@PLACE or PART~DAMAGE@PLACE.
 struct Case {
-    std::string part;  // Of a file's path; empty for every file.
-    std::string place; // The start of the names of the places; empty for every place.
+    std::string part;             // Of a file's path; empty for every file.
+    std::string place;            // The start of the names of the places; empty for every place.
+    std::optional<Damage> damage; // None for those of the sweep's options.
 
     bool covers(const Place& candidate) const { return candidate.name.starts_with(place); }
     bool covers(const std::string& file, const Place& candidate) const {
@@ -230,10 +337,12 @@ std::vector<Case> casesOf(const std::vector<std::string>& arguments) {
     std::vector<Case> cases;
     for (const std::string& argument : arguments) {
         const std::size_t at = argument.find('@');
-        if (at == std::string::npos)
-            cases.push_back({argument, {}});
-        else
-            cases.push_back({argument.substr(0, at), argument.substr(at + 1)});
+        Case one{.part = argument.substr(0, at), .place = at == std::string::npos ? "" : argument.substr(at + 1)};
+        if (const std::size_t tilde = one.part.rfind('~'); tilde != std::string::npos) {
+            one.damage = damageNamed(std::string_view(one.part).substr(tilde + 1));
+            one.part.resize(tilde);
+        }
+        cases.push_back(std::move(one));
     }
     return cases;
 }
@@ -257,16 +366,50 @@ std::vector<const Place*> placesFor(const Places& places, const std::vector<Case
 struct Counts {
     int runs = 0;
     int failed = 0;
+    int accepted = 0;
     std::map<Fault, int> faults;
+    std::map<Damage, std::pair<int, int>> damages;           // Runs and failures.
     std::map<std::string, std::map<std::string, int>> ended; // By kind of place, then where.
 
     void add(const Run& run, const Verdict& verdict) {
+        const bool isFailure = verdict.fault != Fault::None;
         ++runs;
-        failed += verdict.fault != Fault::None;
+        failed += isFailure ? 1 : 0;
+        accepted += verdict.accepted ? 1 : 0;
         ++faults[verdict.fault];
+        ++damages[run.damage].first;
+        damages[run.damage].second += isFailure ? 1 : 0;
         ++ended[std::string(nameOf(run.place->kind))][verdict.reached];
     }
 };
+
+// The damaged text runs first, since that is where the readers are least tried; then cut files; then missing ones.
+int rankOf(Damage damage) {
+    switch (damage) {
+    case Damage::Class: return 0;
+    case Damage::Negative: return 1;
+    case Damage::Largest: return 2;
+    case Damage::Cut: return 3;
+    case Damage::Missing: return 4;
+    }
+    return 4;
+}
+
+// What a case or the whole sweep does to each file.
+std::vector<Damage> damagesOf(const Case* one, const std::vector<Damage>& chosen) {
+    if (one && one->damage)
+        return {*one->damage};
+    if (!chosen.empty())
+        return chosen;
+    if (one)
+        return {Damage::Missing};
+    return {std::begin(kDamages), std::end(kDamages)};
+}
+
+std::string bakedContentOf(const std::string& file) {
+    std::ifstream in(engine::files::assetFolderOfProgram() / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 } // namespace
 
@@ -287,61 +430,114 @@ int sweep(const Options& options, const SweepOptions& how) {
                             .summary = fs::path(stem).concat(".json"),
                             .assets = fs::path(stem).concat(".assets")});
     }
-    runAll(listings, options, jobs, temporary.path());
     int brokenPlaces = 0;
-    std::map<std::string, std::vector<const Place*>> openers; // By file.
+    std::map<std::string, std::vector<const Run*>> openers; // By file.
+    {
+        Progress progress("places played whole", listings.size());
+        runAll(listings, options, jobs, temporary.path(), [&](Run& run) {
+            const std::string log = readAll(run.log);
+            const Verdict verdict = judge(run, log);
+            progress.done(verdict.fault != Fault::None);
+            if (verdict.fault != Fault::None) {
+                ++brokenPlaces;
+                keepLogs = true;
+                progress.clear();
+                printFailure(run, verdict, log);
+            }
+            progress.tick();
+        });
+    }
+    std::unordered_map<const Place*, bool> isWhole;
+    std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
     for (const Run& run : listings) {
-        const std::string log = readAll(run.log);
-        const Verdict verdict = judge(run, log);
-        if (verdict.fault != Fault::None) {
-            ++brokenPlaces;
-            keepLogs = true;
-            printFailure(run, verdict, log);
-        }
         std::istringstream list(readAll(run.assets));
-        for (std::string file; std::getline(list, file);)
-            openers[file].push_back(run.place);
-        if (verdict.fault == Fault::None)
+        for (std::string file; std::getline(list, file);) {
+            openers[file].push_back(&run);
+            ++opens[run.place];
+        }
+        const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
+        isWhole[run.place] = whole;
+        if (whole)
             forget(run);
     }
 
-    // Each file away, in each place that opens it.
+    // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
+    // works with every file there if one does, and of those the one that opens the fewest files, which is the least to
+    // play and, unlike its time, the same from one sweep to the next.
     std::vector<Run> runs;
     std::set<std::string> tried;
+    std::set<std::tuple<std::string, Damage, const Place*>> planned;
+    std::vector<const Case*> caseList; // Null for the whole sweep.
+    caseList.reserve(cases.size() + 1);
+    for (const Case& one : cases)
+        caseList.push_back(&one);
+    if (caseList.empty())
+        caseList.push_back(nullptr);
     for (const auto& opened : openers) {
         const std::string& file = opened.first;
-        for (const Place* place : opened.second) {
-            const bool wanted =
-                cases.empty() || std::ranges::any_of(cases, [&](const Case& one) { return one.covers(file, *place); });
-            if (!wanted)
-                continue;
-            tried.insert(file);
-            const fs::path stem = logs.path() / std::to_string(runs.size());
-            runs.push_back({.place = place,
-                            .file = file,
-                            .log = fs::path(stem).concat(".log"),
-                            .summary = fs::path(stem).concat(".json")});
+        std::vector<const Run*> byCost = opened.second;
+        std::ranges::stable_sort(byCost, [&](const Run* one, const Run* other) {
+            return std::tuple(!isWhole[one->place], opens[one->place], one->place->name) <
+                   std::tuple(!isWhole[other->place], opens[other->place], other->place->name);
+        });
+        std::optional<std::string> content;
+        for (const Case* one : caseList) {
+            for (const Damage damage : damagesOf(one, how.damages)) {
+                if (damage != Damage::Missing) {
+                    if (!content)
+                        content = bakedContentOf(file);
+                    if (!damaged(*content, damage))
+                        continue;
+                }
+                for (const Run* listing : byCost) {
+                    if (one && !one->covers(file, *listing->place))
+                        continue;
+                    if (planned.emplace(file, damage, listing->place).second) // Cases may overlap.
+                        runs.push_back({.place = listing->place, .file = file, .damage = damage});
+                    tried.insert(file);
+                    // Where the case names no place, a damage is tried in one.
+                    if (damage != Damage::Missing && (!one || one->place.empty()))
+                        break;
+                }
+            }
         }
     }
     for (const Case& one : cases) {
-        if (std::ranges::none_of(runs, [&](const Run& run) { return one.covers(run.file, *run.place); }))
+        const auto isOfCase = [&](const Run& run) {
+            return one.covers(run.file, *run.place) && (!one.damage || run.damage == *one.damage);
+        };
+        if (std::ranges::none_of(runs, isOfCase))
             throw std::runtime_error(
-                fmt::format("no file that {} opens holds \"{}\"", one.place.empty() ? "a place" : one.place, one.part));
+                fmt::format("no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
+                            one.damage ? fmt::format(" and can be damaged so: {}", nameOf(*one.damage)) : ""));
     }
-    runAll(runs, options, jobs, temporary.path());
+    std::ranges::stable_sort(runs, {}, [](const Run& run) { return rankOf(run.damage); });
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const fs::path stem = logs.path() / std::to_string(index);
+        runs[index].log = fs::path(stem).concat(".log");
+        runs[index].summary = fs::path(stem).concat(".json");
+    }
 
     Counts counts;
-    for (const Run& run : runs) {
-        const std::string log = readAll(run.log);
-        const Verdict verdict = judge(run, log);
-        counts.add(run, verdict);
-        if (verdict.fault == Fault::None) {
-            forget(run);
-            continue;
-        }
-        keepLogs = true;
-        printFailure(run, verdict, log);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Progress progress("runs", runs.size());
+        runAll(runs, options, jobs, temporary.path(), [&](Run& run) {
+            const std::string log = readAll(run.log);
+            const Verdict verdict = judge(run, log);
+            counts.add(run, verdict);
+            progress.done(verdict.fault != Fault::None);
+            if (verdict.fault == Fault::None) {
+                forget(run);
+            } else {
+                keepLogs = true;
+                progress.clear();
+                printFailure(run, verdict, log);
+            }
+            progress.tick();
+        });
     }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
 
     // For the whole install, every file is tried or has a reason not to be.
     const std::vector<std::string> installed = installedFiles();
@@ -355,7 +551,7 @@ int sweep(const Options& options, const SweepOptions& how) {
             if (openers.contains(file))
                 continue;
             const std::string_view reason = reasonUnopened(file);
-            unexplained += reason.empty();
+            unexplained += reason.empty() ? 1 : 0;
             json.member(file, std::string(reason.empty() ? "no place opens it, and no reason is given" : reason));
         }
         json.endObject();
@@ -370,9 +566,16 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     json.member("unexplained", unexplained).member("places", static_cast<int>(listings.size()));
     json.member("brokenPlaces", brokenPlaces).member("runs", counts.runs).member("failed", counts.failed);
+    json.member("acceptedDamages", counts.accepted);
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
-    json.member("deadEnds", counts.faults[Fault::DeadEnd]);
+    json.member("deadEnds", counts.faults[Fault::DeadEnd]).member("seconds", static_cast<int>(seconds.count()));
+    json.key("damages").beginObject();
+    for (const auto& [damage, figures] : counts.damages) {
+        json.key(std::string(nameOf(damage))).beginObject();
+        json.member("runs", figures.first).member("failed", figures.second).endObject();
+    }
+    json.endObject();
     json.key("ended").beginObject();
     for (const auto& [kind, where] : counts.ended) {
         json.key(kind).beginObject();

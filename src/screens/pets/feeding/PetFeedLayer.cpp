@@ -18,6 +18,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayout = "PetFeed";
 constexpr int kLoveBarTag = 1;
 constexpr int kLockTimeTag = 1;
 constexpr int kFirstTileTag = 1;
@@ -53,7 +54,7 @@ void showLockTime(const Node& mask, std::uint32_t seconds) {
 } // namespace
 
 PetFeedLayer* PetFeedLayer::createWithOwner(Object* owner) {
-    return &LayoutFileHelper::create<PetFeedLayer>("PetFeed", owner);
+    return &LayoutFileHelper::create<PetFeedLayer>(kLayout, owner);
 }
 
 void PetFeedLayer::bind(LayoutBinder& layout) {
@@ -71,7 +72,11 @@ void PetFeedLayer::bind(LayoutBinder& layout) {
     layout.member("m_advanceTabLayer", m_advanceTabLayer);
 }
 
+// The first food of the normal tab is the one that asks friends for more: a layout without it cannot be used.
 void PetFeedLayer::onNodeLoaded(Node*) {
+    if (!m_normalTabLayer->childByTag<PetFoodSprite>(kFirstTileTag))
+        throw MissingAsset(fmt::format("{}.xml", kLayout),
+                           fmt::format("its m_normalTabLayer has no food tagged {}", kFirstTileTag));
     m_advanceTabMask->setVisible(false);
     m_loteryBtn->setEnabled(false);
     for (PetFoodSprite* tile : tilesOf(*m_normalTabLayer))

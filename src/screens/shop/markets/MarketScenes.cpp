@@ -1,5 +1,7 @@
 #include "screens/shop/markets/MarketScenes.h"
 
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/text/StringHelper.h"
 #include "online/clients/ActivityClients.h"
@@ -11,6 +13,7 @@
 #include "ui/popups/PopUpLayers.h"
 #include "ui/scenes/SceneManager.h"
 
+#include <string>
 #include <utility>
 
 namespace Controller {
@@ -23,6 +26,9 @@ namespace {
 constexpr int kMarketConflictId = -10;
 constexpr int kConfirmTag = 273;
 constexpr int kDiamondsPerYuan = 10;
+// A pack's price, in coins, diamonds or yuan, and how many it holds. The diamond market multiplies its prices by
+// kDiamondsPerYuan.
+constexpr int kLargestOffer = 10'000'000;
 
 } // namespace
 
@@ -44,11 +50,22 @@ void MarketScene::initData() {
     raiseInitDataDoneEvent();
 }
 
+// A price or a count out of its range refuses the market.
 void MarketScene::readOffers() {
     m_market = {getType(), {}};
-    for (const Korvlib::Json& offer :
-         Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(getConfPath()).elements())
-        m_market.items.push_back({.price = offer["price"].asInt(), .count = offer["count"].asInt()});
+    const auto file = getConfPath();
+    std::size_t index = 0;
+    try {
+        for (const Korvlib::Json& offer :
+             Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
+            const std::string where = Korvlib::elementOf("", index++);
+            m_market.items.push_back(
+                {.price = Korvlib::checkedInt(offer["price"], 0, kLargestOffer, where + ".price"),
+                 .count = Korvlib::checkedInt(offer["count"], 0, kLargestOffer, where + ".count")});
+        }
+    } catch (const Korvlib::BadEntry& bad) {
+        throw engine::MissingAsset(file, bad.what());
+    }
 }
 
 void MarketScene::initUI() {

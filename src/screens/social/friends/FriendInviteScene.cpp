@@ -92,10 +92,14 @@ void FriendInviteScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
+// Only the limit is needed to open; the lists fill in once the scene is on screen.
 void FriendInviteScene::initData() {
+    getFriendsLimit();
+}
+
+void FriendInviteScene::onFirstEnter() {
     getFriendRequestList(kFirstPage);
     getFriendRecommendList();
-    getFriendsLimit();
 }
 
 void FriendInviteScene::onMenuSlected(Node* item) {

@@ -29,6 +29,7 @@ public:
 protected:
     void initUI() override;
     void initData() override;
+    void onFirstEnter() override;
     void initTopNodes(Nodes& nodes) override { nodes.push_back(m_topBarLayer); }
     void initLeftNodes(Nodes& nodes) override { nodes.push_back(m_mainLayer); }
 

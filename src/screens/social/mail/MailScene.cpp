@@ -36,8 +36,10 @@ std::vector<MailSystemItem> toMailItems(const StructMailSystem& reply) {
 
 } // namespace
 
+// What the player read may have changed the counts; a scene that never opened changed nothing.
 MailScene::~MailScene() {
-    GlobalData::sharedGlobalData().postMailsStatistica();
+    if (wasEntered())
+        GlobalData::sharedGlobalData().postMailsStatistica();
 }
 
 void MailScene::bind(engine::LayoutBinder& layout) {
@@ -66,11 +68,11 @@ void MailScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
-void MailScene::initData() {
+// The scene opens with its lists empty, so it asks for them only once it is on screen.
+void MailScene::onFirstEnter() {
     getMailFriendList(1);
     getMailSystemList(1);
     getMailGiftList(1);
-    raiseInitDataDoneEvent();
 }
 
 Model::MailClient& MailScene::newClient() {

@@ -30,7 +30,7 @@ private:
     enum class MailList : std::uint8_t { System = 1, Gift = 2 };
 
     void initUI() override;
-    void initData() override;
+    void onFirstEnter() override;
     void initTopNodes(Nodes& nodes) override { nodes.push_back(m_topBarLayer); }
     void initLeftNodes(Nodes& nodes) override { nodes.push_back(m_mainLayer); }
 

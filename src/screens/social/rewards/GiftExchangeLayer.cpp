@@ -11,6 +11,7 @@
 #include "ui/widgets/BannerSprite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace UI {
 
@@ -51,15 +52,17 @@ void GiftExchangeLayer::onNodeLoaded(Node*) {
     m_codeBox->setTouchPriority(kGiftCodeControlPriority);
     m_btnClose->setTouchPriority(kGiftCodeControlPriority);
     m_btnYes->setTouchPriority(kGiftCodeControlPriority);
-
-    auto* client = make<Model::ActivityClient>();
-    client->bannerListEvent.connect(this, &GiftExchangeLayer::onBannersDoneSlot);
-    client->postBannerList();
 }
 
+// The banners are asked for once the pop-up is shown: one that was never built asks the server nothing.
 void GiftExchangeLayer::onEnter() {
     Layer::onEnter();
     m_mask->setPosition(convertToLocal({}));
+    if (std::exchange(m_bannersAsked, true))
+        return;
+    auto* client = make<Model::ActivityClient>();
+    client->bannerListEvent.connect(this, &GiftExchangeLayer::onBannersDoneSlot);
+    client->postBannerList();
 }
 
 void GiftExchangeLayer::onBtnYesUpInside() {

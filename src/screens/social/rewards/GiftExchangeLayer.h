@@ -44,6 +44,7 @@ private:
     void onExchangeDoneSlot(int result);
 
     GiftExchangeMaskLayer* m_mask;
+    bool m_bannersAsked = false;
     engine::Layer* m_textLayer = nullptr;
     engine::Button* m_btnClose = nullptr;
     engine::Button* m_btnYes = nullptr;

@@ -109,11 +109,8 @@ void GameScene::initGame() {
 }
 
 void GameScene::initData() {
-    // An endless stage makes its waves as it goes.
-    if (!stageInfo().isEverStage() && !m_game->getCurrentStage().hasWaves())
-        throw UI::MissingAsset(Model::StageFactory::waveFileOf(stageInfo()));
-    if (!Model::CustomerFactory::hasMoods())
-        throw UI::MissingAsset(Model::CustomerFactory::moodFile());
+    Model::StageFactory::checkWaves(stageInfo());
+    Model::CustomerFactory::checkMoods();
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
     ResourceManager::loadResource(kCommonResources);
     // What comes long after the start, on a timer, at a touch or with the boss, is checked now.
@@ -136,9 +133,15 @@ void GameScene::initUI() {
     addChild(m_messageLayer, kMessageZOrder, Child::MessageLayer);
 
     m_itemAnimationCenter->setBuffStartPoint(m_hud->getBuffStartPosition());
+    changeRegularStage();
+    raiseInitUIDoneEvent();
+}
+
+// The stage was built as the scene prepared, and what it shows later was checked then. Only now does the game begin:
+// its log entry, its analytics, its music.
+void GameScene::onFirstEnter() {
     scheduleUpdate();
     m_game->start();
-    raiseInitUIDoneEvent();
 }
 
 void GameScene::initHud() {
@@ -207,37 +210,25 @@ void GameScene::addItemBuffSprite(UI::ItemBuffTimerSprite* icon) {
 }
 
 void GameScene::onRegularStageStart() {
-    if (beginStage() && !doNormalGuide())
+    beginStage();
+    if (!doNormalGuide())
         openFog();
 }
 
 void GameScene::onBossStageStart() {
-    if (beginStage())
-        openFog();
+    beginStage();
+    openFog();
 }
 
-// The first stage is built while the scene prepares, and a missing file fails that. A later one that cannot be built
-// does not start, and the player goes back to the chooser.
-bool GameScene::beginStage() {
+void GameScene::beginStage() {
     AudioManager::sharedAudioManager().playEffect(AUDIO_ID::SwitchStage);
     AudioManager::sharedAudioManager().playBackgroundMusic(AUDIO_ID::StageMusic, true);
-    if (!isPrepared()) {
-        changeRegularStage();
-        return true;
-    }
-    try {
-        changeRegularStage();
-        return true;
-    } catch (const UI::MissingAsset& missing) {
-        UI::reportMissing("the stage", missing);
-        pauseModel(PauseReason::Fog);
-        exitGame();
-        return false;
-    }
+    bindRegularStage();
 }
 
+// Every file that the stage needs is loaded here, as the scene prepares, so a missing one refuses the stage before
+// anything of it has begun.
 void GameScene::changeRegularStage() {
-    Model::RegularStage& stage = m_game->getCurrentStage();
     const Model::ResourceConfig resources = loadStageResources();
     // Its pictures throw MissingAsset; an init that fails otherwise is our own fault.
     m_stageLayer = UI::RegularStageLayer::create(stageInfo(), resources);
@@ -245,17 +236,21 @@ void GameScene::changeRegularStage() {
     const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
         m_stageLayer->addScenceAnimation(attr);
-
-    m_stageLayer->bindRegularStage(&stage);
-    m_game->getGameData().comboEvent.connect(m_stageLayer.get(), &UI::RegularStageLayer::onCombo);
-    m_stageLayer->flushDoneEvent.connect(m_messageLayer, &UI::MessageLayer::showMaffickAnimation);
-    m_stageLayer->errorFlushDoneEvent.connect(this, &GameScene::dealFaild);
     m_stageLayer->setPauseBtnPosition(m_hud->getBtnPauseLocation());
-    m_itemAnimationCenter->bindStage(&stage);
 
     replaceRunStageLayer(m_stageLayer, true);
     for (Node* node : m_hud->getNeedBodyNodes())
         m_stageLayer->createExtendStaticBody(node, "image_item_slot");
+}
+
+// As the stage starts, its layer and the items hear of it, and its ambience begins.
+void GameScene::bindRegularStage() {
+    Model::RegularStage& stage = m_game->getCurrentStage();
+    m_stageLayer->bindRegularStage(&stage);
+    m_game->getGameData().comboEvent.connect(m_stageLayer.get(), &UI::RegularStageLayer::onCombo);
+    m_stageLayer->flushDoneEvent.connect(m_messageLayer, &UI::MessageLayer::showMaffickAnimation);
+    m_stageLayer->errorFlushDoneEvent.connect(this, &GameScene::dealFaild);
+    m_itemAnimationCenter->bindStage(&stage);
     startPlayStageEffect();
 }
 

@@ -93,6 +93,7 @@ private:
     void initGame();
     void initData() override;
     void initUI() override;
+    void onFirstEnter() override;
     void initHud();
     Data::StageInfo stageInfo() const;
     int score() const;
@@ -100,8 +101,9 @@ private:
     void unloadStageResources() const;
     void onRegularStageStart();
     void onBossStageStart();
-    bool beginStage();
+    void beginStage();
     void changeRegularStage();
+    void bindRegularStage();
     void openFog();
     void onOpenFogDone();
     void onBossTransEnd();

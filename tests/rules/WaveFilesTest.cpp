@@ -1,0 +1,109 @@
+// A wave file that is well formed, but holds what a stage cannot play, is refused as a missing one: the stage's check
+// names the file and where in it, and the stage's build does not escape.
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfigManager.h"
+#include "rules/stages/RegularStage.h"
+#include "rules/stages/StageFactory.h"
+#include "support/Sandbox.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Model {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Data::StageInfo kRegular{0, 0};
+constexpr Data::StageInfo kBoss{0, 3};
+
+constexpr std::string_view kWave = R"({"delay": 800, "troubleCustomerRate": 0, "richCustomerRate": 0,
+                                      "top_door": [17]})";
+
+std::string itemWave(std::string_view items, std::string_view doors = "[0, 1]") {
+    return fmt::format(R"({{"index": 1, "around_into_customers": "1-2", "possible_item_ids": {}, "door_ids": {}}})",
+                       items, doors);
+}
+
+// The stage's file, with `members` in its section.
+void writeWaves(Data::StageInfo stage, std::string_view members) {
+    test::useScratchAssets();
+    test::writeFile(StageFactory::waveFileOf(stage),
+                    fmt::format(R"({{"{}": {{{}}}}})", stage.isBossStage() ? "Boss" : "regular", members));
+    Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+}
+
+std::string regular(std::string_view wave, std::string_view items = "") {
+    return fmt::format(R"("waves": [{}], "items": [{}])", wave, items);
+}
+
+std::string boss(std::string_view hitPoints) {
+    return fmt::format(R"("waves": [{}], "items": [], "hp": {})", kWave, hitPoints);
+}
+
+struct Refused {
+    Data::StageInfo stage;
+    std::string members;
+    const char* where;
+};
+
+} // namespace
+
+TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
+    const Refused cases[] = {
+        {kRegular, regular(kWave, itemWave("[[0, -1]]")), "regular.items[0].possible_item_ids[0][1] is -1"},
+        {kRegular, regular(kWave, itemWave("[[0, 5], [1, 2147483647]]")),
+         "regular.items[0].possible_item_ids[1][1] is 2147483647"},
+        {kRegular, regular(kWave, itemWave("[]")), "regular.items[0].possible_item_ids names no item"},
+        {kRegular, regular(kWave, itemWave("[[0, 1]]", "[]")), "regular.items[0].door_ids names no door"},
+        {kRegular, regular(R"({"richCustomerRate": 2147483647})"), "regular.waves[0].richCustomerRate is 2147483647"},
+        {kRegular, regular(R"({"troubleCustomerRate": -2147483648})"),
+         "regular.waves[0].troubleCustomerRate is -2147483648"},
+        {kRegular, regular(fmt::format(R"({}, {{"delay": 4294967296}})", kWave)),
+         "regular.waves[1].delay is 4294967296"},
+        {kBoss, boss("-1"), "Boss.hp is -1"},
+        {kBoss, boss("0"), "Boss.hp is 0"},
+        {kBoss, boss("2147483647"), "Boss.hp is 2147483647"},
+        // Every slot would be skipped, and the stage would never end.
+        {kRegular, regular(R"({"top_door": [5, -1]}, {"bottom_door": [2147483647]})"),
+         "no \"regular\" wave brings a customer of a known kind"},
+        // Cut short.
+        {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
+    };
+    // The JSON reader's own report of the text cut short.
+    test::expectError(StageFactory::waveFileOf(kRegular));
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.members);
+        writeWaves(refused.stage, refused.members);
+
+        try {
+            StageFactory::checkWaves(refused.stage);
+            ADD_FAILURE() << "not refused";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), StageFactory::waveFileOf(refused.stage));
+            EXPECT_THAT(missing.what(), HasSubstr(refused.where));
+        }
+        // Its build does not escape.
+        EXPECT_NO_THROW(StageFactory::createStage(refused.stage));
+    }
+}
+
+// What the stage has its own answer for is played: a rate below 0 weighs nothing, a customer of no known kind and an
+// item that no one makes are skipped when their wave comes.
+TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
+    for (const std::string& members :
+         {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17]})"),
+          regular(R"({"top_door": [5, -1, 2147483647, 17]})"), regular(kWave, itemWave("[[99, 1], [-1, 0]]", "[7]")),
+          boss("1"), boss("1000000")}) {
+        SCOPED_TRACE(members);
+        const Data::StageInfo stage = members.find("hp") == std::string::npos ? kRegular : kBoss;
+        writeWaves(stage, members);
+        EXPECT_NO_THROW(StageFactory::checkWaves(stage));
+        EXPECT_TRUE(StageFactory::createStage(stage)->hasWaves());
+    }
+}
+
+} // namespace Model
