@@ -91,7 +91,16 @@ const LayoutElement& LayoutDocuments::source(std::string_view name) {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text->data(), text->size()); !result)
         throw LayoutError(originOf(path, *text, result.offset), result.description());
-    return m_sources.emplace(name, convert(document.document_element(), path, *text, 0)).first->second;
+    LayoutElement root = convert(document.document_element(), path, *text, 0);
+    checkClasses(root);
+    return m_sources.emplace(name, std::move(root)).first->second;
+}
+
+void LayoutDocuments::checkClasses(const LayoutElement& element) const {
+    if (const std::string_view name = element.value("class"); m_isKnownClass && !name.empty() && !m_isKnownClass(name))
+        throw LayoutError(element.origin, fmt::format("no class \"{}\" is registered", name));
+    for (const LayoutElement& child : element.children)
+        checkClasses(child);
 }
 
 const LayoutElement* LayoutDocuments::definition(std::string_view kind, std::string_view name,

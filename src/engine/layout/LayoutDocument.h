@@ -2,6 +2,7 @@
 // replaced. docs/assets.md describes the format. Each file is read once.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,12 @@ private:
 
 class LayoutDocuments {
 public:
+    using ClassCheck = std::function<bool(std::string_view)>;
+
+    // Each file is checked as it is read, its styles and definitions included, so that a class that no code could
+    // build is found even where the screen at hand does not use it. No check allows every class.
+    explicit LayoutDocuments(ClassCheck isKnownClass = {}) : m_isKnownClass(std::move(isKnownClass)) {}
+
     // The root of the layout of that name. Throws LayoutError.
     const LayoutElement& get(std::string_view name);
 
@@ -67,6 +74,9 @@ private:
     std::optional<std::string> substitute(std::string_view text, std::string_view origin, const Scope& scope);
     const std::string* lookUp(std::string_view name, const Scope& scope);
 
+    void checkClasses(const LayoutElement& element) const;
+
+    ClassCheck m_isKnownClass;
     std::map<std::string, LayoutElement, std::less<>> m_sources;
     std::map<std::string, LayoutElement, std::less<>> m_expanded;
 };

@@ -56,7 +56,7 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
 std::optional<Insets> readInsets(LayoutAttributes& attributes) {
     const auto sides = attributes.numbers("insets", 4);
     if (sides && std::ranges::any_of(*sides, [](float side) { return side < 0; }))
-        attributes.fail("insets cannot be negative");
+        attributes.failValue("insets", "insets cannot be negative");
     return sides ? std::optional(Insets{(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]}) : std::nullopt;
 }
 

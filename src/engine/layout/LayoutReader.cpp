@@ -13,7 +13,9 @@ LayoutReader& LayoutReader::shared() {
     return singleton<LayoutReader>();
 }
 
-LayoutReader::LayoutReader() : m_documents(std::make_unique<LayoutDocuments>()) {}
+LayoutReader::LayoutReader()
+    : m_documents(std::make_unique<LayoutDocuments>(
+          [this](std::string_view name) { return m_unknownClassesAllowed || m_loaders.contains(name); })) {}
 
 LayoutReader::~LayoutReader() = default;
 

@@ -1,6 +1,7 @@
 #include "ui/resources/ResourceManager.h"
 
 #include "engine/armature/ArmatureCache.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "korvlib/config/ConfigManager.h"
@@ -66,9 +67,10 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
-// Loads every element, past those that are missing, and gives the first of those.
-std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPictures) {
-    std::optional<std::string> missing;
+// Loads every element, past those that are missing or damaged, and gives the first of those. A preload that may do
+// without them names each in the log, as the load that needs it later will.
+std::optional<engine::MissingAsset> loadKinds(const ResourceConfig& config, bool onlyPictures) {
+    std::optional<engine::MissingAsset> missing;
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
@@ -77,8 +79,10 @@ std::optional<std::string> loadKinds(const ResourceConfig& config, bool onlyPict
             try {
                 kind.load(group.root + element);
             } catch (const engine::MissingAsset& absent) {
+                if (onlyPictures)
+                    log::error("{}", absent.what());
                 if (!missing)
-                    missing = absent.file();
+                    missing = absent;
             }
         }
     }
@@ -91,8 +95,8 @@ ResourceConfig loadGroup(std::string_view file) {
     if (!listed.isObject())
         throw engine::MissingAsset(file, "it lists no groups");
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
-    if (const std::optional<std::string> missing = loadKinds(config, false))
-        throw engine::MissingAsset(*missing);
+    if (std::optional<engine::MissingAsset> missing = loadKinds(config, false))
+        throw *std::move(missing);
     ResourceManager::loadSFX(config.audioSfx);
     return config;
 }

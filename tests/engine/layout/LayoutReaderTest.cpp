@@ -255,17 +255,23 @@ TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
         const std::string line = fmt::format("layout{}.xml:2: {}", fileCount + 1, message);
         EXPECT_THAT(refusalOf<MissingAsset>(fmt::format("<node>\n{}</node>", element)), testing::HasSubstr(line));
     }
-    // A style's number is at fault where the style is written.
+    // A style's class or number is at fault where the style is written; a class that no code could build is found
+    // even in a style that the layout does not use.
     test::writeFile("shared.xml", "<styles>\n<style name=\"huge\" size=\"2147483647\"/>\n"
-                                  "<style name=\"nobody\" class=\"Nobody\"/></styles>");
-    EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\" style=\"nobody\"/>"),
-                testing::HasSubstr(R"(shared.xml:3: no class "Nobody" is registered, in the style of layout)"));
+                                  "<style name=\"inset\" insets=\"-1\"/></styles>");
+    test::writeFile("nobody.xml",
+                    "<styles>\n<style name=\"plain\"/>\n<style name=\"nobody\" class=\"Nobody\"/></styles>");
+    EXPECT_THAT(
+        refusalOf<MissingAsset>("<node styles=\"nobody\" style=\"plain\"/>"),
+        testing::HasSubstr(R"(nobody.xml is missing or damaged (nobody.xml:3: no class "Nobody" is registered)"));
     const std::string styled =
         fmt::format("shared.xml is missing or damaged (shared.xml:2: size=\"2147483647\" is out of "
                     "range: -100000 to 100000, in the style of layout{}.xml:2)",
                     fileCount + 1);
     EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\">\n<node style=\"huge\"/></node>"),
                 testing::StartsWith(styled));
+    EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\">\n<slice image=\"red\" style=\"inset\"/></node>"),
+                testing::StartsWith("shared.xml is missing or damaged (shared.xml:3: insets cannot be negative"));
     // The largest that may be given are used as they stand.
     const Node* root = show(R"(<node at="100000 -100000" size="100000" opacity="255" z="2147483647" tag="-1"/>)");
     EXPECT_EQ(root->position(), (Point{100'000, -100'000}));
