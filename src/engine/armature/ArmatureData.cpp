@@ -5,6 +5,7 @@
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -44,15 +45,28 @@ constexpr Named<float (*)(float)> kEases[] = {
     {"step", [](float) { return 0.0f; }},
 };
 
-void check(bool condition, const char* complaint) {
+// No length, angle, factor or time in a rig comes near this; what is computed from one that does would overflow.
+constexpr float kLargest = 100'000;
+
+void check(bool condition, std::string_view complaint) {
     if (!condition)
-        throw std::runtime_error(complaint);
+        throw std::runtime_error(std::string(complaint));
+}
+
+bool isUsable(float value) {
+    return value >= -kLargest && value <= kLargest;
+}
+
+float numberOf(pugi::xml_node node, const char* name, std::string_view where) {
+    const float value = node.attribute(name).as_float();
+    check(isUsable(value), fmt::format("{} {}=\"{}\", out of range", where, name, node.attribute(name).value()));
+    return value;
 }
 
 template <class T, std::size_t N>
 T lookUp(const Named<T> (&table)[N], std::string_view name) {
     const auto* found = std::ranges::find(table, name, &Named<T>::first);
-    check(found != std::end(table), "an unknown channel or ease");
+    check(found != std::end(table), fmt::format("an unknown channel or ease \"{}\"", name));
     return found->second;
 }
 
@@ -62,43 +76,59 @@ std::vector<T> listOf(pugi::xml_attribute attribute) {
     return {std::istream_iterator<T>(text), {}};
 }
 
-Point pointOf(pugi::xml_node node) {
-    return {node.attribute("x").as_float(), node.attribute("y").as_float()};
+Point pointOf(pugi::xml_node node, std::string_view where) {
+    return {numberOf(node, "x", where), numberOf(node, "y", where)};
 }
 
-std::size_t boneIndex(pugi::xml_attribute attribute, const ArmatureData& armature) {
+std::size_t boneIndex(pugi::xml_attribute attribute, const ArmatureData& armature, std::string_view where) {
     const int index = attribute.as_int(-1);
-    check(index >= 0 && index < std::ssize(armature.bones), "an unknown bone");
+    check(index >= 0 && index < std::ssize(armature.bones),
+          fmt::format("{} an unknown bone \"{}\"", where, attribute.value()));
     return static_cast<std::size_t>(index);
+}
+
+bool isDisplay(float index, const BoneData& bone) {
+    return index == float(kNoDisplay) ||
+           (index >= 0 && index < float(bone.displays.size()) && index == std::floor(index));
 }
 
 BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     BoneData bone;
     bone.name = node.attribute("name").value();
+    const std::string where = fmt::format("the bone {} of {} has", bone.name, armature.name);
     if (node.attribute("parent").as_int(-1) >= 0)
-        bone.parent = boneIndex(node.attribute("parent"), armature);
-    bone.position = pointOf(node);
+        bone.parent = boneIndex(node.attribute("parent"), armature, where);
+    bone.position = pointOf(node, where);
     bone.zOrder = node.attribute("z").as_int();
     bone.display = node.attribute("display").as_int(kNoDisplay);
     bone.blend = node.attribute("additive").as_bool() ? kBlendAdd : kBlendNormal;
     for (pugi::xml_node display : node.children("display")) {
         SpriteFrame* frame = SpriteFrameCache::shared().find(display.attribute("frame").value());
-        check(frame != nullptr, "a frame that its sheet lacks");
-        bone.displays.push_back({frame, pointOf(display)});
+        check(frame != nullptr,
+              fmt::format("{} a frame that its sheet lacks, {}", where, display.attribute("frame").value()));
+        bone.displays.push_back({frame, pointOf(display, where)});
     }
+    check(isDisplay(float(bone.display), bone),
+          fmt::format("{} display=\"{}\", which it lacks", where, node.attribute("display").value()));
     return bone;
 }
 
-Track readTrack(pugi::xml_node node, const ArmatureData& armature) {
+Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_view where) {
     const auto times = listOf<float>(node.attribute("times"));
     const auto values = listOf<float>(node.attribute("values"));
     const auto eases = listOf<std::string>(node.attribute("eases"));
     check(!times.empty() && values.size() == times.size() && eases.size() == times.size() &&
-              std::ranges::is_sorted(times),
-          "a track with faulty keys");
+              std::ranges::is_sorted(times) && std::ranges::all_of(times, isUsable) &&
+              std::ranges::all_of(values, isUsable),
+          fmt::format("{} a track with faulty keys", where));
 
-    Track track{boneIndex(node.attribute("bone"), armature), lookUp(kChannels, node.attribute("channel").value()),
-                node.attribute("delay").as_float()};
+    Track track{boneIndex(node.attribute("bone"), armature, where),
+                lookUp(kChannels, node.attribute("channel").value()), numberOf(node, "delay", where)};
+    if (track.channel == Channel::Display) {
+        const BoneData& bone = armature.bones[track.bone];
+        check(std::ranges::all_of(values, [&](float value) { return isDisplay(value, bone); }),
+              fmt::format("{} a display that the bone {} lacks", where, bone.name));
+    }
     for (std::size_t i = 0; i < times.size(); ++i)
         track.keys.push_back({times[i], values[i], lookUp(kEases, eases[i])});
     return track;
@@ -107,12 +137,14 @@ Track readTrack(pugi::xml_node node, const ArmatureData& armature) {
 MovementData readMovement(pugi::xml_node node, const ArmatureData& armature) {
     MovementData movement{node.attribute("name").value(), node.attribute("duration").as_float(),
                           node.attribute("loop").as_bool()};
-    check(movement.duration > 0, "a movement that takes no time");
+    const std::string where = fmt::format("the movement {} of {} has", movement.name, armature.name);
+    check(movement.duration > 0 && movement.duration <= kLargest,
+          fmt::format("{} duration=\"{}\", out of range", where, node.attribute("duration").value()));
     for (pugi::xml_node track : node.children("track"))
-        movement.tracks.push_back(readTrack(track, armature));
+        movement.tracks.push_back(readTrack(track, armature, where));
     for (pugi::xml_node event : node.children("event"))
-        movement.events.push_back({event.attribute("time").as_float(), event.attribute("name").value(),
-                                   boneIndex(event.attribute("bone"), armature)});
+        movement.events.push_back({numberOf(event, "time", where), event.attribute("name").value(),
+                                   boneIndex(event.attribute("bone"), armature, where)});
     return movement;
 }
 
@@ -120,7 +152,8 @@ Ref<ArmatureData> readArmature(pugi::xml_node node) {
     auto armature = makeRef<ArmatureData>();
     armature->name = node.attribute("name").value();
     const auto box = listOf<float>(node.attribute("box"));
-    check(box.size() == 4, "an armature without a box");
+    check(box.size() == 4 && std::ranges::all_of(box, isUsable) && box[2] >= 0 && box[3] >= 0,
+          fmt::format("the armature {} has no box, or one out of range", armature->name));
     armature->box = {{box[0], box[1]}, {box[2], box[3]}};
     for (pugi::xml_node bone : node.children("bone"))
         armature->bones.push_back(readBone(bone, *armature));
@@ -145,13 +178,15 @@ std::vector<Ref<ArmatureData>> ArmatureData::load(std::string_view xmlPath) {
     const std::string text = files::readRequired(xmlPath);
     try {
         pugi::xml_document document;
-        check(document.load_buffer(text.data(), text.size()) && document.child("armatures"), "malformed XML");
+        const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+        check(parsed, fmt::format("malformed XML at byte {}: {}", parsed.offset, parsed.description()));
+        check(document.child("armatures"), "no armatures");
         std::vector<Ref<ArmatureData>> armatures;
         for (pugi::xml_node armature : document.child("armatures").children("armature"))
             armatures.push_back(readArmature(armature));
         return armatures;
     } catch (const std::runtime_error& fault) {
-        throw MissingAsset(xmlPath, fmt::format("it has {}", fault.what()));
+        throw MissingAsset(xmlPath, fmt::format("the armature file is damaged: {}", fault.what()));
     }
 }
 

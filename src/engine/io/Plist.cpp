@@ -4,6 +4,7 @@
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -67,9 +68,10 @@ Rect rectFromString(std::string_view text) {
 }
 
 Plist Plist::load(std::string_view path) {
-    Plist root = parse(files::readRequired(path));
+    std::string fault;
+    Plist root = parse(files::readRequired(path), fault);
     if (!root)
-        throw MissingAsset(path, "not a property list");
+        throw MissingAsset(path, fmt::format("not a property list: {}", fault));
     return root;
 }
 
@@ -83,10 +85,22 @@ Plist Plist::loadIfPresent(std::string_view path) {
 }
 
 Plist Plist::parse(std::string_view xml) {
+    std::string fault;
+    return parse(xml, fault);
+}
+
+Plist Plist::parse(std::string_view xml, std::string& fault) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!parsed) {
+        fault = fmt::format("{} at byte {}", parsed.description(), parsed.offset);
         return {};
-    return from(document.child("plist").first_child());
+    }
+    Plist root = from(document.child("plist").first_child());
+    if (!root)
+        fault = "no <plist> with a value in it";
+    return root;
 }
 
 Plist Plist::from(const pugi::xml_node& node) {

@@ -53,6 +53,8 @@ public:
 
 private:
     static Plist from(const pugi::xml_node& node);
+    // `fault` says where and what, when the text is malformed.
+    static Plist parse(std::string_view xml, std::string& fault);
 
     bool m_present = false;
     std::string m_text;

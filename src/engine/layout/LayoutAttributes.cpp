@@ -64,6 +64,18 @@ std::optional<float> LayoutAttributes::number(std::string_view name) {
     return values ? std::optional(values->front()) : std::nullopt;
 }
 
+std::optional<float> LayoutAttributes::number(std::string_view name, float low, float high) {
+    const auto value = number(name);
+    return value ? std::optional(checkRange(name, *value, low, high)) : std::nullopt;
+}
+
+std::optional<int> LayoutAttributes::integer(std::string_view name, int low, int high) {
+    const auto value = integer(name);
+    if (value)
+        checkRange(name, static_cast<float>(*value), static_cast<float>(low), static_cast<float>(high));
+    return value;
+}
+
 std::optional<int> LayoutAttributes::integer(std::string_view name) {
     const auto written = text(name);
     if (!written)
@@ -110,7 +122,7 @@ std::optional<std::vector<float>> LayoutAttributes::numbers(std::string_view nam
         const auto value = numberFromString<float>(words[index % words.size()]);
         if (!value)
             failMalformed(name);
-        values.push_back(*value);
+        values.push_back(checkRange(name, *value, -kMaxLayoutNumber, kMaxLayoutNumber));
     }
     return values;
 }
@@ -127,7 +139,17 @@ std::optional<Point> LayoutAttributes::place(std::string_view name, Size within,
     const auto y = parseSum(words.back(), kVertical, within.height, unit);
     if (!x || !y)
         failMalformed(name);
-    return Point{*x, *y};
+    return Point{checkRange(name, *x, -kMaxLayoutNumber, kMaxLayoutNumber),
+                 checkRange(name, *y, -kMaxLayoutNumber, kMaxLayoutNumber)};
+}
+
+std::optional<Point> LayoutAttributes::extent(std::string_view name, Size within) {
+    const auto size = place(name, within);
+    if (size) {
+        checkRange(name, size->x, 0, kMaxLayoutNumber);
+        checkRange(name, size->y, 0, kMaxLayoutNumber);
+    }
+    return size;
 }
 
 void LayoutAttributes::checkAllRead() const {
@@ -150,7 +172,21 @@ void LayoutAttributes::failInCode(std::string_view what) const {
 }
 
 void LayoutAttributes::failMalformed(std::string_view name) const {
-    fail(fmt::format("cannot read {}=\"{}\"", name, m_element.value(name)));
+    failValue(name, fmt::format("cannot read {}=\"{}\"", name, m_element.value(name)));
+}
+
+float LayoutAttributes::checkRange(std::string_view name, float value, float low, float high) const {
+    if (!(value >= low && value <= high))
+        failValue(name, fmt::format("{}=\"{}\" is out of range: {} to {}", name, m_element.value(name), low, high));
+    return value;
+}
+
+// A value that a style gave is at fault where the style wrote it, which may be another file.
+void LayoutAttributes::failValue(std::string_view name, std::string_view what) const {
+    const auto found = m_element.attributes.find(name);
+    if (found == m_element.attributes.end() || found->second.origin.empty())
+        fail(what);
+    throw LayoutError(found->second.origin, fmt::format("{}, in the style of {}", what, m_element.origin));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // Reads the attributes of one layout element as typed values, and remembers which were asked for, so that a misspelt
 // one does not pass in silence. Each reader gives nothing for an absent attribute and throws LayoutError for a
-// malformed one.
+// malformed one, or for a number out of the range that it may have: no number is larger than kMaxLayoutNumber either
+// way, so that nothing computed from one overflows.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -14,13 +15,18 @@
 
 namespace engine {
 
+// Points, degrees or a factor: far beyond any screen, and far within what a float or an int computed from it holds.
+inline constexpr float kMaxLayoutNumber = 100'000;
+
 class LayoutAttributes {
 public:
     explicit LayoutAttributes(const LayoutElement& element) : m_element(element) {}
 
     std::optional<std::string_view> text(std::string_view name);
     std::optional<float> number(std::string_view name);
+    std::optional<float> number(std::string_view name, float low, float high);
     std::optional<int> integer(std::string_view name);
+    std::optional<int> integer(std::string_view name, int low, int high);
     std::optional<bool> flag(std::string_view name);
     std::optional<Color> color(std::string_view name);
 
@@ -33,8 +39,14 @@ public:
     // "x y", or one word for both. Each is a sum of points (times `unit`), percentages of `within`, and its edges.
     std::optional<Point> place(std::string_view name, Size within, float unit = 1);
 
+    // The same, for a size or a width: neither may be negative.
+    std::optional<Point> extent(std::string_view name, Size within);
+
     void checkAllRead() const;
     [[noreturn]] void fail(std::string_view what) const;
+
+    // For an attribute's value: where a style gave it, the style is at fault.
+    [[noreturn]] void failValue(std::string_view name, std::string_view what) const;
 
     // For a file that the element names and that is missing.
     [[noreturn]] void failMissing(std::string_view file, std::string_view what) const;
@@ -44,6 +56,7 @@ public:
 
 private:
     [[noreturn]] void failMalformed(std::string_view name) const;
+    float checkRange(std::string_view name, float value, float low, float high) const;
 
     const LayoutElement& m_element;
     std::vector<std::string_view> m_read;

@@ -94,7 +94,7 @@ Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
     if (loader == m_reader.m_loaders.end()) {
         if (m_reader.m_unknownClassesAllowed)
             return nullptr;
-        attributes.failInCode(fmt::format("no class \"{}\" is registered", *name));
+        attributes.failValue("class", fmt::format("no class \"{}\" is registered", *name));
     }
     Node* node = loader->second();
     if (!node)

@@ -134,7 +134,9 @@ LayoutElement LayoutDocuments::expand(const LayoutElement& written, const Scope&
     for (auto style = styles.rbegin(); style != styles.rend(); ++style) {
         for (const auto& [name, attribute] : (*style)->attributes) {
             if (name != "name" && name != "style")
-                element.attributes.try_emplace(name, LayoutElement::Attribute{attribute.value, false});
+                element.attributes.try_emplace(
+                    name, LayoutElement::Attribute{attribute.value, false,
+                                                   attribute.origin.empty() ? (*style)->origin : attribute.origin});
         }
     }
     substitute(element, own);

@@ -16,6 +16,8 @@ struct LayoutElement {
         std::string value;
         // Written on the element itself and no parameter of anything: a mistake if the reader has no use for it.
         bool mustBeRead = true;
+        // Where a style wrote it, "file:line"; empty when the element itself did.
+        std::string origin;
     };
 
     using Attributes = std::map<std::string, Attribute, std::less<>>;

@@ -21,13 +21,17 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultOutlineWidth = 2;
+// What a label's glyphs may be drawn at, in points: each size of a face is a picture of its own.
+constexpr float kMaxFontSize = 256;
+constexpr float kMaxOutlineWidth = 16;
+constexpr float kMaxPressScale = 4;
 constexpr Point kDefaultShadowOffset{0, -2};
 
 template <class T>
 T& nodeFor(const NodeRequest& request) {
     T* node = request.ofClass ? dynamic_cast<T*>(request.ofClass) : make<T>();
     if (!node)
-        request.attributes.failInCode("the class is not of this element's kind");
+        request.attributes.failValue("class", "the class is not of this element's kind");
     return *node;
 }
 
@@ -51,6 +55,8 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
 
 std::optional<Insets> readInsets(LayoutAttributes& attributes) {
     const auto sides = attributes.numbers("insets", 4);
+    if (sides && std::ranges::any_of(*sides, [](float side) { return side < 0; }))
+        attributes.fail("insets cannot be negative");
     return sides ? std::optional(Insets{(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]}) : std::nullopt;
 }
 
@@ -88,8 +94,8 @@ Node& setUpSprite(const NodeRequest& request) {
         sprite.setBlend(*blend == 0 ? kBlendNormal : kBlendAdd);
 
     const Size size = sprite.contentSize();
-    const auto fit = attributes.place("fit", request.parentSize);
-    const auto cover = attributes.place("cover", request.parentSize);
+    const auto fit = attributes.extent("fit", request.parentSize);
+    const auto cover = attributes.extent("cover", request.parentSize);
     if (fit && !sprite.localBounds().empty())
         sprite.setScale(std::min(fit->x / size.width, fit->y / size.height));
     if (cover && !sprite.localBounds().empty())
@@ -113,10 +119,11 @@ LabelBase* setUpBitmapLabel(const NodeRequest& request, std::string_view font) {
 LabelBase* setUpScalableLabel(const NodeRequest& request, std::string_view font) {
     LayoutAttributes& attributes = request.attributes;
     auto& label = nodeFor<Label>(request);
-    setIfGiven(label, &Label::setFontSize, attributes.number("font-size"));
+    setIfGiven(label, &Label::setFontSize, attributes.number("font-size", 1, kMaxFontSize));
     setIfGiven(label, &Label::setBold, attributes.flag("bold"));
     if (const auto color = attributes.color("outline"))
-        label.setOutline(*color, attributes.number("outline-width").value_or(kDefaultOutlineWidth));
+        label.setOutline(*color,
+                         attributes.number("outline-width", 0, kMaxOutlineWidth).value_or(kDefaultOutlineWidth));
     if (const auto color = attributes.color("shadow"))
         label.setShadow(*color, attributes.place("shadow-offset", {}).value_or(kDefaultShadowOffset));
     try {
@@ -135,9 +142,9 @@ Node& setUpLabel(const NodeRequest& request) {
         attributes.failMissing(font, fmt::format("no font \"{}\"", font));
 
     setIfGiven(*label, &LabelBase::setAlignment, attributes.choice("align", {"left", "center", "right"}));
-    if (const auto width = attributes.place("wrap", request.parentSize))
+    if (const auto width = attributes.extent("wrap", request.parentSize))
         label->setWrapWidth(width->x);
-    if (const auto width = attributes.place("max-width", request.parentSize))
+    if (const auto width = attributes.extent("max-width", request.parentSize))
         label->setMaxWidth(width->x);
     return *label;
 }
@@ -150,7 +157,7 @@ Node& setUpButton(const NodeRequest& request) {
     button.setBackground(ControlState::Disabled, readPicture(attributes, "disabled"));
     button.setBackground(ControlState::Selected, readPicture(attributes, "selected"));
     setIfGiven(button, &Button::setInsets, readInsets(attributes));
-    setIfGiven(button, &Button::setPressScale, attributes.number("press-scale"));
+    setIfGiven(button, &Button::setPressScale, attributes.number("press-scale", 0, kMaxPressScale));
     setIfGiven(button, &Button::setEnabled, attributes.flag("enabled"));
     return button;
 }
@@ -222,7 +229,7 @@ Node& setUpKind(std::string_view kind, const NodeRequest& request) {
 
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize) {
     const float unit = attributes.flag("adapt").value_or(false) ? Director::shared().layoutScale() : 1;
-    if (const auto size = attributes.place("size", parentSize))
+    if (const auto size = attributes.extent("size", parentSize))
         node.setContentSize({size->x, size->y});
     if (const auto anchor = attributes.place("anchor", {1, 1})) {
         node.setAnchor(*anchor);
@@ -238,7 +245,7 @@ void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parent
     setIfGiven(node, &Node::setZOrder, attributes.integer("z"));
     setIfGiven(node, &Node::setTag, attributes.integer("tag"));
     setIfGiven(node, &Node::setVisible, attributes.flag("visible"));
-    setIfGiven(node, &Node::setOpacity, attributes.integer("opacity"));
+    setIfGiven(node, &Node::setOpacity, attributes.integer("opacity", 0, kOpaque));
     setIfGiven(node, &Node::setColor, attributes.color("color"));
     setIfGiven(node, &Node::setCascadeOpacity, attributes.flag("cascade"));
 }

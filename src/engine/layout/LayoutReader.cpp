@@ -26,7 +26,8 @@ Node& LayoutReader::load(std::string_view name, Object* owner) {
 }
 
 void LayoutReader::throwWrongRoot(std::string_view name) {
-    throw LayoutFault(fmt::format("{}.xml", name), "its root is of another class");
+    const std::string file = fmt::format("{}.xml", name);
+    throw MissingAsset(file, fmt::format("{}:1: its root is of another class", file));
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // Turns layout files (docs/assets.md) into trees of nodes, and knows the classes that a file may name. A file that is
 // missing or faulty, or names a picture, sheet, font or particles that are, throws MissingAsset naming that file, with
-// the line in its detail. A sound file that our own classes cannot build throws LayoutFault.
+// the line in its detail. Faulty is also what the game cannot use: a class that is not registered, or not of its
+// element's kind, or a root of another class than was asked for; an attribute that nothing reads; a number out of its
+// range. A sound file that our own classes cannot build throws LayoutFault.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -18,8 +20,7 @@ namespace engine {
 
 class LayoutDocuments;
 
-// A layout that is sound, but that our own code cannot build: a class that is not registered, or fails to initialise,
-// or is not of its element's kind, or a root of another class than was asked for.
+// A layout that is sound, but that our own code cannot build: a registered class that fails to initialise.
 class LayoutFault : public std::logic_error {
 public:
     LayoutFault(std::string_view origin, std::string_view what);
@@ -45,7 +46,7 @@ public:
     // A new tree from "<name>.xml". `owner` may be a LayoutBindable, a LayoutListener, both or neither.
     Node& load(std::string_view name, Object* owner = nullptr);
 
-    // The same, for a root of a known class; a root of another class is a LayoutFault.
+    // The same, for a root of a known class; a root of another class is a damaged file.
     template <std::derived_from<Node> T>
     T& load(std::string_view name, Object* owner = nullptr) {
         Node& root = load(name, owner);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 
 namespace engine {
@@ -17,6 +18,12 @@ namespace engine {
 namespace {
 
 constexpr int kMaxCount = 10'000;
+// What a file's numbers may be: seconds, points (also per second, and degrees), and the share of speed lost each
+// second.
+constexpr float kMaxSeconds = 600;
+constexpr float kShortestLife = 0.001f;
+constexpr float kMaxDistance = 100'000;
+constexpr float kMaxDrag = 100;
 
 // The share of its life over which a particle fades out.
 constexpr float kFadingShare = 0.5f;
@@ -39,6 +46,36 @@ Color pick(const std::vector<Color>& colors) {
 ParticleSettings::Range toRange(const Plist& value) {
     const Point ends = value.asPoint();
     return {ends.x, ends.y};
+}
+
+// Each number that a file gives has to be one that the burst can use, and none so large that what is computed from it
+// overflows.
+void checkSettings(std::string_view plistPath, const Plist& file, const ParticleSettings& settings) {
+    const auto check = [&](std::string_view key, std::initializer_list<float> values, float low, float high) {
+        for (const float value : values) {
+            if (!(value >= low && value <= high))
+                throw MissingAsset(plistPath, fmt::format("{} \"{}\" is out of range: {} to {}", key,
+                                                          file[key].asString(), low, high));
+        }
+    };
+    const auto checkRange = [&](std::string_view key, ParticleSettings::Range range, float low, float high) {
+        check(key, {range.low, range.high}, low, high);
+        if (range.low > range.high)
+            throw MissingAsset(plistPath, fmt::format("{} \"{}\" ends before it starts", key, file[key].asString()));
+    };
+    check("count", {float(settings.count)}, 1, kMaxCount);
+    check("duration", {settings.duration}, 0, kMaxSeconds);
+    check("pause", {settings.pause}, 0, kMaxSeconds);
+    check("area", {settings.area.width, settings.area.height}, 0, kMaxDistance);
+    checkRange("life", settings.life, 0, kMaxSeconds);
+    check("life", {settings.life.high}, kShortestLife, kMaxSeconds);
+    checkRange("speed", settings.speed, -kMaxDistance, kMaxDistance);
+    checkRange("angle", settings.angle, -kMaxDistance, kMaxDistance);
+    checkRange("spin", settings.spin, -kMaxDistance, kMaxDistance);
+    checkRange("startSize", settings.startSize, 0, kMaxDistance);
+    checkRange("endSize", settings.endSize, 0, kMaxDistance);
+    check("gravity", {settings.gravity.x, settings.gravity.y}, -kMaxDistance, kMaxDistance);
+    check("drag", {settings.drag}, 0, kMaxDrag);
 }
 
 } // namespace
@@ -65,14 +102,15 @@ ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
                               .endSize = toRange(file["endSize"]),
                               .gravity = file["gravity"].asPoint(),
                               .drag = file["drag"].asFloat()};
-    bool isSound = settings.picture && settings.count > 0 && settings.count <= kMaxCount && settings.life.high > 0;
+    if (!settings.picture)
+        throw MissingAsset(plistPath, "not a particle system: it names no texture");
+    checkSettings(plistPath, file, settings);
     for (const std::string_view word : splitWords(file["colors"].asString())) {
         const auto color = colorFromString(word);
-        isSound = isSound && color;
-        settings.colors.push_back(color.value_or(kWhite));
+        if (!color)
+            throw MissingAsset(plistPath, fmt::format("colors: cannot read \"{}\"", word));
+        settings.colors.push_back(*color);
     }
-    if (!isSound)
-        throw MissingAsset(plistPath, "not a particle system");
     return make<ParticleSystem>(std::move(settings));
 }
 
@@ -131,6 +169,9 @@ void ParticleSystem::emit(float seconds) {
 }
 
 void ParticleSystem::addParticle() {
+    // A burst that loops faster than its particles die would otherwise grow without end.
+    if (std::ssize(m_particles) >= kMaxCount)
+        return;
     const float angle = toRadians(pick(m_settings.angle));
     m_particles.push_back({.position = m_source,
                            .velocity = Point{std::cos(angle), std::sin(angle)} * pick(m_settings.speed),

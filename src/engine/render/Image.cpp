@@ -3,8 +3,11 @@
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -53,6 +56,74 @@ PixelSize measureJpeg(std::string_view bytes) {
     return {};
 }
 
+// Eight bytes at a time, so that checking a picture costs little beside reading it.
+class Crc32 {
+public:
+    Crc32() {
+        constexpr std::uint32_t kPolynomial = 0xEDB88320;
+        for (std::uint32_t index = 0; index < 256; ++index) {
+            std::uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? kPolynomial ^ value >> 1 : value >> 1;
+            m_tables[0][index] = value;
+        }
+        for (std::size_t table = 1; table < m_tables.size(); ++table) {
+            for (std::size_t index = 0; index < 256; ++index)
+                m_tables[table][index] =
+                    m_tables[table - 1][index] >> 8 ^ m_tables[0][m_tables[table - 1][index] & 0xFF];
+        }
+    }
+
+    std::uint32_t of(std::string_view bytes) const {
+        std::uint32_t crc = 0xFFFFFFFF;
+        const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t left = bytes.size();
+        for (; left >= 8; left -= 8, at += 8) {
+            const std::uint32_t low = crc ^ littleEndian(at);
+            const std::uint32_t high = littleEndian(at + 4);
+            crc = m_tables[7][low & 0xFF] ^ m_tables[6][low >> 8 & 0xFF] ^ m_tables[5][low >> 16 & 0xFF] ^
+                  m_tables[4][low >> 24] ^ m_tables[3][high & 0xFF] ^ m_tables[2][high >> 8 & 0xFF] ^
+                  m_tables[1][high >> 16 & 0xFF] ^ m_tables[0][high >> 24];
+        }
+        for (; left > 0; --left, ++at)
+            crc = m_tables[0][(crc ^ *at) & 0xFF] ^ crc >> 8;
+        return crc ^ 0xFFFFFFFF;
+    }
+
+private:
+    static std::uint32_t littleEndian(const unsigned char* at) {
+        return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+               std::uint32_t{at[3]} << 24;
+    }
+
+    std::array<std::array<std::uint32_t, 256>, 8> m_tables{};
+};
+
+// A PNG is a signature and then chunks, each its length, its type, its data and a checksum of type and data, up to
+// IEND; IHDR comes first and the picture's data is in IDAT.
+std::string pngFault(std::string_view bytes, bool withChecksums) {
+    constexpr std::size_t kSignature = 8, kFrame = 12, kHeaderLength = 13;
+    static const Crc32 crc;
+    bool hasData = false;
+    for (std::size_t at = kSignature; at < bytes.size();) {
+        if (bytes.size() - at < kFrame)
+            return fmt::format("cut short in the chunk at byte {}", at);
+        const std::size_t length = bigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - kFrame)
+            return fmt::format("cut short in the chunk {} at byte {}", type, at);
+        if (at == kSignature && (type != "IHDR" || length != kHeaderLength))
+            return "no header at byte 8";
+        if (withChecksums && crc.of(bytes.substr(at + 4, length + 4)) != bigEndian(bytes, at + 8 + length, 4))
+            return fmt::format("the chunk {} at byte {} fails its checksum", type, at);
+        hasData = hasData || type == "IDAT";
+        if (type == "IEND")
+            return hasData ? "" : "no picture data";
+        at += kFrame + length;
+    }
+    return fmt::format("cut short at byte {}, before its end", bytes.size());
+}
+
 // The decoder fills whatever a JPEG that was cut short lacks with grey, so only the absence of the end-of-image
 // marker after the last scan tells. A thumbnail inside may have markers of its own, but they come earlier.
 bool hasJpegEnd(std::string_view bytes) {
@@ -75,6 +146,18 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
     if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kMaxTextureSide)
         return std::nullopt;
     return size;
+}
+
+Image::Inspection Image::inspect(std::string_view bytes, bool withChecksums) {
+    if (!bytes.starts_with("\x89PNG\r\n\x1A\n") && !bytes.starts_with("\xFF\xD8"))
+        return {std::nullopt, "neither a PNG nor a JPEG"};
+    const auto size = measure(bytes);
+    if (!size)
+        return {std::nullopt, fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide)};
+    if (bytes.starts_with("\xFF\xD8"))
+        return hasJpegEnd(bytes) ? Inspection{size, {}} : Inspection{std::nullopt, "cut short, before its end marker"};
+    std::string fault = pngFault(bytes, withChecksums);
+    return fault.empty() ? Inspection{size, {}} : Inspection{std::nullopt, std::move(fault)};
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {

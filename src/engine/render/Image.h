@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
 
     // Reads only the header.
     static std::optional<PixelSize> measure(std::string_view bytes);
+
+    // What a load needs to know of a file before it is decoded, later and on another thread: its size, and whether it
+    // is whole. It walks a PNG's chunks to the end by their lengths, and a JPEG to its end marker, without decoding
+    // any; the chunks' checksums, which cost a pass over the whole file, only when asked for: the decoder checks them
+    // anyway, away from the frame. `fault`, when there is no size, says where and what is wrong.
+    struct Inspection {
+        std::optional<PixelSize> size;
+        std::string fault;
+    };
+    static Inspection inspect(std::string_view bytes, bool withChecksums = false);
 
     enum class Format { ByName, Jpeg };
 

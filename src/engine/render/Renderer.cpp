@@ -185,8 +185,14 @@ void Renderer::applyClip() {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const auto column = [&](float x) { return int(std::lround(x * target.viewport.width / target.size.width)); };
-    const auto row = [&](float y) { return int(std::lround(y * target.viewport.height / target.size.height)); };
+    // A clip may reach far beyond the target, or be no number at all, where a layout's numbers are huge; the scissor
+    // needs only the part within the target, in whole pixels.
+    const auto pixel = [](float at, float size, int pixels) {
+        const float within = std::clamp(at, 0.f, size);
+        return std::isnan(within) ? 0 : int(std::lround(within * float(pixels) / size));
+    };
+    const auto column = [&](float x) { return pixel(x, target.size.width, target.viewport.width); };
+    const auto row = [&](float y) { return pixel(y, target.size.height, target.viewport.height); };
     const Rect& clip = m_clips.back();
     glEnable(GL_SCISSOR_TEST);
     glScissor(target.viewport.x + column(clip.minX()), target.viewport.y + row(clip.minY()),

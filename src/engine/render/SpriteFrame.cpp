@@ -7,9 +7,30 @@
 #include "engine/io/Plist.h"
 #include "engine/render/TextureCache.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
+
+// What is wrong with a frame of a sheet, if anything: its part of the texture has to lie within it, and no size be
+// negative or larger than a texture can be.
+std::string frameFault(const Texture& texture, const Plist& entry) {
+    const PixelSize whole = texture.pixelSize();
+    const Rect pixels = entry["rect"].asRect();
+    const Size size = entry["size"].asSize();
+    const Point margin = entry["offset"].asPoint();
+    const float largest = kMaxTextureSide;
+    if (!(pixels.minX() >= 0 && pixels.minY() >= 0 && pixels.size.width >= 0 && pixels.size.height >= 0 &&
+          pixels.maxX() <= float(whole.width) && pixels.maxY() <= float(whole.height)))
+        return fmt::format("its rect \"{}\" is not within the {} x {} pixels of its texture", entry["rect"].asString(),
+                           whole.width, whole.height);
+    if (!(size.width >= 0 && size.height >= 0 && size.width <= largest && size.height <= largest))
+        return fmt::format("its size \"{}\" is out of range: 0 to {}", entry["size"].asString(), kMaxTextureSide);
+    if (!(std::abs(margin.x) <= largest && std::abs(margin.y) <= largest))
+        return fmt::format("its offset \"{}\" is out of range", entry["offset"].asString());
+    return {};
+}
 
 // A sheet describes its frames in pixels from the top left.
 Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
@@ -60,8 +81,11 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
 
     Sheet sheet{std::filesystem::path(plistPath).replace_filename(plist["texture"].asString()), {}};
     Texture& texture = TextureCache::shared().load(sheet.texturePath);
-    for (const auto& [name, entry] : plist["frames"].members())
+    for (const auto& [name, entry] : plist["frames"].members()) {
+        if (const std::string fault = frameFault(texture, entry); !fault.empty())
+            throw MissingAsset(plistPath, fmt::format("the frame {} is damaged: {}", name, fault));
         sheet.frames.emplace(name, readFrame(texture, entry));
+    }
     return m_sheets.emplace(plistPath, std::move(sheet)).first->second;
 }
 
@@ -180,12 +204,19 @@ bool SpriteFrameCache::hasPicture(std::string_view name) {
     if (find(name))
         return true;
     if (files::exists(name))
-        return Image::measure(files::read(name).value_or("")).has_value();
+        return Image::inspect(files::read(name).value_or("")).size.has_value();
     const std::string sheet = sheetOf(name);
     return files::exists(sheet) && addSheetIfPresent(sheet) && find(name);
 }
 
 void SpriteFrameCache::checkPicture(std::string_view name) {
+    if (find(name))
+        return;
+    if (files::exists(name)) {
+        if (const auto inspection = Image::inspect(files::read(name).value_or("")); !inspection.size)
+            throw MissingAsset(name, inspection.fault);
+        return;
+    }
     if (!hasPicture(name))
         throwMissingPicture(name);
 }

@@ -23,9 +23,9 @@ Texture* Texture::fromFile(std::string_view path, float density) {
         log::error("{}: cannot be read", path);
         return nullptr;
     }
-    const auto size = Image::measure(*bytes);
+    const auto [size, fault] = Image::inspect(*bytes);
     if (!size) {
-        log::error("{}: not a picture that a texture can hold", path);
+        log::error("{}: not a picture that a texture can hold: {}", path, fault);
         return nullptr;
     }
     auto* texture = make<Texture>(*size, density);
@@ -84,9 +84,11 @@ bool Texture::isDecoded() const {
 }
 
 Image Texture::decodeFile() const {
-    auto image = Image::decode(files::read(m_path).value_or(""));
+    const auto bytes = files::read(m_path);
+    auto image = Image::decode(bytes.value_or(""));
     if (!image) {
-        log::error("{}: the picture is damaged", m_path);
+        const std::string fault = bytes ? Image::inspect(*bytes, true).fault : "it cannot be read";
+        log::error("{}: the picture is damaged: {}", m_path, fault.empty() ? "it cannot be decoded" : fault);
         return {1, 1};
     }
     image->premultiply();

@@ -6,8 +6,11 @@
 #include "engine/io/TextValues.h"
 #include "engine/render/TextureCache.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -35,9 +38,18 @@ public:
         return {};
     }
 
-    float points(std::string_view name) const {
-        return numberFromString<float>(text(name)).value_or(0) / kAssetDensity;
+    // In pixels, as the file gives them; 0 when it is not there. One that is malformed, or not within the range, is a
+    // fault.
+    float pixels(std::string_view name, float low, float high) const {
+        const std::string_view written = text(name);
+        const auto value = written.empty() ? std::optional(0.f) : numberFromString<float>(written);
+        if (!value || !(*value >= low && *value <= high))
+            throw std::runtime_error(
+                fmt::format("{}=\"{}\" is not a number from {} to {}", name, text(name), low, high));
+        return *value;
     }
+
+    float points(std::string_view name, float low, float high) const { return pixels(name, low, high) / kAssetDensity; }
 
 private:
     std::vector<std::string_view> m_words;
@@ -56,8 +68,8 @@ BitmapFont* BitmapFont::load(std::string_view path) {
         return nullptr;
     }
     auto* font = make<BitmapFont>();
-    if (!font->parse(*text, path.substr(0, path.rfind('/') + 1))) {
-        log::error("{}: not a readable bitmap font", path);
+    if (const std::string fault = font->parse(*text, path.substr(0, path.rfind('/') + 1)); !fault.empty()) {
+        log::error("{}: not a readable bitmap font: {}", path, fault);
         return nullptr;
     }
     loaded.emplace(path, font);
@@ -88,29 +100,54 @@ const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
 }
 
 // A file that was cut short lacks its last line feed, or some of the characters that it declares.
-bool BitmapFont::parse(std::string_view text, std::string_view folder) {
+std::string BitmapFont::parse(std::string_view text, std::string_view folder) {
+    constexpr float kLargest = kMaxTextureSide;
+    constexpr float kLastCharacter = 0x10FFFF;
     std::optional<unsigned> declared;
     unsigned characters = 0;
-    for (const std::string_view line : splitWords(text, '\n')) {
-        const Record record(line);
-        if (record.kind() == "chars") {
-            declared = numberFromString<unsigned>(record.text("count"));
-        } else if (record.kind() == "common") {
-            m_lineHeight = record.points("lineHeight");
-            m_ascent = record.points("base");
-        } else if (record.kind() == "page") {
-            m_texture = TextureCache::shared().loadIfPresent(std::string(folder).append(record.text("file")));
-        } else if (record.kind() == "char") {
-            const auto character = numberFromString<unsigned>(record.text("id"));
-            if (!character || !m_texture)
-                return false;
-            ++characters;
-            add(*character,
-                {{record.points("x"), record.points("y")}, {record.points("width"), record.points("height")}},
-                {record.points("xoffset"), record.points("yoffset")}, record.points("xadvance"));
+    int lineNumber = 0;
+    try {
+        for (const std::string_view line : splitWords(text, '\n')) {
+            ++lineNumber;
+            const Record record(line);
+            if (record.kind() == "chars") {
+                declared = numberFromString<unsigned>(record.text("count"));
+            } else if (record.kind() == "common") {
+                m_lineHeight = record.points("lineHeight", 1, kLargest);
+                m_ascent = record.points("base", 0, kLargest);
+            } else if (record.kind() == "page") {
+                const std::string picture = std::string(folder).append(record.text("file"));
+                m_texture = TextureCache::shared().loadIfPresent(picture);
+                if (!m_texture)
+                    throw std::runtime_error(fmt::format("no picture {}", picture));
+            } else if (record.kind() == "char") {
+                if (!m_texture)
+                    throw std::runtime_error("a character before its page");
+                if (record.text("id").empty())
+                    throw std::runtime_error("a character without its id");
+                const PixelSize whole = m_texture->pixelSize();
+                const auto character = static_cast<char32_t>(record.pixels("id", 0, kLastCharacter));
+                const float x = record.pixels("x", 0, float(whole.width));
+                const float y = record.pixels("y", 0, float(whole.height));
+                const Point corner = Point{x, y} / kAssetDensity;
+                const Size size{record.points("width", 0, float(whole.width) - x),
+                                record.points("height", 0, float(whole.height) - y)};
+                ++characters;
+                add(character, {corner, size},
+                    {record.points("xoffset", -kLargest, kLargest), record.points("yoffset", -kLargest, kLargest)},
+                    record.points("xadvance", -kLargest, kLargest));
+            }
         }
+    } catch (const std::runtime_error& fault) {
+        return fmt::format("line {}: {}", lineNumber, fault.what());
     }
-    return m_lineHeight > 0 && !m_glyphs.empty() && text.ends_with('\n') && characters == declared.value_or(characters);
+    if (m_lineHeight <= 0)
+        return "no line height";
+    if (m_glyphs.empty())
+        return "no characters";
+    if (!text.ends_with('\n') || characters != declared.value_or(characters))
+        return fmt::format("cut short, after {} characters", characters);
+    return {};
 }
 
 // `part` and `offset` count y downwards.

@@ -1,9 +1,11 @@
 // Characters that are parts of one picture: those of a BMFont text file, or the equal cells of a character map. The
-// factories give null, and log an error, when a file is missing or malformed.
+// factories give null, and log an error, when a file is missing or malformed: cut short, or with a number that the font
+// cannot use, such as a character's part that is not within its picture.
 #pragma once
 
 #include "engine/render/Texture.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,7 +33,8 @@ public:
     const Glyph* find(char32_t character) const;
 
 private:
-    bool parse(std::string_view text, std::string_view folder);
+    // What is wrong with the file, and on which line; empty when it is sound.
+    std::string parse(std::string_view text, std::string_view folder);
     void add(char32_t character, const Rect& part, Point offset, float advance);
 
     Ref<Texture> m_texture;

@@ -2,8 +2,9 @@
 //
 // create() is the way to load: a file that is missing or damaged, or that names a picture, sheet, font or particles
 // that are, throws MissingAsset naming that file, so that the screen which needs it does not open (see MissingAsset.h).
-// A sound file that our own code cannot build (a class that fails to initialise, a root of another class) is a fault of
-// ours, and goes to the error hook.
+// So does one that the game cannot use: a class that is not registered, a number out of its range. A sound file that
+// our own code cannot build (a registered class that fails to initialise) is a fault of ours, and goes to the error
+// hook.
 //
 // createIfPresent() is for a screen that is whole without the layout: it gives null instead, with the file named in the
 // log. Each caller says why it can do without.

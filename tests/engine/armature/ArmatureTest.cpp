@@ -235,5 +235,32 @@ TEST_F(Armatures, AFaultyOrAbsentFileIsRefusedByName) {
     EXPECT_FALSE(ArmatureCache::shared().addIfPresent("absent"));
 }
 
+// Well formed, but with a number that the rig cannot use: refused, and the log says which armature, bone or movement.
+TEST_F(Armatures, ANumberOutOfItsRangeIsRefusedWithWhereItIs) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> damage[] = {
+        {R"(display="0")", R"(display="2147483647")", R"(the bone body of block has display="2147483647")"},
+        {R"(display="0")", R"(display="-2")", R"(the bone body of block has display="-2")"},
+        {R"(y="10")", R"(y="2147483647")", R"(the bone body of block has y="2147483647", out of range)"},
+        {R"(values="0 120")", R"(values="0 inf")", "the movement slide of block has a track with faulty keys"},
+        {R"(channel="x" times="0 1" values="0 120")", R"(channel="display" times="0 1" values="0 1")",
+         "the movement slide of block has a display that the bone body lacks"},
+        {R"(duration="1")", R"(duration="2147483647")", R"(the movement slide of block has duration="2147483647")"},
+        {R"(duration="1")", R"(duration="-1")", R"(the movement slide of block has duration="-1")"},
+        {R"(event time="0.5")", R"(event time="-1e39")",
+         R"(the movement slide of block has time="-1e39", out of range)"},
+        {R"(box="-10 0 40 20")", R"(box="-10 0 -1 20")", "the armature block has no box, or one out of range"},
+        {R"(bone="0"/>)", R"(bone="-1"/>)", R"(the movement slide of block has an unknown bone "-1")"},
+    };
+    int number = 0;
+    for (const auto& [sound, faulty, where] : damage) {
+        const std::string base = fmt::format("damaged{}", ++number);
+        writeRig(base, std::string(kRig).replace(kRig.find(sound), sound.size(), faulty));
+        EXPECT_THAT(test::refusal([&] { ArmatureCache::shared().add(base); }),
+                    testing::HasSubstr(
+                        fmt::format("{}.xml is missing or damaged (the armature file is damaged: {}", base, where)))
+            << faulty;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "support/Refusals.h"
 #include "support/Sandbox.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,24 @@ TEST(Plist, AnAbsentMalformedOrCutFileIsRefusedByName) {
 
     test::expectError("absent.plist");
     EXPECT_FALSE(Plist::loadIfPresent("absent.plist"));
+}
+
+TEST(Plist, AMalformedFileIsRefusedSayingWhere) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"<plist><dict></plist>", "not a property list: Start-end tags mismatch at byte 15"},
+        {"<plist><dict><key>a</key><str", "not a property list: Error parsing start element tag at byte 28"},
+        {"<list/>", "not a property list: no <plist>"},
+    };
+    int count = 0;
+    for (const auto& [text, fault] : faults) {
+        const std::string file = test::writeFile(fmt::format("bad{}.plist", ++count), text).string();
+        try {
+            Plist::load(file);
+            ADD_FAILURE() << text << " loads";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_NE(std::string_view(missing.what()).find(fault), std::string_view::npos) << missing.what();
+        }
+    }
 }
 
 TEST(Plist, GeometryOfAnotherShapeIsZero) {

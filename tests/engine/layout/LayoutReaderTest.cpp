@@ -226,10 +226,60 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
     EXPECT_THAT(refusalByName<MissingAsset>("absent"), testing::StartsWith("absent.xml is missing"));
     EXPECT_THAT(refusalByName<MissingAsset>("circle"), testing::StartsWith("circle.xml is missing or damaged"));
 
-    for (const auto& [element, message] : {std::pair{R"(<node class="Nobody"/>)", R"(no class "Nobody")"},
-                                           {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"}})
-        EXPECT_THAT(refusalOf<LayoutFault>(element), testing::HasSubstr(message)) << element;
-    EXPECT_THAT((refusalOf<LayoutFault, Panel>("<node/>")), testing::HasSubstr("its root is of another class"));
+    EXPECT_THAT((refusalOf<MissingAsset, Panel>("<node/>")), testing::HasSubstr("1: its root is of another class"));
+}
+
+// Well formed, but of no use to the game: the file is what the install holds, so it is refused as damaged, with its
+// line, and no number that a node is given can overflow what is computed from it.
+TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<node class="Nobody"/>)", R"(no class "Nobody" is registered)"},
+        {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"},
+        {R"(<node at="2147483647 0"/>)", R"(at="2147483647 0" is out of range)"},
+        {R"(<node at="0 -1e30"/>)", R"(at="0 -1e30" is out of range)"},
+        {R"(<node size="-1 10"/>)", R"(size="-1 10" is out of range: 0 to 100000)"},
+        {R"(<node size="2147483647"/>)", R"(size="2147483647" is out of range)"},
+        {R"(<node scale="2147483647"/>)", R"(scale="2147483647" is out of range)"},
+        {R"(<node rotate="-2147483647"/>)", R"(rotate="-2147483647" is out of range)"},
+        {R"(<node opacity="-1"/>)", R"(opacity="-1" is out of range: 0 to 255)"},
+        {R"(<node opacity="2147483647"/>)", R"(opacity="2147483647" is out of range)"},
+        {R"(<node z="2147483648"/>)", R"(cannot read z="2147483648")"},
+        {R"(<label font="fonts/number.ttf" font-size="2147483647"/>)", R"(font-size="2147483647" is out of range)"},
+        {R"(<label font="fonts/number.ttf" font-size="-1"/>)", R"(font-size="-1" is out of range)"},
+        {R"(<label font="fonts/number.ttf" wrap="-1"/>)", R"(wrap="-1" is out of range)"},
+        {R"(<slice image="red" insets="-1"/>)", "insets cannot be negative"},
+        {R"(<button image="red" press-scale="2147483647"/>)", R"(press-scale="2147483647" is out of range)"},
+        {R"(<sprite image="red" fit="-1"/>)", R"(fit="-1" is out of range)"},
+    };
+    for (const auto& [element, message] : faults) {
+        const std::string line = fmt::format("layout{}.xml:2: {}", fileCount + 1, message);
+        EXPECT_THAT(refusalOf<MissingAsset>(fmt::format("<node>\n{}</node>", element)), testing::HasSubstr(line));
+    }
+    // A style's number is at fault where the style is written.
+    test::writeFile("shared.xml", "<styles>\n<style name=\"huge\" size=\"2147483647\"/>\n"
+                                  "<style name=\"nobody\" class=\"Nobody\"/></styles>");
+    EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\" style=\"nobody\"/>"),
+                testing::HasSubstr(R"(shared.xml:3: no class "Nobody" is registered, in the style of layout)"));
+    const std::string styled =
+        fmt::format("shared.xml is missing or damaged (shared.xml:2: size=\"2147483647\" is out of "
+                    "range: -100000 to 100000, in the style of layout{}.xml:2)",
+                    fileCount + 1);
+    EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\">\n<node style=\"huge\"/></node>"),
+                testing::StartsWith(styled));
+    // The largest that may be given are used as they stand.
+    const Node* root = show(R"(<node at="100000 -100000" size="100000" opacity="255" z="2147483647" tag="-1"/>)");
+    EXPECT_EQ(root->position(), (Point{100'000, -100'000}));
+    EXPECT_EQ(root->zOrder(), 2'147'483'647);
+}
+
+// A registered class that cannot be built from a sound file is our own code's fault, not the file's.
+TEST_F(LayoutReaderTest, AClassThatFailsToInitialiseIsAFaultOfTheCode) {
+    struct Failing : Node {
+        static Failing* create() { return nullptr; }
+    };
+    reader.registerClass<Failing>("Failing");
+    EXPECT_THAT(refusalOf<LayoutFault>(R"(<node class="Failing"/>)"),
+                testing::HasSubstr(R"(1: class "Failing" failed to initialise)"));
 }
 
 TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {

@@ -67,5 +67,40 @@ TEST_F(ParticleSystemTest, FaultyFileIsRefusedNamingTheFileAtFault) {
     }
 }
 
+// Well formed, but with a number that no burst can use: refused, naming the file and the key.
+TEST_F(ParticleSystemTest, ANumberOutOfItsRangeIsRefusedNamingItsKey) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"<key>count</key><integer>2147483647</integer>", R"(count "2147483647" is out of range: 1 to 10000)"},
+        {"<key>count</key><integer>-1</integer>", R"(count "-1" is out of range)"},
+        {"<key>life</key><string>{-1,1}</string>", R"(life "{-1,1}" is out of range)"},
+        {"<key>life</key><string>{0,0}</string>", R"(life "{0,0}" is out of range)"},
+        {"<key>life</key><string>{2,1}</string>", R"(life "{2,1}" ends before it starts)"},
+        {"<key>duration</key><real>2147483647</real>", R"(duration "2147483647" is out of range)"},
+        {"<key>speed</key><string>{0,2147483647}</string>", R"(speed "{0,2147483647}" is out of range)"},
+        {"<key>startSize</key><string>{-1,1}</string>", R"(startSize "{-1,1}" is out of range)"},
+        {"<key>drag</key><real>-1</real>", R"(drag "-1" is out of range)"},
+        {"<key>gravity</key><string>{0,inf}</string>", R"(gravity "{0,inf}" is out of range)"},
+        {"<key>colors</key><string>#0f0 green</string>", R"(colors: cannot read "green")"},
+    };
+    for (const auto& [fault, message] : faults) {
+        try {
+            load(fault);
+            ADD_FAILURE() << fault << " made particles";
+        } catch (const MissingAsset& missing) {
+            EXPECT_THAT(missing.file(), testing::EndsWith("sparks.plist")) << fault;
+            EXPECT_THAT(missing.what(), testing::HasSubstr(message)) << fault;
+        }
+    }
+}
+
+// A burst that loops faster than its particles die keeps to the most that a file may ask for.
+TEST_F(ParticleSystemTest, ALoopWithNoPauseKeepsToTheLargestCount) {
+    ParticleSystem* sparks = load("<key>loop</key><true/><key>duration</key><real>0</real>"
+                                  "<key>count</key><integer>10000</integer><key>life</key><string>{100,100}</string>");
+    scene().addChild(sparks);
+    wait(0.1f);
+    EXPECT_EQ(sparks->particleCount(), 10'000);
+}
+
 } // namespace
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "support/Allocations.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -101,6 +102,23 @@ TEST_F(DrawingTest, ClipsNestAndPrimitivesKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(pixel({125, 50}), Near(kBlue));
 }
 
+// A layout's huge numbers may make a clip reach billions of points beyond the screen: it clips to the screen.
+TEST_F(DrawingTest, AClipFarBeyondTheScreenClipsToTheScreen) {
+    struct Drawing : Node {
+        void draw(const DrawContext& context) override {
+            Renderer& renderer = Renderer::shared();
+            for (const Rect& clip : {Rect{{-3e9f, -3e9f}, {6e9f, 6e9f}}, Rect{{100, -3e9f}, {3e9f, 6e9f}}}) {
+                renderer.pushClip(clip);
+                renderer.fillRect({context.transform, clip.minX() < 0 ? kBlue : kGreen}, {{}, {300, 300}});
+                renderer.popClip();
+            }
+        }
+    };
+    add<Drawing>();
+    EXPECT_THAT(pixel({50, 50}), Near(kBlue));
+    EXPECT_THAT(pixel({150, 250}), Near(kGreen));
+}
+
 TEST_F(DrawingTest, RadialProgressSweepsFromTwelveOClock) {
     auto& dial = add<RadialProgress>(spriteOf(Image(100, 100, kGreen))->frame());
     dial.setPosition({50, 50});
@@ -160,17 +178,104 @@ TEST_F(DrawingTest, LookingForAPictureMakesNoTextureOfItsFile) {
     }
 }
 
-TEST_F(DrawingTest, BadPicturesAreNamedInTheLog) {
-    writeSheet();
-    const std::string png = *files::read((scratchFolder() / "sheet.png").string());
-    for (const char* name : {"absent.png", "text.png", "cut.png"})
-        expectError(name);
+// A picture is walked to its end where it is looked for or loaded, without being decoded, and refused there with what
+// is wrong and where: it would otherwise pass, and show nothing when it is first drawn.
+TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
+    useScratchAssets();
+    flag().save(scratchFolder() / "whole.png");
+    flag().save(scratchFolder() / "whole.jpg");
+    const std::string png = *files::read("whole.png");
+    const std::string jpeg = *files::read("whole.jpg");
 
-    EXPECT_THROW(Sprite::fromFile("absent.png"), MissingAsset);
-    EXPECT_THROW(Sprite::fromFile(writeFile("text.png", "hello").string()), MissingAsset);
-    EXPECT_EQ(Sprite::fromFileIfPresent("absent.png"), nullptr);
-    scene().addChild(Sprite::fromFile(writeFile("cut.png", png.substr(0, 50)).string()));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"text.png", "hello", "neither a PNG nor a JPEG"},
+        {"header.png", png.substr(0, 20), "no size from 1 to 4096 pixels"},
+        {"cut.png", png.substr(0, 50), "cut short in the chunk IDAT at byte 33"},
+        {"noend.png", png.substr(0, png.size() - 12), "before its end"},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 2), "before its end marker"},
+    };
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    for (const auto& [name, bytes, fault] : cases) {
+        writeFile(name, bytes);
+        EXPECT_FALSE(cache.hasPicture(name)) << name;
+        try {
+            cache.checkPicture(name);
+            ADD_FAILURE() << name << " passes the check";
+        } catch (const MissingAsset& refusal) {
+            EXPECT_EQ(refusal.file(), name);
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(fault)) << name;
+        }
+        expectError(fmt::format("{}: not a picture that a texture can hold", name));
+        EXPECT_THROW(Sprite::fromFile(name), MissingAsset) << name;
+    }
+    for (const char* whole : {"whole.png", "whole.jpg"}) {
+        EXPECT_TRUE(cache.hasPicture(whole)) << whole;
+        EXPECT_NO_THROW(cache.checkPicture(whole)) << whole;
+    }
+}
+
+// A sheet whose frame lies outside its picture, or whose numbers no frame can have, is refused, naming the frame.
+TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
+    const std::string sheet = writeSheet();
+    const std::string plist = *files::read(sheet);
+    const std::pair<const char*, const char*> faults[] = {
+        {"{{0,0},{100,100}}", "{{0,0},{101,100}}"},
+        {"{{0,0},{100,100}}", "{{-1,0},{100,100}}"},
+        {"{{0,0},{100,100}}", "{{2147483647,0},{100,100}}"},
+        {"{160,160}", "{-1,160}"},
+        {"{160,160}", "{160,2147483647}"},
+        {"{60,0}", "{60,2147483647}"},
+    };
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    for (const auto& [from, to] : faults) {
+        std::string damaged = plist;
+        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+        writeFile("sheet.plist", damaged);
+        EXPECT_THAT(test::refusal([&] { cache.addSheet(sheet); }),
+                    testing::HasSubstr(
+                        fmt::format("{} is missing or damaged (the frame flag.png is damaged: its {} \"{}\"", sheet,
+                                    std::string_view(from).starts_with("{{") ? "rect"
+                                    : std::string_view(from) == "{160,160}"  ? "size"
+                                                                             : "offset",
+                                    to)))
+            << to;
+        EXPECT_EQ(cache.find("flag.png"), nullptr) << to;
+    }
+    writeFile("sheet.plist", plist);
+    EXPECT_EQ(test::refusal([&] { cache.addSheet(sheet); }), "it loads");
+}
+
+// What is found damaged only when it is decoded, as it is first drawn, is named then, and draws as nothing; the rest
+// of the screen goes on. A changed byte is one, as the checksums are checked only there; a file cut after its load is
+// another.
+TEST_F(DrawingTest, APictureDamagedAfterItsLoadIsNamedWhenDrawnAndDrawsNothing) {
+    flag().save(scratchFolder() / "changed.png");
+    flag().save(scratchFolder() / "late.png");
+    const std::string changed = (scratchFolder() / "changed.png").string();
+    const std::string path = (scratchFolder() / "late.png").string();
+    std::string bytes = *files::read(changed);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10);
+    writeFile("changed.png", bytes);
+    auto* damaged = atOrigin(Sprite::fromFile(changed));
+    damaged->setPosition({0, 120});
+    scene().addChild(damaged);
+    scene().addChild(atOrigin(Sprite::fromFile(path)));
+    writeFile("late.png", files::read(path)->substr(0, 50));
+    expectError(fmt::format("{}: the picture is damaged: cut short in the chunk IDAT at byte 33", path));
+    expectError(fmt::format("{}: the picture is damaged: the chunk IDAT at byte 33 fails its checksum", changed));
+
+    auto* beside = spriteOf(flag());
+    beside->setPosition({200, 0});
+    scene().addChild(beside);
+    frames();
     EXPECT_THAT(pixel({5, 5}), Near(kBlack));
+    EXPECT_THAT(pixel({5, 125}), Near(kBlack));
+    EXPECT_THAT(pixel({250, 75}), Near(kRed));
 }
 
 TEST_F(DrawingTest, CoveredScenesLetTheirPicturesGoUntilTheyAreDrawnAgain) {

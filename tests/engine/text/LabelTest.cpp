@@ -170,5 +170,37 @@ TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     }
 }
 
+// A font file cut short, or with a number that the font cannot use, is refused, and the log says on which line.
+TEST_F(LabelTest, ADamagedBitmapFontIsRefusedWithItsLine) {
+    writeTwoCells();
+    const std::string whole = "common lineHeight=60 base=50\npage id=0 file=\"cells.png\"\nchars count=2\n"
+                              "char id=49 x=0 y=0 width=20 height=40 xadvance=30\n"
+                              "char id=50 x=20 y=0 width=20 height=40 xadvance=30\n";
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::pair<std::string, const char*> faults[] = {
+        {whole.substr(0, whole.rfind("char id=50")), "cut short, after 1 characters"},
+        {whole.substr(0, whole.size() - 1), "cut short, after 2 characters"},
+        {replaced("x=20", "x=2147483647"), R"(line 5: x="2147483647" is not a number from 0 to 40)"},
+        {replaced("x=20", "x=30"), R"(line 5: width="20" is not a number from 0 to 10)"},
+        {replaced("height=40 xadvance=30\nchar id=50", "height=-1 xadvance=30\nchar id=50"),
+         R"(line 4: height="-1" is not a number)"},
+        {replaced("id=50", "id=-1"), R"(line 5: id="-1" is not a number)"},
+        {replaced("xadvance=30\nchar id=50", "xadvance=2147483647\nchar id=50"), R"(line 4: xadvance="2147483647")"},
+        {replaced("lineHeight=60", "lineHeight=-1"), R"(line 1: lineHeight="-1" is not a number)"},
+        {replaced("cells.png", "none.png"), "line 2: no picture"},
+    };
+    test::expectError("none.png: cannot be read");
+    int count = 0;
+    for (const auto& [text, fault] : faults) {
+        const std::string font = test::writeFile(fmt::format("damaged{}.fnt", ++count), text).string();
+        test::expectError(fmt::format("{}: not a readable bitmap font: {}", font, fault));
+        EXPECT_THROW(BitmapLabel::create("1", font), MissingAsset) << fault;
+    }
+    EXPECT_NO_THROW(BitmapLabel::create("12", test::writeFile("whole.fnt", whole).string()));
+}
+
 } // namespace
 } // namespace engine

@@ -366,7 +366,7 @@ std::vector<const Place*> placesFor(const Places& places, const std::vector<Case
 struct Counts {
     int runs = 0;
     int failed = 0;
-    int accepted = 0;
+    std::vector<std::string> accepted; // FILE~DAMAGE of each damage that the game could use.
     std::map<Fault, int> faults;
     std::map<Damage, std::pair<int, int>> damages;           // Runs and failures.
     std::map<std::string, std::map<std::string, int>> ended; // By kind of place, then where.
@@ -375,7 +375,8 @@ struct Counts {
         const bool isFailure = verdict.fault != Fault::None;
         ++runs;
         failed += isFailure ? 1 : 0;
-        accepted += verdict.accepted ? 1 : 0;
+        if (verdict.accepted)
+            accepted.push_back(fmt::format("{}~{}", run.file, nameOf(run.damage)));
         ++faults[verdict.fault];
         ++damages[run.damage].first;
         damages[run.damage].second += isFailure ? 1 : 0;
@@ -566,7 +567,10 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     json.member("unexplained", unexplained).member("places", static_cast<int>(listings.size()));
     json.member("brokenPlaces", brokenPlaces).member("runs", counts.runs).member("failed", counts.failed);
-    json.member("acceptedDamages", counts.accepted);
+    json.key("acceptedDamages").beginArray();
+    for (const std::string& accepted : counts.accepted)
+        json.value(accepted);
+    json.endArray();
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
     json.member("deadEnds", counts.faults[Fault::DeadEnd]).member("seconds", static_cast<int>(seconds.count()));
