@@ -16,6 +16,17 @@ std::string FileHelper::readAllContent(std::string_view path) {
     return "";
 }
 
+void reportUnusableConf(std::string_view path, std::string_view text) {
+    if (!engine::files::exists(path))
+        return;
+    std::string problem;
+    if (text.empty())
+        problem = "is empty";
+    else if (Json::parse(text, &problem))
+        problem = "holds no entries that the game can use";
+    engine::log::error("{}: {}", path, problem);
+}
+
 ConfigManager& ConfigManager::sharedConfigManager() {
     return engine::singleton<ConfigManager>();
 }

@@ -16,6 +16,10 @@ public:
     static std::string readAllContent(std::string_view path);
 };
 
+// Names in the log, as an error, an installed configuration that its parser could not use, with what was wrong: `text`
+// is what readAllContent gave. Nothing more for a file that is not there, which readAllContent has named already.
+void reportUnusableConf(std::string_view path, std::string_view text);
+
 class ConfigManager {
 public:
     static ConfigManager& sharedConfigManager();

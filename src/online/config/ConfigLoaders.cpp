@@ -1,5 +1,6 @@
 #include "online/config/ConfigLoaders.h"
 
+#include "engine/core/Log.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/Settings.h"
@@ -39,6 +40,11 @@ void ConfigLoaderBase::read() {
         m_localVersion = Korvlib::Json::parse(text)["Version"].asInt();
         m_parsedLocally = m_source.parse(text);
     }
+    // Either way the service's copy is asked for when it is newer; the installed file is ours, the saved copy is not.
+    if (!m_parsedLocally && cached)
+        engine::log::warning("{}: the copy saved under {} cannot be used", getLocalPath(), getLocalKey());
+    else if (!m_parsedLocally)
+        Korvlib::reportUnusableConf(getLocalPath(), text);
 
     if (m_localVersion >= m_remoteVersion) {
         loadedEvent.fire(this);

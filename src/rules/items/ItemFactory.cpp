@@ -43,9 +43,13 @@ ItemFactory& ItemFactory::shareInstance() {
     return engine::singleton<ItemFactory>();
 }
 
+// An installed file that cannot be used is named, and the game goes on without its entries, as without the file, until
+// the configuration service gives them.
 ItemFactory::ItemFactory() {
-    initItemBuffConf(Korvlib::FileHelper::readAllContent(kItemBuffFile));
-    readItems(Korvlib::FileHelper::readAllContent(kItemFile), kItemFile);
+    if (const std::string buffs = Korvlib::FileHelper::readAllContent(kItemBuffFile); !initItemBuffConf(buffs))
+        Korvlib::reportUnusableConf(kItemBuffFile, buffs);
+    if (const std::string items = Korvlib::FileHelper::readAllContent(kItemFile); !readItems(items, kItemFile))
+        Korvlib::reportUnusableConf(kItemFile, items);
 }
 
 bool ItemFactory::initItemConf(std::string_view text) {

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "korvlib/config/Settings.h"
 #include "online/config/ConfigClient.h"
 #include "online/config/ConfigLoaderManager.h"
@@ -135,6 +136,46 @@ TEST_F(Config, AnUnusableDownloadIsNeitherUsedNorKept) {
         EXPECT_THAT(leagues().getLeagues(), SizeIs(6));
         restart();
     }
+}
+
+// An installed file is ours: one that is there but cannot be used is named with what was wrong, as a missing one is,
+// and the game goes on without it. A saved copy comes from the service, and is only warned of.
+TEST_F(Config, AnUnusableInstalledFileIsNamed) {
+    struct Case {
+        std::string path;
+        std::string text;
+        std::string problem;
+    };
+    std::vector<Case> cases;
+    for (const auto& loader : makeConfigLoaders()) {
+        const std::string path(loader->getLocalPath());
+        const std::string whole = engine::files::read(path).value_or("");
+        cases.push_back({path, whole.substr(0, whole.size() / 2), "line "});
+        cases.push_back({path, "", "is empty"});
+        cases.push_back({path, R"({"Version": 3, "Config": []})", "holds no entries that the game can use"});
+    }
+    cases.push_back({"conf/league/league_matches_reward.conf", R"({"Config": [{"Level": 1, "Name": 2}]})",
+                     "holds no entries that the game can use"});
+    for (const auto& [path, text, problem] : cases) {
+        const std::string named = path + ": " + problem;
+        expectError(named);
+        useScratchAssets();
+        writeFile(path, text);
+        for (auto& loader : makeConfigLoaders()) {
+            if (loader->getLocalPath() != path)
+                continue;
+            loader->loadedEvent.connect(this, [this] { heard.emplace_back("loaded"); });
+            loader->read();
+        }
+        EXPECT_TRUE(logged(named)) << named;
+        EXPECT_THAT(heard, ElementsAre("loaded")) << named;
+        heard.clear();
+        restart();
+    }
+
+    Utils::SqliteHelper::shareSqliteHelper().setString("KEY_PET_CONFIG", R"({"Config": [)");
+    PetConfigLoader().read();
+    EXPECT_TRUE(logged("conf/pet/pets.conf: the copy saved under KEY_PET_CONFIG cannot be used"));
 }
 
 TEST_F(Config, LoadingNeverGivesUp) {

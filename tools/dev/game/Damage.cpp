@@ -40,9 +40,12 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
 }
 
 // Where a part of the text that no reader takes a number from ends, if one starts there: an XML declaration, comment,
-// document type, a plist's root (its version) or a plist's string of words. Numbers there are left alone, so that the
-// damaged file is still well formed.
+// document type, a plist's root (its version), a plist's key (a name, such as a sheet's frame "1-2.png") or a plist's
+// string of words. Numbers there are left alone, so that the damaged file is still well formed and names what it did.
 std::size_t skippedUntil(std::string_view text, std::size_t at) {
+    constexpr std::string_view kKey = "<key>";
+    if (text.substr(at, kKey.size()) == kKey)
+        return text.find("</key>", at) == std::string_view::npos ? text.size() : text.find("</key>", at);
     if (text.substr(at, 2) == "<?")
         return text.find("?>", at) == std::string_view::npos ? text.size() : text.find("?>", at) + 2;
     if (text.substr(at, 4) == "<!--")
