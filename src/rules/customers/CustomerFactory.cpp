@@ -45,8 +45,8 @@ std::string_view CustomerFactory::moodFile() {
 
 namespace {
 
-// Longer, and a customer would stand in one mood for the whole stage.
-constexpr int kLongestMs = 600'000;
+// A day: as long as any stage could wish a mood to last, while the sum of a customer's moods still fits an int.
+constexpr int kLongestMs = 86'400'000;
 
 bool isTroubleMaker(const Json& id) {
     const auto kind = kindOf(static_cast<_customer_type>(id.asInt()));
