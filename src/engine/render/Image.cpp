@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace engine {
 
@@ -133,8 +135,29 @@ bool hasJpegEnd(std::string_view bytes) {
 
 } // namespace
 
-Image::Image(int width, int height, Color fill)
-    : m_size{width, height}, m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+void Image::Release::operator()(Color* pixels) const {
+    if (decoded)
+        SDL_FreeSurface(decoded);
+    else
+        delete[] pixels;
+}
+
+Image::Image(int width, int height, Color fill) : m_size{width, height}, m_pixels(new Color[count()]) {
+    std::fill_n(m_pixels.get(), count(), fill);
+}
+
+Image::Image(const Image& other) : m_size(other.m_size) {
+    if (other.m_pixels) {
+        m_pixels.reset(new Color[count()]);
+        std::copy_n(other.m_pixels.get(), count(), m_pixels.get());
+    }
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other)
+        *this = Image(other);
+    return *this;
+}
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {
     PixelSize size;
@@ -174,8 +197,16 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
     Image image;
     image.m_size = *size;
-    const auto* pixels = static_cast<const Color*>(surface->pixels);
-    image.m_pixels.assign(pixels, pixels + image.index(0, size->height));
+    if (surface->pitch == size->width * static_cast<int>(sizeof(Color))) {
+        auto* pixels = static_cast<Color*>(surface->pixels);
+        image.m_pixels = Pixels(pixels, Release{surface.release()});
+    } else {
+        image.m_pixels.reset(new Color[image.count()]);
+        const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+        for (int row = 0; row < size->height; ++row)
+            std::memcpy(image.data() + image.index(0, row), rows + std::ptrdiff_t{row} * surface->pitch,
+                        sizeof(Color) * size->width);
+    }
     return image;
 }
 
@@ -193,11 +224,11 @@ bool Image::save(const std::filesystem::path& path, Format format) const {
 }
 
 bool Image::isOpaque() const {
-    return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == kOpaque; });
+    return std::all_of(data(), data() + (empty() ? 0 : count()), [](Color pixel) { return pixel.a == kOpaque; });
 }
 
 void Image::premultiply() {
-    for (Color& pixel : m_pixels) {
+    for (Color& pixel : std::span(data(), empty() ? 0 : count())) {
         if (pixel.a != kOpaque)
             pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
     }

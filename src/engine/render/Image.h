@@ -4,11 +4,14 @@
 
 #include "engine/core/Color.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -34,6 +37,11 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color fill = kTransparent);
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&&) noexcept = default;
+    Image& operator=(Image&&) noexcept = default;
+    ~Image() = default;
 
     static std::optional<Image> decode(std::string_view bytes);
 
@@ -58,12 +66,12 @@ public:
     int width() const { return m_size.width; }
     int height() const { return m_size.height; }
     PixelSize size() const { return m_size; }
-    bool empty() const { return m_pixels.empty(); }
+    bool empty() const { return !m_pixels || count() == 0; }
 
     Color& at(int x, int y) { return m_pixels[index(x, y)]; }
     Color at(int x, int y) const { return m_pixels[index(x, y)]; }
-    Color* data() { return m_pixels.data(); }
-    const Color* data() const { return m_pixels.data(); }
+    Color* data() { return m_pixels.get(); }
+    const Color* data() const { return m_pixels.get(); }
 
     bool isOpaque() const;
     void premultiply();
@@ -73,10 +81,19 @@ public:
     void paste(int x, int y, const Image& part);
 
 private:
+    // Frees pixels of the image's own, or the surface that decoded them: a decoded picture keeps the decoder's pixels
+    // rather than a copy of them, so that it is held once, not twice, while it decodes.
+    struct Release {
+        SDL_Surface* decoded; // Null, as the unique_ptr value-initialises it, for pixels of the image's own.
+        void operator()(Color* pixels) const;
+    };
+    using Pixels = std::unique_ptr<Color[], Release>;
+
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
+    std::size_t count() const { return index(0, m_size.height); }
 
     PixelSize m_size;
-    std::vector<Color> m_pixels;
+    Pixels m_pixels;
 };
 
 } // namespace engine

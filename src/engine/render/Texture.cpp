@@ -85,7 +85,7 @@ bool Texture::isDecoded() const {
 
 Image Texture::decodeFile() const {
     const auto bytes = files::read(m_path);
-    auto image = Image::decode(bytes.value_or(""));
+    auto image = Image::decode(bytes ? std::string_view(*bytes) : std::string_view());
     if (!image) {
         const std::string fault = bytes ? Image::inspect(*bytes, true).fault : "it cannot be read";
         log::error("{}: the picture is damaged: {}", m_path, fault.empty() ? "it cannot be decoded" : fault);
