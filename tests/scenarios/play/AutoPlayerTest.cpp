@@ -36,6 +36,22 @@ TEST_F(AutoPlayerTest, WhoeverDoesNothingLoses) {
     }
 }
 
+// Seeded play comes out as it always has. Each frame steps the game before the stage that shows it: were it the other
+// way round, a customer who appears would be drawn once without moving, and a collision at a door met a frame late, and
+// these scores would differ.
+TEST_F(AutoPlayerTest, SeededPlayScoresAsItAlwaysHas) {
+    struct Play {
+        Data::StageInfo stage;
+        int score;
+    };
+    for (const Play play : {Play{{11, 2}, 31300}, {{2, 4}, 39100}, {{0, 4}, 39000}, {{5, 3}, 18200}}) {
+        launchEmpty();
+        dev::openStage(*this, play.stage);
+        EXPECT_EQ(dev::AutoPlayer(*this, {}).play().score, play.score) << play.stage.getName();
+        quit();
+    }
+}
+
 TEST_F(AutoPlayerTest, AStageThatNeverRunsOnIsReportedAsStalled) {
     launchEmpty();
     dev::startStage(*this, {0, 0}).getGame().pause();

@@ -137,10 +137,18 @@ void GameScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
+// Each frame steps the game before the stage that shows it: a customer who appears is moved by the same frame's
+// physics, and a collision is met in the frame that made it. So the scene's update is scheduled ahead of its
+// children's, which schedule theirs as they enter.
+void GameScene::onEnter() {
+    if (isPrepared())
+        scheduleUpdate();
+    SceneBase::onEnter();
+}
+
 // The stage was built as the scene prepared, and what it shows later was checked then. Only now does the game begin:
 // its log entry, its analytics, its music.
 void GameScene::onFirstEnter() {
-    scheduleUpdate();
     m_game->start();
 }
 

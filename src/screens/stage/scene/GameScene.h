@@ -87,6 +87,7 @@ public:
     void addItemBuffSprite(UI::ItemBuffTimerSprite* icon) override;
     void bind(engine::LayoutBinder& layout) override;
     void update(float seconds) override;
+    void onEnter() override;
 
 private:
     // GameScene.cpp: setting up, and the start of the stage.
