@@ -28,6 +28,12 @@ Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
     return texture;
 }
 
+Texture& TextureCache::keep(std::string_view path, float density) {
+    Texture& texture = load(path, density);
+    m_kept.emplace(path);
+    return texture;
+}
+
 void TextureCache::add(std::string name, Texture& texture) {
     m_textures[std::move(name)] = &texture;
 }
@@ -40,10 +46,14 @@ Texture* TextureCache::find(std::string_view name) const {
 void TextureCache::remove(std::string_view path) {
     if (const auto cached = m_textures.find(path); cached != m_textures.end())
         m_textures.erase(cached);
+    if (const auto kept = m_kept.find(path); kept != m_kept.end())
+        m_kept.erase(kept);
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(m_textures, [this](const auto& entry) {
+        return entry.second->referenceCount() == 1 && !m_kept.contains(entry.first);
+    });
 }
 
 } // namespace engine

@@ -1,10 +1,12 @@
 // The textures of files, by path, so that each is loaded once. Dropping one takes nothing from the nodes that use it,
-// and asking for it again while they do gives that same texture.
+// and asking for it again while they do gives that same texture. What a screen loads ahead of showing it is kept until
+// the screen lets go of it, however long nothing shows it.
 #pragma once
 
 #include "engine/render/Texture.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ public:
     // The same for a picture that the caller can do without: null, with an error in the log.
     Texture* loadIfPresent(std::string_view path, float density = kAssetDensity);
 
+    // Loads as load() does, and keeps the texture until remove(), which removeUnused() leaves alone: for a picture
+    // loaded ahead of being shown, so that it is not read from disk again while its screen plays.
+    Texture& keep(std::string_view path, float density = kAssetDensity);
+
     // For a texture that no file holds. It takes the place of one of the same name.
     void add(std::string name, Texture& texture);
 
@@ -27,10 +33,12 @@ public:
     Texture* find(std::string_view name) const;
 
     void remove(std::string_view path);
+    // Drops every texture that nothing but the cache holds, except those kept.
     void removeUnused();
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::set<std::string, std::less<>> m_kept;
 };
 
 } // namespace engine

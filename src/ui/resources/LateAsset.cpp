@@ -4,6 +4,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "ui/resources/SharedAssets.h"
@@ -59,7 +60,11 @@ Sprite* LatePicture::sprite() const {
 }
 
 void LatePicture::check(int /*roundIndex*/) const {
-    frame();
+    TextureCache::shared().keep(m_file);
+}
+
+void LatePicture::release() const {
+    TextureCache::shared().remove(m_file);
 }
 
 void LatePicture::addParts(int /*roundIndex*/, std::vector<LatePart>& parts) const {

@@ -5,7 +5,8 @@
 // files by construction, and a place that could not show one of them does not open.
 //
 // The handles live for the program's life. Showing through a handle throws MissingAsset like the checked load that it
-// wraps; after a check that passed it does not, since what was checked stays loaded.
+// wraps; after a check that passed it does not, since what was checked stays loaded, and is not read again, until the
+// place releases it.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -78,6 +79,7 @@ public:
 private:
     void check(int roundIndex) const override;
     void addParts(int roundIndex, std::vector<LatePart>& parts) const override;
+    void release() const override;
 
     const char* m_file;
 };

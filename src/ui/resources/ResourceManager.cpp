@@ -150,7 +150,7 @@ void ResourceUtils::unloadTexturePacker(const std::string& file) {
 }
 
 void ResourceUtils::loadImage(const std::string& file) {
-    TextureCache::shared().load(file);
+    TextureCache::shared().keep(file); // A group's pictures are loaded ahead of being shown.
 }
 
 void ResourceUtils::unloadImage(const std::string& file) {

@@ -93,9 +93,7 @@ TEST_F(StageChangeTest, IsWhiteHalfwayAndHandsOverAfterASecond) {
 // What a boss's stage shows, from the lifting of its fog to the boss's fall, darkness and frost included, was read from
 // disk as the stage was prepared; only its sounds, its tutorial (which the stage is whole without) and the items' rules
 // are read as they come.
-std::vector<std::string> readWhileTheBossIsFought(test::Scenario& play, Data::StageInfo stage) {
-    play.launchEmpty();
-    Controller::GameScene& game = openStage(play, stage);
+std::vector<std::string> readWhileTheBossIsFought(test::Scenario& play, Controller::GameScene& game) {
     std::mutex mutex;
     std::vector<std::string> late;
     engine::files::setAssetObserver([&](std::string_view path) {
@@ -119,12 +117,30 @@ std::vector<std::string> readWhileTheBossIsFought(test::Scenario& play, Data::St
     return late;
 }
 
+std::vector<std::string> readWhileTheBossIsFought(test::Scenario& play, Data::StageInfo stage) {
+    play.launchEmpty();
+    return readWhileTheBossIsFought(play, openStage(play, stage));
+}
+
 TEST_F(BossFightTest, TheIceBossShowsNoPictureThatItsStageDidNotReadAsItWasPrepared) {
     EXPECT_THAT(readWhileTheBossIsFought(*this, {0, 3}), testing::IsEmpty());
 }
 
 TEST_F(BossFightTest, TheDarkBossShowsNoPictureThatItsStageDidNotReadAsItWasPrepared) {
     EXPECT_THAT(readWhileTheBossIsFought(*this, {1, 3}), testing::IsEmpty());
+}
+
+// The scene of a retried fight is prepared while the beaten one still stands, and the files that both show are the
+// new one's once the old one has gone.
+TEST_F(BossFightTest, ARetriedBossShowsNoPictureThatItsStageDidNotReadAsItWasPrepared) {
+    ASSERT_THAT(readWhileTheBossIsFought(*this, {1, 3}), testing::IsEmpty());
+    ASSERT_TRUE(waitUntil([this] { return find<GameResultLayer>() != nullptr; }, 15));
+    wait(2);
+    const Controller::SceneBase* beaten = &scene(); // Not held: it goes as it would.
+    tap("m_restartButton");
+    ASSERT_TRUE(waitUntil([&] { return &scene() != beaten && isAt<Controller::GameScene>(); }, 15));
+    frames();
+    EXPECT_THAT(readWhileTheBossIsFought(*this, get<Controller::GameScene>()), testing::IsEmpty());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ BossUILayer* BossUILayer::create(int roundIndex) {
 }
 
 // What the boss's pieces show was loaded as the stage was prepared, or is loaded as it is first shown.
-BossUILayer::~BossUILayer() {
+void BossUILayer::releaseFiles() {
     LateAsset::releaseAll(ShownIn::BossStage);
     ResourceUtils::unloadTexturePacker(kLightGaugeSheet);
 }

@@ -19,8 +19,12 @@ public:
     // boss's stage (LateAsset), which the stage's preparation checks.
     static BossUILayer* create(int roundIndex);
 
+    // Gives back the files that the boss's stage checked as it was prepared. The scene does so as it goes, unless the
+    // scene that follows it is a boss's stage too: that one checked the same files as it was prepared, before this one
+    // went, and fights with them.
+    static void releaseFiles();
+
     BossUILayer() = default;
-    ~BossUILayer() override;
     bool init(int roundIndex);
 
     void doEntrance();

@@ -13,6 +13,7 @@
 #include "rules/stages/BossStage.h"
 #include "rules/stages/StageConfigManager.h"
 #include "rules/stages/StageFactory.h"
+#include "screens/stage/boss/BossUILayer.h"
 #include "screens/stage/hud/GameUILayer.h"
 #include "screens/stage/items/ItemAnimationCenter.h"
 #include "screens/stage/items/ItemBuffTimerSprite.h"
@@ -82,8 +83,11 @@ GameScene::~GameScene() {
     if (m_stageLayer)
         m_stageLayer->cleanup(); // It is no child while a tutorial runs.
     TextureCache::shared().removeUnused();
+    if (stageInfo().isBossStage() && !(m_pendingStage && m_pendingStage->isBossStage()))
+        UI::BossUILayer::releaseFiles();
     if (m_pendingStage)
         return;
+    UI::LateAsset::releaseAll(UI::ShownIn::Stage);
     ResourceManager::unloadResource(kCommonResources);
     unloadStageResources();
     for (const AUDIO_ID effect : kPreloadedEffects)
