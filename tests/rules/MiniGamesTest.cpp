@@ -20,7 +20,8 @@ void load(Game& game, std::string_view file, std::string_view content) {
 TEST(FlowerValley, FlowersOpenOneAStepAfterTheirDelaysAndSuccessesMakeARate) {
     Model::FlowerValleyGame game;
     load(game, "conf/flowerwaves.json",
-         R"({"aim": 60, "waves": [{"delay": 500, "number": 1}, "bad", {"number": 2}, {"number": 3}]})");
+         R"({"threshold": 14, "aim": 60, "waves": [{"delay": 500, "number": 1, "external_r": 150}, "bad",
+                                                  {"number": 2, "external_r": 150}, {"number": 3, "external_r": 51}]})");
     const Heard flowers(game.getStage()->onFlowerWave);
     const Heard rates(game.onSuccessRate);
 

@@ -72,10 +72,8 @@ TEST_F(RegularGameTest, AWaveComesAfterItsDelayAndTheStageEndsWhenTheFloorIsEmpt
     EXPECT_FALSE(game->canUseItem(_item_id::HappyCandy));
 }
 
+// The scene's check refuses such a stage, and names why; the stage that was built for it plays nothing.
 TEST_F(RegularGameTest, AStageWithoutCustomersOrHitPointsIsNotWon) {
-    expectError("has no \"regular\" waves");
-    expectError("has no \"Boss\" waves");
-    expectError(": line 1: Missing a name for object member");
     const std::pair<Data::StageInfo, std::string_view> cases[] = {{kRegular, "not json"},
                                                                   {kRegular, R"("waves": [])"},
                                                                   {kRegular, R"("waves": [7, {"top_door": [5]}])"},

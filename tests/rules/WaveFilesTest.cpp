@@ -40,8 +40,18 @@ std::string regular(std::string_view wave, std::string_view items = "") {
     return fmt::format(R"("waves": [{}], "items": [{}])", wave, items);
 }
 
-std::string boss(std::string_view hitPoints) {
-    return fmt::format(R"("waves": [{}], "items": [], "hp": {})", kWave, hitPoints);
+std::string boss(std::string_view hitPoints, std::string_view moreMembers = "") {
+    return fmt::format(R"("waves": [{}], "items": [], "hp": {}{})", kWave, hitPoints, moreMembers);
+}
+
+std::string ice(std::string_view start, std::string_view end) {
+    return boss("10", fmt::format(R"(, "icebound": [{{"star": 1000, "end": 2000, "icebound_object": [0]}},
+                                                    {{"star": {}, "end": {}, "icebound_object": [1]}}])",
+                                  start, end));
+}
+
+std::string darkness(std::string_view trigger, std::string_view rate) {
+    return boss("10", fmt::format(R"(, "putout": [{{"trigger_time": {}, "dark_rate": {}}}])", trigger, rate));
 }
 
 struct Refused {
@@ -64,6 +74,22 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
          "regular.waves[0].troubleCustomerRate is -2147483648"},
         {kRegular, regular(fmt::format(R"({}, {{"delay": 4294967296}})", kWave)),
          "regular.waves[1].delay is 4294967296"},
+        // The bath house would stand empty for days.
+        {kRegular, regular(fmt::format(R"({}, {{"delay": 1000000000, "top_door": [18]}})", kWave)),
+         "regular.waves[1].delay is 1000000000, outside 0 to 86400000"},
+        {kRegular, regular(R"({"delay": 2147483647, "top_door": [17]})"), "regular.waves[0].delay is 2147483647"},
+        {kRegular, regular(R"({"delay": 86400001, "top_door": [17]})"), "regular.waves[0].delay is 86400001"},
+        {kRegular, regular(R"({"delay": -1, "top_door": [17]})"), "regular.waves[0].delay is -1"},
+        {kBoss, R"("waves": [{"delay": 1000000000, "top_door": [17]}], "hp": 10)", "Boss.waves[0].delay is 1000000000"},
+        {kBoss, ice("-1", "2000"), "Boss.icebound[1].star is -1"},
+        {kBoss, ice("2000000000", "2000000000"), "Boss.icebound[1].star is 2000000000"},
+        {kBoss, ice("3000", "2147483647"), "Boss.icebound[1].end is 2147483647"},
+        // It would ice the pool and thaw it in the same moment.
+        {kBoss, ice("3000", "2999"), "Boss.icebound[1].end is 2999, outside 3000 to 86400000"},
+        {kBoss, darkness("-1", "8000"), "Boss.putout[0].trigger_time is -1"},
+        {kBoss, darkness("1000000000", "8000"), "Boss.putout[0].trigger_time is 1000000000"},
+        {kBoss, darkness("4000", "0"), "Boss.putout[0].dark_rate is 0"},
+        {kBoss, darkness("4000", "2147483647"), "Boss.putout[0].dark_rate is 2147483647"},
         {kBoss, boss("-1"), "Boss.hp is -1"},
         {kBoss, boss("0"), "Boss.hp is 0"},
         {kBoss, boss("2147483647"), "Boss.hp is 2147483647"},
@@ -73,8 +99,6 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         // Cut short.
         {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
     };
-    // The JSON reader's own report of the text cut short.
-    test::expectError(StageFactory::waveFileOf(kRegular));
     for (const Refused& refused : cases) {
         SCOPED_TRACE(refused.members);
         writeWaves(refused.stage, refused.members);
@@ -97,7 +121,8 @@ TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
     for (const std::string& members :
          {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17]})"),
           regular(R"({"top_door": [5, -1, 2147483647, 17]})"), regular(kWave, itemWave("[[99, 1], [-1, 0]]", "[7]")),
-          boss("1"), boss("1000000")}) {
+          boss("1"), boss("1000000"), regular(R"({"delay": 86400000, "top_door": [17]})"), ice("0", "0"),
+          ice("3000", "86400000"), darkness("0", "1"), darkness("86400000", "86400000")}) {
         SCOPED_TRACE(members);
         const Data::StageInfo stage = members.find("hp") == std::string::npos ? kRegular : kBoss;
         writeWaves(stage, members);

@@ -3,12 +3,16 @@
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
+#include "rules/Schedulable.h"
 #include "rules/customers/NormalCustomer.h"
 #include "rules/customers/TroubleCustomer.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +49,8 @@ std::string_view CustomerFactory::moodFile() {
 
 namespace {
 
-// A day: as long as any stage could wish a mood to last, while the sum of a customer's moods still fits an int.
-constexpr int kLongestMs = 86'400'000;
+// As long as any stage could wish a mood to last, while the sum of a customer's moods still fits an int.
+constexpr int kLongestMs = kLongestWaitMs;
 
 bool isTroubleMaker(const Json& id) {
     const auto kind = kindOf(static_cast<_customer_type>(id.asInt()));
@@ -63,10 +67,19 @@ void checkElement(const Json& element, const std::string& where) {
         last = std::min(last, static_cast<int>(_normal_customer_mood::Duck));
     if (std::ranges::any_of(ids, isTroubleMaker))
         first = std::max(first, static_cast<int>(_trouble_customer_status::Walk));
+    // A customer moves on from the first entry of its mood: a mood listed twice would lead back to the mood after its
+    // first entry for ever, and the customer would never reach its end.
+    std::set<int> seen;
     std::size_t index = 0;
     for (const Json& entry : element["statuses"].elements()) {
         const std::string at = Korvlib::elementOf(where + ".statuses", index++);
-        Korvlib::checkedInt(entry["status"], first, last, at + ".status");
+        for (const std::string_view key : {"status", "time"}) {
+            if (!entry[key])
+                throw Korvlib::BadEntry(fmt::format("{} has no \"{}\"", at, key));
+        }
+        const int status = Korvlib::checkedInt(entry["status"], first, last, at + ".status");
+        if (!seen.insert(status).second)
+            throw Korvlib::BadEntry(fmt::format("{}.status {} is listed twice", at, status));
         Korvlib::checkedInt(entry["time"], 0, kLongestMs, at + ".time");
     }
     // The times add up; this keeps their sum within an int.

@@ -3,6 +3,7 @@
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
+#include "rules/Schedulable.h"
 
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@ using Korvlib::Json;
 
 constexpr std::string_view kFlowerFile = "conf/flowerwaves.json";
 constexpr int kLargestNumber = 9; // A flower shows its number as one digit.
+// The ring's radius and the flower's place are drawn as floats, which keep a whole number exactly up to this.
+constexpr int kFarthest = 1 << 24;
+constexpr int kFullAim = 100; // The aim is a success rate, in percent.
 
 } // namespace
 
@@ -26,15 +30,26 @@ std::vector<FlowerWave> FlowerWaveParser::getWaves(const Json& document) {
         if (!element.isObject())
             continue;
         FlowerWave& wave = waves.emplace_back(element["wave"].asInt());
-        wave.delay = element["delay"].asInt();
-        wave.positionX = element["position_x"].asInt();
-        wave.positionY = element["position_y"].asInt();
+        wave.delay = Korvlib::checkedInt(element["delay"], 0, kLongestWaitMs, where + ".delay");
+        wave.positionX = Korvlib::checkedInt(element["position_x"], -kFarthest, kFarthest, where + ".position_x");
+        wave.positionY = Korvlib::checkedInt(element["position_y"], -kFarthest, kFarthest, where + ".position_y");
         wave.number = Korvlib::checkedInt(element["number"], 0, kLargestNumber, where + ".number");
-        wave.innerColor = element["inner_color"].asInt();
-        wave.externalRadius = element["external_r"].asInt();
-        wave.actionTime = element["action_time"].asInt();
+        wave.innerColor = element["inner_color"].asInt(); // A colour of no name is yellow.
+        // A ring that starts at the flower, or inside it, would never shrink onto it.
+        wave.externalRadius =
+            Korvlib::checkedInt(element["external_r"], FlowerWave::kInnerRadius + 1, kFarthest, where + ".external_r");
+        wave.actionTime = Korvlib::checkedInt(element["action_time"], 0, kLongestWaitMs, where + ".action_time");
     }
     return waves;
+}
+
+// A touch counts when the ring is closer to the flower than the threshold, and the ring's distance is never below 0.
+int FlowerWaveParser::getThreshold(const Json& document) {
+    return Korvlib::checkedInt(document["threshold"], 1, kFarthest, "threshold");
+}
+
+int FlowerWaveParser::getAim(const Json& document) {
+    return Korvlib::checkedInt(document["aim"], 0, kFullAim, "aim");
 }
 
 FlowerStage::FlowerStage(std::vector<FlowerWave> waves, int threshold, int aim)
@@ -50,7 +65,12 @@ void FlowerStage::updateMS(std::int32_t ms) {
 }
 
 void FlowerValleyGame::loadConfig() {
+    // A file that is missing, or not JSON, has been reported, and gives a valley without flowers, as the gauges do.
     const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kFlowerFile);
+    if (!document) {
+        m_stage = std::make_unique<FlowerStage>(std::vector<FlowerWave>{}, 0, 0);
+        return;
+    }
     try {
         m_stage =
             std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document),

@@ -11,6 +11,9 @@
 namespace Model {
 
 struct FlowerWave : SingleWaveBase {
+    // The flower itself, which the ring shrinks towards from its external radius.
+    static constexpr int kInnerRadius = 50;
+
     explicit FlowerWave(int index) : SingleWaveBase(index) {}
 
     std::int32_t delay = 0; // milliseconds after the flower before
@@ -22,11 +25,13 @@ struct FlowerWave : SingleWaveBase {
     std::int32_t actionTime = 0; // milliseconds
 };
 
-// A flower's number outside 0 to 9 throws Korvlib::BadEntry.
+// What no flower can be throws Korvlib::BadEntry: a number outside 0 to 9, a delay or an action time below 0 or longer
+// than a stage waits for anything, a ring that starts inside the flower or too far out for a float to keep it whole, a
+// threshold that no touch can come within, an aim that is not a percentage.
 struct FlowerWaveParser {
     static std::vector<FlowerWave> getWaves(const Korvlib::Json& document);
-    static int getThreshold(const Korvlib::Json& document) { return document["threshold"].asInt(); }
-    static int getAim(const Korvlib::Json& document) { return document["aim"].asInt(); }
+    static int getThreshold(const Korvlib::Json& document);
+    static int getAim(const Korvlib::Json& document);
 };
 
 class FlowerStage : public SmallGameStageBase {

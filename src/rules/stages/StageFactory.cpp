@@ -69,10 +69,13 @@ std::unique_ptr<RegularStage> createEverStage(Data::StageInfo info) {
 
 std::unique_ptr<RegularStage> createBossStage(Data::StageInfo info) {
     const Json boss = readSection(StageFactory::waveFileOf(info), kBoss);
-    // The hit points first: the item waves draw as they are made.
+    // All that may be refused first: the item waves draw as they are made.
     const int hitPoints = BossWaveParser::getHitPoints(boss["hp"], memberOf(kBoss, "hp"));
-    return makeStage<BossStage>(info, boss, kBoss, BossWaveParser::getIceBoundWaves(boss["icebound"]),
-                                BossWaveParser::getBossStageDarkData(boss["putout"]), hitPoints);
+    std::vector<IceBoundWave> icePhases =
+        BossWaveParser::getIceBoundWaves(boss["icebound"], memberOf(kBoss, "icebound"));
+    const std::optional<BossStageDarkData> darkness =
+        BossWaveParser::getBossStageDarkData(boss["putout"], memberOf(kBoss, "putout"));
+    return makeStage<BossStage>(info, boss, kBoss, std::move(icePhases), darkness, hitPoints);
 }
 
 // What a file that cannot be played gives: a stage that checkWaves refuses, or, for the endless stages, which make
@@ -86,9 +89,24 @@ std::unique_ptr<RegularStage> createStageWithoutWaves(Data::StageInfo info) {
     return std::make_unique<RegularStage>(info, std::vector<CustomerRegularWave>{}, std::vector<ItemWave>{});
 }
 
+// Whether the scene's checks will let the stage be played: those of its waves and of the customers' moods.
+bool isAccepted(Data::StageInfo info) {
+    try {
+        StageFactory::checkWaves(info);
+        CustomerFactory::checkMoods();
+        return true;
+    } catch (const engine::MissingAsset&) {
+        return false; // Named when the scene checks them.
+    }
+}
+
 } // namespace
 
+// A stage that its checks will refuse draws nothing from the stream of chance, so that the attempt after it replays
+// as if this one had not been made.
 std::unique_ptr<RegularStage> StageFactory::createStage(Data::StageInfo info) {
+    if (!isAccepted(info))
+        return createStageWithoutWaves(info);
     try {
         if (info.isEverStage())
             return createEverStage(info);
@@ -112,8 +130,11 @@ void StageFactory::checkWaves(Data::StageInfo info) {
     try {
         RegularWaveParser::getWaves(section["waves"], memberOf(name, "waves"));
         ItemWaveParser::check(section["items"], memberOf(name, "items"));
-        if (info.isBossStage())
+        if (info.isBossStage()) {
             BossWaveParser::getHitPoints(section["hp"], memberOf(name, "hp"));
+            BossWaveParser::getIceBoundWaves(section["icebound"], memberOf(name, "icebound"));
+            BossWaveParser::getBossStageDarkData(section["putout"], memberOf(name, "putout"));
+        }
     } catch (const Korvlib::BadEntry& bad) {
         throw engine::MissingAsset(file, bad.what());
     }

@@ -1,6 +1,7 @@
 #include "rules/waves/WaveParsers.h"
 
 #include "korvlib/config/ConfEntries.h"
+#include "rules/Schedulable.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,9 @@ using Korvlib::Json;
 constexpr int kMaxWeight = 1'000'000;
 // A boss's hit points are shown as a percentage of the whole.
 constexpr int kMaxHitPoints = 1'000'000;
+// The darkness deepens by a level every fifth of its rate: at a rate of 0 it would never come, which a boss without
+// darkness says with an empty "putout".
+constexpr int kShortestDarkRate = 1;
 
 std::string memberOf(std::string_view where, std::string_view key) {
     return fmt::format("{}.{}", where, key);
@@ -30,6 +34,11 @@ std::string memberOf(std::string_view where, std::string_view key) {
 int numberOf(const Json& object, std::string_view where, std::string_view key) {
     return checkedInt(object[key], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                       memberOf(where, key));
+}
+
+// A wait on the stage's clock, from 0 (at once) to the longest that a stage waits for anything.
+int timeOf(const Json& object, std::string_view where, std::string_view key, int low = 0) {
+    return checkedInt(object[key], low, kLongestWaitMs, memberOf(where, key));
 }
 
 int weightOf(const Json& object, std::string_view where, std::string_view key) {
@@ -81,7 +90,7 @@ std::vector<CustomerRegularWave> RegularWaveParser::getWaves(const Json& waves, 
     std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
         const std::string at = elementOf(where, index++);
-        result.emplace_back(numberOf(wave, at, "wave"), numberOf(wave, at, "delay"),
+        result.emplace_back(numberOf(wave, at, "wave"), timeOf(wave, at, "delay"),
                             weightOf(wave, at, "troubleCustomerRate"), weightOf(wave, at, "richCustomerRate"),
                             readDoor(wave, "top_door"), readDoor(wave, "bottom_door"));
     }
@@ -128,26 +137,32 @@ std::vector<CustomerBonusWave> BonusWaveParser::getWaves(const Json& waves, std:
     std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
         const std::string at = elementOf(where, index++);
-        result.emplace_back(numberOf(wave, at, "wave"), numberOf(wave, at, "delay"), readDoor(wave, "top_door"),
+        result.emplace_back(numberOf(wave, at, "wave"), timeOf(wave, at, "delay"), readDoor(wave, "top_door"),
                             readDoor(wave, "bottom_door"), readDoor(wave, "left_door"), readDoor(wave, "right_door"));
     }
     return result;
 }
 
-std::vector<IceBoundWave> BossWaveParser::getIceBoundWaves(const Json& phases) {
+std::vector<IceBoundWave> BossWaveParser::getIceBoundWaves(const Json& phases, std::string_view where) {
     std::vector<IceBoundWave> result;
+    std::size_t index = 0;
     for (const Json& phase : phases.elements()) {
-        result.emplace_back(phase["time"].asInt(), phase["star"].asInt(), phase["end"].asInt(),
-                            getGender(phase["icebound_object"]));
+        const std::string at = elementOf(where, index++);
+        const int start = timeOf(phase, at, "star");
+        // A phase that ended before it began would ice the pools and thaw them in the same moment.
+        const int end = timeOf(phase, at, "end", start);
+        result.emplace_back(numberOf(phase, at, "time"), start, end, getGender(phase["icebound_object"]));
     }
     return result;
 }
 
-std::optional<BossStageDarkData> BossWaveParser::getBossStageDarkData(const Json& putOut) {
+std::optional<BossStageDarkData> BossWaveParser::getBossStageDarkData(const Json& putOut, std::string_view where) {
     const Json darkness = putOut.at(0);
     if (!darkness)
         return std::nullopt;
-    return BossStageDarkData(darkness["trigger_time"].asInt(), darkness["dark_rate"].asInt());
+    const std::string at = elementOf(where, 0);
+    return BossStageDarkData(timeOf(darkness, at, "trigger_time"),
+                             timeOf(darkness, at, "dark_rate", kShortestDarkRate));
 }
 
 _IceBoundGender BossWaveParser::getGender(const Json& pools) {

@@ -1,7 +1,8 @@
 // Turn the arrays of a wave file into waves, in file order. Anything but an array gives none, and a missing number
 // reads as 0. A value that the stage cannot play (a weight or a rate out of its range, an item wave with nothing to
-// draw, hit points that no boss can have) throws Korvlib::BadEntry, which names it from
-// `where`, the array's place in the file.
+// draw, hit points that no boss can have, a delay or a time of the boss below 0 or longer than a stage waits for
+// anything, an ice that ends before it begins) throws Korvlib::BadEntry, which names it from `where`, the array's place
+// in the file.
 #pragma once
 
 #include "korvlib/config/Json.h"
@@ -29,10 +30,11 @@ struct BonusWaveParser {
 };
 
 struct BossWaveParser {
-    static std::vector<IceBoundWave> getIceBoundWaves(const Korvlib::Json& phases);
+    static std::vector<IceBoundWave> getIceBoundWaves(const Korvlib::Json& phases, std::string_view where = "icebound");
 
     // Only the first element counts.
-    static std::optional<BossStageDarkData> getBossStageDarkData(const Korvlib::Json& putOut);
+    static std::optional<BossStageDarkData> getBossStageDarkData(const Korvlib::Json& putOut,
+                                                                 std::string_view where = "putout");
 
     // 0 stands for the men's pool, and any other number for the women's.
     static _IceBoundGender getGender(const Korvlib::Json& pools);

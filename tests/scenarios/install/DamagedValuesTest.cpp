@@ -72,13 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  "regular.waves[0].richCustomerRate is 2147483647"},
                     DamagedValue{"DelayBeyondAnInt", kFirstWaves, R"("delay":  800)", R"("delay": 2147483648)",
                                  "regular.waves[0].delay is 2147483648"},
+                    // The bath house would stand empty for days.
+                    DamagedValue{"DelayLongerThanAStageWaits", kFirstWaves, R"("delay":  800)",
+                                 R"("delay": 1000000000)", "regular.waves[0].delay is 1000000000"},
+                    DamagedValue{"LargestDelay", kFirstWaves, R"("delay":  800)", R"("delay": 2147483647)",
+                                 "regular.waves[0].delay is 2147483647"},
                     // The times of a customer's moods add up.
                     DamagedValue{"LargestMoodTime", kMoods, R"({"status": 1, "time": 4500})",
                                  R"({"status": 1, "time": 2147483647})", "[0].statuses[0].time is 2147483647"},
                     DamagedValue{"MoodTimeBelow0", kMoods, R"({"status": 1, "time": 4500})",
                                  R"({"status": 1, "time": -1})", "[0].statuses[0].time is -1"},
                     DamagedValue{"UnknownMood", kMoods, R"({"status": 1, "time": 4500})",
-                                 R"({"status": 99, "time": 4500})", "[0].statuses[0].status is 99"}),
+                                 R"({"status": 99, "time": 4500})", "[0].statuses[0].status is 99"},
+                    // A customer would go back and forth between its first two moods, and never explode.
+                    DamagedValue{"RepeatedMood", kMoods, R"({"status": 2, "time": 3000})",
+                                 R"({"status": 1, "time": 3000})", "[0].statuses[1].status 1 is listed twice"},
+                    DamagedValue{"MissingMood", kMoods, R"({"status": 1, "time": 4500})", R"({"time": 4500})",
+                                 "[0].statuses[0] has no \"status\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DamagedValueScenes : public test::Scenario, public testing::WithParamInterface<DamagedValue> {
@@ -153,31 +163,40 @@ constexpr const char* kFlowers = "conf/flowerwaves.json";
 constexpr const char* kSoapThrow = "conf/throwsoapwaves.json";
 constexpr const char* kThermometer = "conf/thermometerwaves.json";
 
-INSTANTIATE_TEST_SUITE_P(OneValueDamaged, DamagedMiniGameValues,
-                         testing::Values(
-                             // A flower shows its number as one digit.
-                             DamagedMiniGame{{"FlowerNumberBelow0", kFlowers, R"("number": 1,)", R"("number": -1,)",
-                                              "waves[0].number is -1"},
-                                             makeValley},
-                             DamagedMiniGame{{"FlowerNumberOfTwoDigits", kFlowers, R"("number": 1,)",
-                                              R"("number": 10,)", "waves[0].number is 10"},
-                                             makeValley},
-                             DamagedMiniGame{{"LargestFlowerNumber", kFlowers, R"("number": 1,)",
-                                              R"("number": 2147483647,)", "waves[0].number is 2147483647"},
-                                             makeValley},
-                             DamagedMiniGame{{"SoapAreaBelow0", kSoapThrow, R"("light_area": 0.55)",
-                                              R"("light_area": -1)", "light_area is -1"},
-                                             makeSoapThrow},
-                             DamagedMiniGame{{"SoapActionTimeBelow0", kSoapThrow, R"({ "action_time": 1600 })",
-                                              R"({ "action_time": -1 })", "waves[0].action_time is -1"},
-                                             makeSoapThrow},
-                             DamagedMiniGame{{"LargestSoapTimeLimit", kSoapThrow, R"("time_limit": 8000)",
-                                              R"("time_limit": 2147483647)", "time_limit is 2147483647"},
-                                             makeSoapThrow},
-                             // Hot and cold do not fit on one dial.
-                             DamagedMiniGame{{"ThermometerAreasOverlap", kThermometer, R"("hot_area": 0.38)",
-                                              R"("hot_area": 0.7)", "cold_area is 0.38, outside 0 to 0.3"},
-                                             &ThermometerScene::scene}),
-                         [](const auto& info) { return std::string(info.param.damage.name); });
+INSTANTIATE_TEST_SUITE_P(
+    OneValueDamaged, DamagedMiniGameValues,
+    testing::Values(
+        // A flower shows its number as one digit.
+        DamagedMiniGame{
+            {"FlowerNumberBelow0", kFlowers, R"("number": 1,)", R"("number": -1,)", "waves[0].number is -1"},
+            makeValley},
+        DamagedMiniGame{
+            {"FlowerNumberOfTwoDigits", kFlowers, R"("number": 1,)", R"("number": 10,)", "waves[0].number is 10"},
+            makeValley},
+        DamagedMiniGame{{"LargestFlowerNumber", kFlowers, R"("number": 1,)", R"("number": 2147483647,)",
+                         "waves[0].number is 2147483647"},
+                        makeValley},
+        // The ring would grow away from the flower for ever.
+        DamagedMiniGame{{"FlowerRingInsideTheFlower", kFlowers, R"("external_r": 150,)", R"("external_r": 40,)",
+                         "waves[0].external_r is 40"},
+                        makeValley},
+        DamagedMiniGame{{"FlowerDelayLongerThanAGameWaits", kFlowers, R"("delay": 1500,)", R"("delay": 1000000000,)",
+                         "waves[0].delay is 1000000000"},
+                        makeValley},
+        DamagedMiniGame{{"FlowerAimBeyondTheBar", kFlowers, R"("aim": 60)", R"("aim": 101)", "aim is 101"}, makeValley},
+        DamagedMiniGame{
+            {"SoapAreaBelow0", kSoapThrow, R"("light_area": 0.55)", R"("light_area": -1)", "light_area is -1"},
+            makeSoapThrow},
+        DamagedMiniGame{{"SoapActionTimeBelow0", kSoapThrow, R"({ "action_time": 1600 })", R"({ "action_time": -1 })",
+                         "waves[0].action_time is -1"},
+                        makeSoapThrow},
+        DamagedMiniGame{{"LargestSoapTimeLimit", kSoapThrow, R"("time_limit": 8000)", R"("time_limit": 2147483647)",
+                         "time_limit is 2147483647"},
+                        makeSoapThrow},
+        // Hot and cold do not fit on one dial.
+        DamagedMiniGame{{"ThermometerAreasOverlap", kThermometer, R"("hot_area": 0.38)", R"("hot_area": 0.7)",
+                         "cold_area is 0.38, outside 0 to 0.3"},
+                        &ThermometerScene::scene}),
+    [](const auto& info) { return std::string(info.param.damage.name); });
 
 } // namespace

@@ -4,10 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "korvlib/events/Event.h"
-
-namespace Model {
-struct FlowerWave;
-}
+#include "rules/minigames/FlowerValleyGame.h"
 
 namespace UI {
 
@@ -15,7 +12,7 @@ class LateArmature;
 
 class FlowerLayer : public engine::Layer, public Korvlib::EventTarget {
 public:
-    static constexpr float kInnerRadius = 50;
+    static constexpr float kInnerRadius = Model::FlowerWave::kInnerRadius;
 
     explicit FlowerLayer(const Model::FlowerWave& wave);
 

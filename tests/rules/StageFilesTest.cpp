@@ -1,0 +1,145 @@
+// What a stage's files hold that the stage cannot play, beyond the wave file's own values: moods that lead nowhere, an
+// endless file whose waits are too long. And a stage that is refused draws nothing, so that a seed still replays.
+#include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfigManager.h"
+#include "korvlib/random/Random.h"
+#include "rules/customers/CustomerFactory.h"
+#include "rules/customers/NormalCustomer.h"
+#include "rules/stages/RegularStage.h"
+#include "rules/stages/StageFactory.h"
+#include "support/Sandbox.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+
+namespace Model {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kMoodFile = "conf/customer_mood.conf";
+
+std::string moods(std::string_view normal, std::string_view trouble = R"({"status": 1, "time": 2000})") {
+    return fmt::format(R"([{{"customer_ids": [17, 18, 33, 34], "statuses": [{}]}},
+                           {{"customer_ids": [67, 131], "statuses": [{}]}}])",
+                       normal, trouble);
+}
+
+void writeAsset(std::string_view file, std::string_view content) {
+    test::useScratchAssets();
+    test::writeFile(file, content);
+    Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+}
+
+} // namespace
+
+TEST(MoodFile, AMoodListedTwiceOrAnEntryWithoutItsStatusOrTimeIsRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        // The customer would go from the first 1 to 2, and from 2 back to the first 1, for ever.
+        {moods(R"({"status": 1, "time": 3000}, {"status": 2, "time": 2000}, {"status": 1, "time": 2000},
+                  {"status": 4, "time": 500})"),
+         "[0].statuses[2].status 1 is listed twice"},
+        {moods(R"({"status": 1, "time": 3000}, {"status": 4, "time": 500})",
+               R"({"status": 1, "time": 2000}, {"status": 2, "time": 100}, {"status": 2, "time": 100})"),
+         "[1].statuses[2].status 2 is listed twice"},
+        // A missing status would read as the happy mood, which never ages.
+        {moods(R"({"status": 1, "time": 3000}, {"time": 2000}, {"status": 4, "time": 500})"),
+         "[0].statuses[1] has no \"status\""},
+        {moods(R"({"status": 1, "time": 3000}, {"status": 4})"), "[0].statuses[1] has no \"time\""},
+    };
+    for (const auto& [content, where] : cases) {
+        SCOPED_TRACE(where);
+        writeAsset(kMoodFile, content);
+        try {
+            CustomerFactory::checkMoods();
+            ADD_FAILURE() << "not refused";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), kMoodFile);
+            EXPECT_THAT(missing.what(), HasSubstr(where));
+        }
+    }
+
+    // Two customers may share a mood, each in its own element.
+    writeAsset(kMoodFile, moods(R"({"status": 1, "time": 3000}, {"status": 2, "time": 2000}, {"status": 4, "time": 1})",
+                                R"({"status": 1, "time": 2000}, {"status": 2, "time": 100})"));
+    EXPECT_NO_THROW(CustomerFactory::checkMoods());
+}
+
+// The endless stages play without a file they cannot use, on the waves that they make themselves.
+TEST(EverWaveFile, ADelayLongerThanAStageWaitsIsNamedAndTheStagePlaysItsOwnWaves) {
+    constexpr Data::StageInfo kEndless{0, 4};
+    for (const std::string_view delay : {"1000000000", "2147483647", "-1"}) {
+        SCOPED_TRACE(delay);
+        writeAsset("conf/Stage/waves/everwaves.conf",
+                   fmt::format(R"({{"regular": {{"waves": [{{"delay": 0, "top_door": [17]}},
+                                                         {{"delay": {}, "top_door": [18]}}]}}}})",
+                               delay));
+        test::expectError(fmt::format("conf/Stage/waves/everwaves.conf: regular.waves[1].delay is {}", delay));
+        std::unique_ptr<RegularStage> stage = StageFactory::createStage(kEndless);
+
+        Korvlib::EventTarget listener;
+        int arrived = 0;
+        stage->topDoorCustomerEvent.connect(&listener, [&arrived](CustomerBase*) { ++arrived; });
+        stage->bottomDoorCustomerEvent.connect(&listener, [&arrived](CustomerBase*) { ++arrived; });
+        for (int tick = 0; tick < 10; ++tick)
+            stage->updateMS(1000);
+        EXPECT_GE(arrived, 5) << "a made wave comes within two seconds of the one before";
+    }
+}
+
+// A stage that its checks refuse is built without its waves, before any of them draws: the attempt after it meets the
+// stream of chance as it would have without the refused one.
+TEST(StageChance, ARefusedStageLeavesTheStreamOfChanceAsItWas) {
+    constexpr Data::StageInfo kRegular{0, 0};
+    constexpr Data::StageInfo kBoss{0, 3};
+    const std::string items = R"("items": [{"index": 1, "around_into_customers": "1-9", "possible_item_ids": [[0, 1],
+                                            [1, 1]], "door_ids": [0, 1]}])";
+    const std::string wave = R"({"delay": 800, "top_door": [17]})";
+    const std::string playableMoods = moods(R"({"status": 1, "time": 3000}, {"status": 4, "time": 500})");
+    struct Attempt {
+        const char* refused;
+        Data::StageInfo stage;
+        std::string waves;
+        std::string moods;
+    };
+    const Attempt attempts[] = {
+        {"nothing", kRegular, fmt::format(R"({{"regular": {{"waves": [{}], {}}}}})", wave, items), playableMoods},
+        {"its waves, that bring no customer", kRegular,
+         fmt::format(R"({{"regular": {{"waves": [{{"top_door": [5]}}], {}}}}})", items), playableMoods},
+        {"its moods", kRegular, fmt::format(R"({{"regular": {{"waves": [{}], {}}}}})", wave, items),
+         moods(R"({"status": 1, "time": 3000}, {"status": 99, "time": 500})")},
+        {"the boss's darkness", kBoss,
+         fmt::format(
+             R"({{"Boss": {{"hp": 10, "waves": [{}], {}, "putout": [{{"trigger_time": -1, "dark_rate": 5}}]}}}})", wave,
+             items),
+         playableMoods},
+    };
+
+    const auto nextDraws = [] {
+        std::array<int, 4> draws{};
+        for (int& draw : draws)
+            draw = Korvlib::Random::draw();
+        return draws;
+    };
+    test::restart();
+    const std::array<int, 4> fresh = nextDraws();
+
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.refused);
+        test::restart();
+        writeAsset(StageFactory::waveFileOf(attempt.stage), attempt.waves);
+        writeAsset(kMoodFile, attempt.moods);
+        const bool refused = std::string_view(attempt.refused) != "nothing";
+        EXPECT_EQ(StageFactory::createStage(attempt.stage)->hasWaves(), !refused);
+        if (refused)
+            EXPECT_EQ(nextDraws(), fresh);
+        else
+            EXPECT_NE(nextDraws(), fresh) << "a stage that is played draws its item waves as it is built";
+    }
+}
+
+} // namespace Model
