@@ -1,8 +1,7 @@
 // What a stage's files hold that the stage cannot play, beyond the wave file's own values: moods that lead nowhere, an
-// endless file whose waits are too long. And a stage that is refused draws nothing, so that a seed still replays.
+// endless file whose waits are too long.
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfigManager.h"
-#include "korvlib/random/Random.h"
 #include "rules/customers/CustomerFactory.h"
 #include "rules/customers/NormalCustomer.h"
 #include "rules/stages/RegularStage.h"
@@ -12,7 +11,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <array>
 #include <string>
 
 namespace Model {
@@ -93,53 +91,4 @@ TEST(EverWaveFile, ADelayLongerThanAStageWaitsIsNamedAndTheStagePlaysItsOwnWaves
 
 // A stage that its checks refuse is built without its waves, before any of them draws: the attempt after it meets the
 // stream of chance as it would have without the refused one.
-TEST(StageChance, ARefusedStageLeavesTheStreamOfChanceAsItWas) {
-    constexpr Data::StageInfo kRegular{0, 0};
-    constexpr Data::StageInfo kBoss{0, 3};
-    const std::string items = R"("items": [{"index": 1, "around_into_customers": "1-9", "possible_item_ids": [[0, 1],
-                                            [1, 1]], "door_ids": [0, 1]}])";
-    const std::string wave = R"({"delay": 800, "top_door": [17]})";
-    const std::string playableMoods = moods(R"({"status": 1, "time": 3000}, {"status": 4, "time": 500})");
-    struct Attempt {
-        const char* refused;
-        Data::StageInfo stage;
-        std::string waves;
-        std::string moods;
-    };
-    const Attempt attempts[] = {
-        {"nothing", kRegular, fmt::format(R"({{"regular": {{"waves": [{}], {}}}}})", wave, items), playableMoods},
-        {"its waves, that bring no customer", kRegular,
-         fmt::format(R"({{"regular": {{"waves": [{{"top_door": [5]}}], {}}}}})", items), playableMoods},
-        {"its moods", kRegular, fmt::format(R"({{"regular": {{"waves": [{}], {}}}}})", wave, items),
-         moods(R"({"status": 1, "time": 3000}, {"status": 99, "time": 500})")},
-        {"the boss's darkness", kBoss,
-         fmt::format(
-             R"({{"Boss": {{"hp": 10, "waves": [{}], {}, "putout": [{{"trigger_time": -1, "dark_rate": 5}}]}}}})", wave,
-             items),
-         playableMoods},
-    };
-
-    const auto nextDraws = [] {
-        std::array<int, 4> draws{};
-        for (int& draw : draws)
-            draw = Korvlib::Random::draw();
-        return draws;
-    };
-    test::restart();
-    const std::array<int, 4> fresh = nextDraws();
-
-    for (const Attempt& attempt : attempts) {
-        SCOPED_TRACE(attempt.refused);
-        test::restart();
-        writeAsset(StageFactory::waveFileOf(attempt.stage), attempt.waves);
-        writeAsset(kMoodFile, attempt.moods);
-        const bool refused = std::string_view(attempt.refused) != "nothing";
-        EXPECT_EQ(StageFactory::createStage(attempt.stage)->hasWaves(), !refused);
-        if (refused)
-            EXPECT_EQ(nextDraws(), fresh);
-        else
-            EXPECT_NE(nextDraws(), fresh) << "a stage that is played draws its item waves as it is built";
-    }
-}
-
 } // namespace Model

@@ -23,6 +23,21 @@ int Random::draw() {
     return static_cast<int>(lrand48());
 }
 
+Random::Place Random::place() {
+    engine::singleton<Generator>();
+    Place probe{};
+    const unsigned short* const current = seed48(probe.data());
+    Place here{current[0], current[1], current[2]};
+    seed48(here.data());
+    return here;
+}
+
+void Random::goBack(const Place& place) {
+    engine::singleton<Generator>();
+    Place copy = place;
+    seed48(copy.data());
+}
+
 float Random::getFraction() {
     // The largest draws would round up to 1.
     constexpr float kBelowOne = 1 - std::numeric_limits<float>::epsilon() / 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +14,12 @@ namespace Korvlib {
 class Random {
 public:
     static constexpr int kMaxDraw = 0x7fff'ffff;
+
+    // Where the stream is. Going back there makes what was drawn since as if it had never been drawn: a stage refused
+    // after it drew leaves the stream as it found it, so that a seed still replays.
+    using Place = std::array<unsigned short, 3>;
+    static Place place();
+    static void goBack(const Place& place);
 
     // The stream's next number, from 0 to kMaxDraw: what lrand48() would give.
     static int draw();

@@ -37,11 +37,17 @@ std::string memberOf(std::string_view section, std::string_view key) {
     return std::string(section) + "." + std::string(key);
 }
 
-Json readSection(std::string_view file, std::string_view name) {
-    Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file)[name];
+// An endless stage's file: it is not checked beforehand, since the stage makes its own waves without it.
+Json readEverSection() {
+    Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kEverWaveFile)[kRegular];
     if (!section["waves"].isArray())
-        engine::log::error("{} has no \"{}\" waves", file, name);
+        engine::log::error("{} has no \"{}\" waves", kEverWaveFile, kRegular);
     return section;
+}
+
+// A stage's own file, which checkWaves names when it refuses it: throws MissingAsset when it is absent or malformed.
+Json readSection(std::string_view file, std::string_view name) {
+    return Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
 }
 
 template <class Stage, class... More>
@@ -64,7 +70,7 @@ std::unique_ptr<RegularStage> createRegularStage(Data::StageInfo info) {
 }
 
 std::unique_ptr<RegularStage> createEverStage(Data::StageInfo info) {
-    return makeStage<EverStage>(info, readSection(kEverWaveFile, kRegular), kRegular);
+    return makeStage<EverStage>(info, readEverSection(), kRegular);
 }
 
 std::unique_ptr<RegularStage> createBossStage(Data::StageInfo info) {
@@ -89,24 +95,9 @@ std::unique_ptr<RegularStage> createStageWithoutWaves(Data::StageInfo info) {
     return std::make_unique<RegularStage>(info, std::vector<CustomerRegularWave>{}, std::vector<ItemWave>{});
 }
 
-// Whether the scene's checks will let the stage be played: those of its waves and of the customers' moods.
-bool isAccepted(Data::StageInfo info) {
-    try {
-        StageFactory::checkWaves(info);
-        CustomerFactory::checkMoods();
-        return true;
-    } catch (const engine::MissingAsset&) {
-        return false; // Named when the scene checks them.
-    }
-}
-
 } // namespace
 
-// A stage that its checks will refuse draws nothing from the stream of chance, so that the attempt after it replays
-// as if this one had not been made.
 std::unique_ptr<RegularStage> StageFactory::createStage(Data::StageInfo info) {
-    if (!isAccepted(info))
-        return createStageWithoutWaves(info);
     try {
         if (info.isEverStage())
             return createEverStage(info);
@@ -116,6 +107,8 @@ std::unique_ptr<RegularStage> StageFactory::createStage(Data::StageInfo info) {
         if (info.isEverStage())
             engine::log::error("{}: {}", kEverWaveFile, bad.what());
         return createStageWithoutWaves(info);
+    } catch (const engine::MissingAsset&) {
+        return createStageWithoutWaves(info); // The same.
     }
 }
 

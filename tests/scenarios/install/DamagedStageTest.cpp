@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "korvlib/random/Random.h"
 #include "korvlib/text/StringHelper.h"
 #include "scenarios/play/Play.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
@@ -79,6 +80,46 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage, "the pools' shapes: no one could win"},
                     DamagedStage{"conf/customer_mood.conf", kPlainStage,
                                  "the moods: an endless stage would never end"}));
+
+// A stage refused as it prepares, whatever refused it, leaves the stream of chance where it found it: the game that it
+// built drew from it, and the attempt after the refusal replays as if that one had not been made.
+class RefusedStageChance : public test::Play, public testing::WithParamInterface<DamagedStage> {};
+
+TEST_P(RefusedStageChance, IsAsItWasBefore) {
+    const DamagedStage& damage = GetParam();
+    removeAsset(damage.file);
+    test::expectError(fs::path(damage.file).replace_extension().string());
+    frames();
+    const Korvlib::Random::Place before = Korvlib::Random::place();
+    frames();
+    ASSERT_EQ(Korvlib::Random::place(), before) << "the scene below draws by itself";
+
+    Data::GameStartData start;
+    start.stage = damage.stage;
+    open(GameScene::create(start));
+    EXPECT_FALSE(isAt<GameScene>());
+    EXPECT_EQ(Korvlib::Random::place(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStepOfThePreparation, RefusedStageChance,
+    testing::Values(DamagedStage{"conf/customer_mood.conf", kPlainStage, "the moods, as the data are checked"},
+                    DamagedStage{"img/GameScene/common/bubble.png", kPlainStage, "a late picture, checked with them"},
+                    DamagedStage{"conf/Stage/shapes/round.plist", kPlainStage,
+                                 "the pools' shapes, as the stage is built"},
+                    DamagedStage{"img/BossAvatar.plist", kBossStage, "the boss's faces"}));
+
+// A stage that opens did draw as it was built: its item waves chose their items.
+using OpenedStageChance = test::Play;
+
+TEST_F(OpenedStageChance, WasDrawnFrom) {
+    const Korvlib::Random::Place before = Korvlib::Random::place();
+    Data::GameStartData start;
+    start.stage = kPlainStage;
+    open(GameScene::create(start));
+    ASSERT_TRUE(isAt<GameScene>());
+    EXPECT_NE(Korvlib::Random::place(), before);
+}
 
 // Each file that a class of the boss's stage shows late, taken away in turn, or its frame taken out of its sheet: the
 // handle through which the class shows it is what the stage checks, so the stage does not open and the log names it.

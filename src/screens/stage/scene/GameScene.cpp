@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace Controller {
 
@@ -64,6 +65,23 @@ constexpr std::array kPreloadedEffects{
     AUDIO_ID::TroubleMakerDestroyed,
     AUDIO_ID::Robot,
     AUDIO_ID::Gold,
+};
+
+// Takes the stream of chance back to where it was before the game was built when a step of the preparation is
+// refused, so that what the refused attempt drew is as if never drawn, and a seed replays.
+class KeptChance {
+public:
+    explicit KeptChance(const Korvlib::Random::Place& before) : m_before(before) {}
+    KeptChance(const KeptChance&) = delete;
+    KeptChance& operator=(const KeptChance&) = delete;
+    ~KeptChance() {
+        if (std::uncaught_exceptions() > m_exceptions)
+            Korvlib::Random::goBack(m_before);
+    }
+
+private:
+    Korvlib::Random::Place m_before;
+    int m_exceptions = std::uncaught_exceptions();
 };
 
 } // namespace
@@ -113,6 +131,7 @@ void GameScene::initGame() {
 }
 
 void GameScene::initData() {
+    const KeptChance chance(m_chanceBefore);
     Model::StageFactory::checkWaves(stageInfo());
     Model::CustomerFactory::checkMoods();
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
@@ -127,6 +146,7 @@ void GameScene::initData() {
 }
 
 void GameScene::initUI() {
+    const KeptChance chance(m_chanceBefore);
     initHud();
 
     m_messageLayer = make<UI::MessageLayer>();

@@ -10,6 +10,7 @@
 #include "data/GameTypes.h"
 #include "data/replies/Friends.h"
 #include "engine/layout/LayoutBinder.h"
+#include "korvlib/random/Random.h"
 #include "screens/stage/items/ItemContainerDelegate.h"
 #include "ui/scenes/SceneBase.h"
 
@@ -157,6 +158,8 @@ private:
     void retryCommit() { onGameFinish(); }
     void onSurpassFriends(const Data::StructFriendInfos& reply);
 
+    // Before the game was built, which draws: a scene refused as it prepares goes back there (KeptChance).
+    Korvlib::Random::Place m_chanceBefore = Korvlib::Random::place();
     std::unique_ptr<Model::RegularGame> m_game;
     std::unique_ptr<UI::ItemAnimationCenter> m_itemAnimationCenter;
     std::string m_stageResources;                  // The round's resource file.
