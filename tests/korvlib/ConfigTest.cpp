@@ -1,9 +1,11 @@
 #include "engine/core/MissingAsset.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/JsonWriter.h"
 #include "korvlib/config/Settings.h"
 #include "support/Sandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -27,6 +29,69 @@ TEST(Json, WhatIsMissingOrOfAnotherTypeReadsAsTheFallback) {
     EXPECT_FALSE(json["a"]["n"].at(0)["deeper"]);
     EXPECT_TRUE(json.elements().empty());
     EXPECT_TRUE(json["a"].members().empty());
+}
+
+// A value that is no number, or a number that the reader cannot hold, is refused with its place rather than read as
+// the 0 that a range from 0 lets through.
+TEST(ConfEntries, WhatIsNotAWholeNumberInItsRangeIsRefusedWithItsPlace) {
+    struct Case {
+        const char* text;
+        const char* refusal; // Empty when the value is read.
+        int read = 0;
+    };
+    const Case cases[] = {
+        {"300", "", 300},
+        {"30.0", "", 30},
+        {"-0", "", 0},
+        {R"("300")", R"(x is "300", not a number)"},
+        {"[30, 3300]", "x is [30,3300], not a number"},
+        {R"({"n": 1})", R"(x is {"n":1}, not a number)"},
+        {"null", "x is null, not a number"},
+        {"true", "x is true, not a number"},
+        {"1.5", "x is 1.5, not a whole number"},
+        {"1e30", "x is 1e30, outside 0 to 1000"},
+        {"-1", "x is -1, outside 0 to 1000"},
+        {"1001", "x is 1001, outside 0 to 1000"},
+        {"9223372036854775807", "x is 9223372036854775807, outside 0 to 1000"},
+        {"18446744073709551615", "x is 18446744073709551615, outside 0 to 1000"},
+    };
+    for (const auto& [text, refusal, read] : cases) {
+        SCOPED_TRACE(text);
+        const Json value = Json::parse(fmt::format(R"({{"x": {}}})", text))["x"];
+        ASSERT_TRUE(value);
+        for (const auto check : {+[](const Json& v) { return checkedInt(v, 0, 1000, "x"); },
+                                 +[](const Json& v) { return requiredInt(v, 0, 1000, "x"); }}) {
+            if (*refusal == 0) {
+                EXPECT_EQ(check(value), read);
+            } else {
+                try {
+                    check(value);
+                    ADD_FAILURE() << "read as " << check(value);
+                } catch (const BadEntry& bad) {
+                    EXPECT_STREQ(bad.what(), refusal);
+                }
+            }
+        }
+    }
+}
+
+// A member that the file may leave out is 0; one that it must hold, or one whose range has no 0, is missing.
+TEST(ConfEntries, AMissingValueIsZeroOnlyWhereZeroIsInItsRange) {
+    const Json nothing = Json::parse("{}")["x"];
+    EXPECT_EQ(checkedInt(nothing, 0, 9, "x"), 0);
+    EXPECT_EQ(checkedFloat(nothing, -1, 1, "x"), 0);
+    EXPECT_THROW(checkedInt(nothing, 1, 9, "x"), BadEntry);
+    EXPECT_THROW(checkedFloat(nothing, 0.5, 1, "x"), BadEntry);
+    EXPECT_THROW(requiredInt(nothing, 0, 9, "x"), BadEntry);
+    EXPECT_THROW(checkedString(nothing, "x"), BadEntry);
+
+    const Json json = Json::parse(R"({"f": 0.25, "s": "0.25", "big": 1e39, "t": "Tub", "e": "", "n": 7})");
+    EXPECT_EQ(checkedFloat(json["f"], 0, 1, "f"), 0.25f);
+    for (const char* key : {"s", "big"})
+        EXPECT_THROW(checkedFloat(json[key], 0, 1e38, key), BadEntry) << key;
+    EXPECT_EQ(checkedString(json["t"], "t"), "Tub");
+    for (const char* key : {"e", "n"})
+        EXPECT_THROW(checkedString(json[key], key), BadEntry) << key;
 }
 
 TEST(Json, MalformedTextIsMissingHoweverDeep) {

@@ -25,7 +25,8 @@ constexpr std::string_view kMoods = R"([
 std::string itemFile() {
     std::string entries;
     for (int id = 0; id <= static_cast<int>(_item_id::TimeMachine); ++id)
-        entries += fmt::format(R"({}{{"ItemId": {}, "DurationTime": 4000}})", id == 0 ? "" : ",", id);
+        entries += fmt::format(R"({}{{"ItemId": {}, "Coin": 100, "Diamond": 0, "DurationTime": 4000}})",
+                               id == 0 ? "" : ",", id);
     return R"({"Config": [)" + entries + "]}";
 }
 

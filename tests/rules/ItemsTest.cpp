@@ -207,22 +207,37 @@ TEST(ItemFactory, ATextReplacesWhatItNamesAndSkipsWhatIsMalformed) {
     for (const std::string_view text : {"", "[]", R"({"Config": []})", R"({"Config": 3})"})
         EXPECT_FALSE(factory.initItemConf(text)) << text;
 
-    EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 1, "Coin": 9}]})"));
+    for (const char* said : {"Config[0].ItemId is missing", "Config[1].ItemId is missing",
+                             R"(Config[2].ItemId is "0", not a number)", "Config[3].ItemId is 30, outside 0 to 29"})
+        test::expectError(fmt::format("the item configuration: {}; the entry is left as it was", said));
+    EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 30},
+        {"ItemId": 1, "Coin": 9, "Diamond": 0, "DurationTime": 8000}]})"));
     EXPECT_EQ(factory.getItem(_item_id::HappyCandy)->m_costCoin, 9);
     EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, doubleScore.m_costCoin);
+    EXPECT_EQ(factory.getItem(_item_id{30}), nullptr);
 }
 
-// A price is multiplied by the shop's discount: one that would overflow, or one below 0, leaves the item as it was.
-TEST(ItemFactory, AnItemWithAPriceOrDurationOutOfRangeIsLeftAsItWas) {
+// A price is multiplied by the shop's discount: one that is no whole number, one that would overflow, or one below 0
+// leaves the item as it was, and is named with its place in the file, rather than showing the item as free.
+TEST(ItemFactory, AnItemWithAPriceOrDurationThatCannotBeUsedIsLeftAsItWas) {
     ItemFactory factory;
     const Data::ItemData before = *factory.getItem(_item_id::DoubleScore);
-    for (const auto& [value, said] : {std::pair{R"("Coin": -1)", "item 0 Coin is -1"},
-                                      {R"("Diamond": 2147483647)", "item 0 Diamond is 2147483647"},
-                                      {R"("DurationTime": -1)", "item 0 DurationTime is -1"},
-                                      {R"("DurationTime": 2147483647)", "item 0 DurationTime is 2147483647"}}) {
+    for (const auto& [value, said] : {std::pair{R"("Coin": -1)", "Config[0].Coin is -1, outside 0 to 10000000"},
+                                      {R"("Coin": "300")", R"(Config[0].Coin is "300", not a number)"},
+                                      {R"("Coin": [30, 3300])", "Config[0].Coin is [30,3300], not a number"},
+                                      {R"("Coin": 1e30)", "Config[0].Coin is 1e30, outside"},
+                                      {R"("Coin": 0.5)", "Config[0].Coin is 0.5, not a whole number"},
+                                      {R"("Diamond": 2147483647)", "Config[0].Diamond is 2147483647"},
+                                      {R"("Diamond": null)", "Config[0].Diamond is null, not a number"},
+                                      {R"("DurationTime": -1)", "Config[0].DurationTime is -1"},
+                                      {R"("DurationTime": 2147483647)", "Config[0].DurationTime is 2147483647"}}) {
         SCOPED_TRACE(value);
-        test::expectError(said);
-        EXPECT_TRUE(factory.initItemConf(fmt::format(R"({{"Config": [{{"ItemId": 0, {}}}]}})", value)));
+        test::expectError(std::string("conf/item/item.conf: ") + said);
+        const std::string entry = fmt::format(R"({{"Config": [{{"ItemId": 0, {}, "Coin": 1, "Diamond": 1,
+            "DurationTime": 1}}]}})",
+                                              value);
+        // The first of a repeated member is the one read.
+        EXPECT_TRUE(factory.initItemConf(entry, "conf/item/item.conf"));
         EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, before.m_costCoin);
         EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costDiamond, before.m_costDiamond);
         EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_duration, before.m_duration);

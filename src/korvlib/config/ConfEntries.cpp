@@ -2,31 +2,73 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Korvlib {
 
 namespace {
 
-// asInt's own reading (what is missing, or not a number, is 0), except that a number too large for an int is out of
-// range rather than the fallback.
-std::int64_t numberAt(const Json& value) {
-    return value.asInt64();
+// Long enough to recognise the value, short enough for one line of the log.
+constexpr std::size_t kLongestShown = 40;
+
+std::string shown(const Json& value) {
+    std::string text = value.toString();
+    if (text.size() > kLongestShown)
+        text = text.substr(0, kLongestShown) + "...";
+    return text;
+}
+
+// The value as a finite number, or why it is none.
+double numberAt(const Json& value, std::string_view where) {
+    if (!value)
+        throw BadEntry(fmt::format("{} is missing", where));
+    if (!value.isNumber())
+        throw BadEntry(fmt::format("{} is {}, not a number", where, shown(value)));
+    const double number = value.asDouble();
+    if (!std::isfinite(number))
+        throw BadEntry(fmt::format("{} is not a finite number", where));
+    return number;
+}
+
+void checkRange(bool inRange, const Json& value, auto low, auto high, std::string_view where) {
+    if (!inRange)
+        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, shown(value), low, high));
 }
 
 } // namespace
 
-int checkedInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where) {
-    const std::int64_t number = numberAt(value);
-    if (number < low || number > high)
-        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, number, low, high));
+int requiredInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where) {
+    const double approximate = numberAt(value, where);
+    if (approximate != std::trunc(approximate))
+        throw BadEntry(fmt::format("{} is {}, not a whole number", where, shown(value)));
+    // Far beyond the range, a number may not fit an int64; near it, asInt64 reads it exactly.
+    const bool near = approximate >= static_cast<double>(low) - 1 && approximate <= static_cast<double>(high) + 1;
+    const std::int64_t number = near ? value.asInt64() : 0;
+    checkRange(near && number >= low && number <= high, value, low, high, where);
     return static_cast<int>(number);
 }
 
+int checkedInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where) {
+    return value || low > 0 || high < 0 ? requiredInt(value, low, high, where) : 0;
+}
+
 float checkedFloat(const Json& value, double low, double high, std::string_view where) {
-    const double number = value.asDouble();
-    if (!(number >= low && number <= high))
-        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, number, static_cast<float>(low),
-                                   static_cast<float>(high)));
+    if (!value && low <= 0 && high >= 0)
+        return 0;
+    const double number = numberAt(value, where);
+    checkRange(number >= low && number <= high, value, static_cast<float>(low), static_cast<float>(high), where);
     return static_cast<float>(number);
+}
+
+std::string checkedString(const Json& value, std::string_view where) {
+    if (!value)
+        throw BadEntry(fmt::format("{} is missing", where));
+    if (!value.isString())
+        throw BadEntry(fmt::format("{} is {}, not a text", where, shown(value)));
+    std::string text = value.asString();
+    if (text.empty())
+        throw BadEntry(fmt::format("{} is empty", where));
+    return text;
 }
 
 std::string elementOf(std::string_view name, std::size_t index) {

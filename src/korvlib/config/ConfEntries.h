@@ -17,12 +17,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The number at `value`, read as asInt reads it (so a missing one is 0), which must lie from `low` to `high`. `where`
-// names the value in the file, as in "waves[3].delay".
+// The whole number at `value`, which must lie from `low` to `high` (both within an int). Refused: a value that is
+// not a number (a string, an array, an object, null, a boolean), a fraction, and one out of the range, infinity
+// included. A number written with a point but no fraction, as 30.0, is whole. A missing value is 0, for the files
+// whose members may be left out, and is refused as missing when 0 is out of the range. `where` names the value in the
+// file, as in "waves[3].delay".
 int checkedInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where);
 
-// The same for a number that may have a fraction, read as asFloat reads it.
+// The same for a member that the file always holds: a missing one is refused whatever the range.
+int requiredInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where);
+
+// A number that may have a fraction, from `low` to `high`, refused as checkedInt refuses except for a fraction.
 float checkedFloat(const Json& value, double low, double high, std::string_view where);
+
+// The text at `value`, which must be a string and not empty.
+std::string checkedString(const Json& value, std::string_view where);
 
 // "name[index]", for the `where` of an element.
 std::string elementOf(std::string_view name, std::size_t index);

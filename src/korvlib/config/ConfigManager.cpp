@@ -4,7 +4,9 @@
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
+#include "korvlib/config/ConfEntries.h"
 
+#include <limits>
 #include <optional>
 
 namespace Korvlib {
@@ -25,6 +27,15 @@ void reportUnusableConf(std::string_view path, std::string_view text) {
     else if (Json::parse(text, &problem))
         problem = "holds no entries that the game can use";
     engine::log::error("{}: {}", path, problem);
+}
+
+int versionOf(const Json& version, std::string_view source) {
+    try {
+        return checkedInt(version, 0, std::numeric_limits<int>::max(), "Version");
+    } catch (const BadEntry& bad) {
+        engine::log::error("{}: {}; it is taken as 0", source, bad.what());
+        return 0;
+    }
 }
 
 ConfigManager& ConfigManager::sharedConfigManager() {

@@ -1,8 +1,11 @@
 #include "online/config/ConfigClient.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "korvlib/config/Json.h"
+#include "korvlib/config/ConfEntries.h"
 #include "online/config/ConfigRequest.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -17,41 +20,76 @@ namespace {
 constexpr std::ptrdiff_t kFirstFoods = 6;
 constexpr std::ptrdiff_t kFewestSecondFoods = 5;
 
-// One record for each element of the text's "Config".
+// A price is multiplied by the pet shop's discount, and the sum of a few by the player's purchases; this keeps both
+// within an int with room to spare, and is far beyond what any configuration asks.
+constexpr int kLargestPrice = 10'000'000;
+constexpr int kHighestLevel = 1'000;
+constexpr int kLargestLove = 1'000'000;
+// A gift's count travels to the server in 16 bits.
+constexpr int kLargestGift = 65'535;
+constexpr int kDaysOfWeek = 7;
+
+std::string memberOf(std::size_t index, std::string_view key) {
+    return fmt::format("{}.{}", Korvlib::elementOf("Config", index), key);
+}
+
+// One record for each element of the text's "Config" that `read` accepts; each that it refuses is named, with what
+// becomes of it.
 template <class Record>
-std::vector<Record> readConfig(std::string_view text, Record (*read)(const Json&)) {
+std::vector<Record> readConfig(std::string_view text, std::string_view source, Record (*read)(const Json&, std::size_t),
+                               std::string_view refused = "the entry is left out") {
     std::vector<Record> records;
-    for (const Json& entry : Json::parse(text)["Config"].elements())
-        records.push_back(read(entry));
+    std::size_t index = 0;
+    for (const Json& entry : Json::parse(text)["Config"].elements()) {
+        try {
+            records.push_back(read(entry, index++));
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::log::error("{}: {}; {}", source, bad.what(), refused);
+        }
+    }
     return records;
 }
 
-int integer(const Json& value) {
-    return value.isInt() ? value.asInt() : 0;
+int checked(const Json& entry, std::size_t index, std::string_view key, int low, int high) {
+    return Korvlib::requiredInt(entry[key], low, high, memberOf(index, key));
 }
 
-Data::PetItem readPet(const Json& entry) {
-    return {.id = static_cast<_pet_id>(integer(entry["PetId"])),
-            .coin = integer(entry["Coin"]),
-            .diamond = integer(entry["Diamond"]),
-            .highestLevel = integer(entry["HighestLevel"])};
+Data::PetItem readPet(const Json& entry, std::size_t index) {
+    return {.id = static_cast<_pet_id>(
+                checked(entry, index, "PetId", static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi))),
+            .coin = checked(entry, index, "Coin", 0, kLargestPrice),
+            .diamond = checked(entry, index, "Diamond", 0, kLargestPrice),
+            .highestLevel = checked(entry, index, "HighestLevel", 1, kHighestLevel)};
 }
 
-PetFood readFood(const Json& entry) {
-    return {integer(entry["FoodId"]), integer(entry["Coin"]), integer(entry["Diamond"]), integer(entry["LovePoints"])};
+PetFood readFood(const Json& entry, std::size_t index) {
+    return {checked(entry, index, "FoodId", static_cast<int>(_pet_food_id::Strawberry),
+                    static_cast<int>(_pet_food_id::Crab)),
+            checked(entry, index, "Coin", 0, kLargestPrice), checked(entry, index, "Diamond", 0, kLargestPrice),
+            checked(entry, index, "LovePoints", 0, kLargestLove)};
 }
 
 // A day has one gift: the last that is named.
-Data::DailySignInGift readDay(const Json& entry) {
-    Data::DailySignInGift day{.day = static_cast<std::uint32_t>(integer(entry["Day"]))};
+Data::DailySignInGift readDay(const Json& entry, std::size_t index) {
+    Data::DailySignInGift day{.day = static_cast<std::uint32_t>(checked(entry, index, "Day", 1, kDaysOfWeek))};
+    const std::string rewards = memberOf(index, "Reward");
+    std::size_t at = 0;
     for (const Json& reward : entry["Reward"].elements()) {
-        if (const Json item = reward["Item"])
-            day.gift = {Data::GiftType::Item, integer(item["Id"]), integer(item["Number"])};
-        else if (const Json diamonds = reward["Diamond"])
-            day.gift = {Data::GiftType::Diamond, 0, integer(diamonds)};
-        else if (const Json coins = reward["Coin"])
-            day.gift = {Data::GiftType::Coin, 0, integer(coins)};
+        const std::string where = Korvlib::elementOf(rewards, at++);
+        if (const Json item = reward["Item"]) {
+            day.gift = {Data::GiftType::Item,
+                        Korvlib::requiredInt(item["Id"], static_cast<int>(_item_id::DoubleScore),
+                                             static_cast<int>(_item_id::CoinAddition_Lv4), where + ".Item.Id"),
+                        Korvlib::requiredInt(item["Number"], 1, kLargestGift, where + ".Item.Number")};
+        } else if (const Json diamonds = reward["Diamond"]) {
+            day.gift = {Data::GiftType::Diamond, 0,
+                        Korvlib::requiredInt(diamonds, 1, kLargestGift, where + ".Diamond")};
+        } else if (const Json coins = reward["Coin"]) {
+            day.gift = {Data::GiftType::Coin, 0, Korvlib::requiredInt(coins, 1, kLargestGift, where + ".Coin")};
+        }
     }
+    if (day.gift.type == Data::GiftType::None)
+        throw Korvlib::BadEntry(fmt::format("{} names no gift", rewards));
     return day;
 }
 
@@ -61,8 +99,8 @@ ConfigClient& ConfigClient::sharedShareClient() {
     return engine::singleton<ConfigClient>();
 }
 
-bool ConfigClient::parsePetConfig(std::string_view text) {
-    const std::vector<Data::PetItem> pets = readConfig(text, readPet);
+bool ConfigClient::parsePetConfig(std::string_view text, std::string_view source) {
+    const std::vector<Data::PetItem> pets = readConfig(text, source, readPet);
     if (pets.empty())
         return false;
     if (m_petPricesHandler)
@@ -70,8 +108,8 @@ bool ConfigClient::parsePetConfig(std::string_view text) {
     return true;
 }
 
-bool ConfigClient::parsePetFoodConfig(std::string_view text) {
-    const std::vector<PetFood> foods = readConfig(text, readFood);
+bool ConfigClient::parsePetFoodConfig(std::string_view text, std::string_view source) {
+    const std::vector<PetFood> foods = readConfig(text, source, readFood);
     if (foods.empty())
         return false;
     m_firstPetFoods.clear();
@@ -83,9 +121,9 @@ bool ConfigClient::parsePetFoodConfig(std::string_view text) {
     return true;
 }
 
-bool ConfigClient::parseDailySignInConfig(std::string_view text) {
-    std::vector<Data::DailySignInGift> days = readConfig(text, readDay);
-    if (days.empty())
+bool ConfigClient::parseDailySignInConfig(std::string_view text, std::string_view source) {
+    std::vector<Data::DailySignInGift> days = readConfig(text, source, readDay, "no day is used");
+    if (days.empty() || days.size() != Json::parse(text)["Config"].size())
         return false;
     m_dailySignInGifts = std::move(days);
     return true;
@@ -105,8 +143,8 @@ void ConfigClient::requestDailySignInConfig() {
 
 void ConfigClient::request(std::string_view action, Parser parse, Korvlib::Event<bool>& answeredEvent) {
     auto* download = engine::make<Utils::ConfigRequest>();
-    download->successEvent.connect(this, [this, parse, &answeredEvent](const std::string& text) {
-        (this->*parse)(text);
+    download->successEvent.connect(this, [this, action, parse, &answeredEvent](const std::string& text) {
+        (this->*parse)(text, fmt::format("the service's {}", action));
         answeredEvent.fire(true);
     });
     download->failedEvent.connect(this, [&answeredEvent] { answeredEvent.fire(true); });

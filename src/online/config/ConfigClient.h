@@ -32,10 +32,13 @@ public:
     // Who takes the pets' prices and highest levels. The client keeps no copy.
     void setPetPricesHandler(PetPricesHandler handler) { m_petPricesHandler = std::move(handler); }
 
-    // False, with no change, unless the text is JSON with a "Config" that lists something.
-    bool parsePetConfig(std::string_view text);
-    bool parsePetFoodConfig(std::string_view text);
-    bool parseDailySignInConfig(std::string_view text);
+    // False, with no change, unless the text is JSON with a "Config" that lists something usable. An entry with a
+    // value that the game cannot use (not a number, out of its range, an id that names nothing) is left out, and
+    // named in the log with `source`, the file or answer that held the text. A calendar of sign-in days is taken
+    // whole or not at all, since a day left out would give the next one's gift.
+    bool parsePetConfig(std::string_view text, std::string_view source = "the pet configuration");
+    bool parsePetFoodConfig(std::string_view text, std::string_view source = "the pet food configuration");
+    bool parseDailySignInConfig(std::string_view text, std::string_view source = "the daily sign-in configuration");
 
     // Each fetches its text from the configuration service, and raises its event whether or not that succeeds.
     void requestPetsConfig();
@@ -57,7 +60,7 @@ public:
     Korvlib::Event<bool> dailySignInConfigEvent;
 
 private:
-    using Parser = bool (ConfigClient::*)(std::string_view);
+    using Parser = bool (ConfigClient::*)(std::string_view, std::string_view);
 
     void request(std::string_view action, Parser parse, Korvlib::Event<bool>& answeredEvent);
 

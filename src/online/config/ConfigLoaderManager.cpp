@@ -1,6 +1,7 @@
 #include "online/config/ConfigLoaderManager.h"
 
 #include "engine/core/Singleton.h"
+#include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/Settings.h"
 #include "korvlib/http/HttpHelper.h"
@@ -56,7 +57,8 @@ void ConfigLoaderManager::onLoadConfigVersionsSuccessSlot(const Korvlib::HttpSuc
     // A loader that is up to date leaves the list as it reads.
     std::vector<ConfigLoaderBase*> waiting;
     for (const auto& loader : m_loaders) {
-        loader->setRemoteVersion(versions[loader->getUrlAcName()].asInt());
+        loader->setRemoteVersion(
+            Korvlib::versionOf(versions[loader->getUrlAcName()], "the service's get_config_versions"));
         waiting.push_back(loader.get());
     }
     for (ConfigLoaderBase* loader : waiting)

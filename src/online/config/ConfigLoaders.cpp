@@ -12,6 +12,8 @@
 #include "player/SqliteHelper.h"
 #include "rules/items/ItemFactory.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 
@@ -27,8 +29,8 @@ constexpr std::string_view kNothingNewer = "0";
 
 // A parser that belongs to a singleton.
 template <auto owner, auto parse>
-bool parseWith(std::string_view text) {
-    return (owner().*parse)(text);
+bool parseWith(std::string_view text, std::string_view source) {
+    return (owner().*parse)(text, source);
 }
 
 } // namespace
@@ -37,8 +39,10 @@ void ConfigLoaderBase::read() {
     const std::optional<std::string> cached = SqliteHelper::shareSqliteHelper().getString(getLocalKey());
     const std::string text = cached ? *cached : Korvlib::FileHelper::readAllContent(getLocalPath());
     if (!text.empty()) {
-        m_localVersion = Korvlib::Json::parse(text)["Version"].asInt();
-        m_parsedLocally = m_source.parse(text);
+        const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
+                                          : std::string(getLocalPath());
+        m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
+        m_parsedLocally = m_source.parse(text, source);
     }
     // Either way the service's copy is asked for when it is newer; the installed file is ours, the saved copy is not.
     if (!m_parsedLocally && cached)
@@ -60,7 +64,7 @@ void ConfigLoaderBase::read() {
 void ConfigLoaderBase::onHttpSuccessSlot(const Korvlib::HttpSuccessData& answer) {
     if (answer.body == kNothingNewer) {
         loadedEvent.fire(this);
-    } else if (m_source.parse(answer.body)) {
+    } else if (m_source.parse(answer.body, fmt::format("the service's {}", getUrlAcName()))) {
         SqliteHelper::shareSqliteHelper().setString(getLocalKey(), answer.body);
         loadedEvent.fire(this);
     } else {

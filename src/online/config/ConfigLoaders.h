@@ -6,6 +6,7 @@
 #include "korvlib/events/Event.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,8 @@ protected:
         std::string_view action; // At the service.
         std::string_view key;    // In the save.
         std::string_view path;   // Among the assets.
-        bool (*parse)(std::string_view text);
+        // `source` names the text's origin in the log: the installed file, the saved copy or the service's answer.
+        bool (*parse)(std::string_view text, std::string_view source);
     };
 
     explicit ConfigLoaderBase(const Source& source) : m_source(source) {}

@@ -21,12 +21,21 @@ using Korvlib::Json;
 constexpr int kLargestPrice = 10'000'000;
 constexpr int kLongestMs = 600'000;
 
-// Calls `store` with the id and the element of each entry that has an id. False when there is no list of entries.
-bool readEntries(std::string_view text, std::string_view idKey, const auto& store) {
+// Calls `store` with the id and the element of each entry, its id a whole number from `first` to `last`. An entry
+// that `store` or its id refuses is named, and left as it was. False when there is no list of entries.
+bool readEntries(std::string_view text, std::string_view source, std::string_view idKey, _item_id first, _item_id last,
+                 const auto& store) {
     const std::vector<Json> entries = Json::parse(text)["Config"].elements();
-    for (const Json& entry : entries) {
-        if (const Json id = entry[idKey]; id.isInt())
-            store(static_cast<_item_id>(id.asInt()), entry);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string where = Korvlib::elementOf("Config", index);
+        try {
+            const auto id =
+                static_cast<_item_id>(Korvlib::requiredInt(entries[index][idKey], static_cast<int>(first),
+                                                           static_cast<int>(last), fmt::format("{}.{}", where, idKey)));
+            store(id, entries[index], where);
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::log::error("{}: {}; the entry is left as it was", source, bad.what());
+        }
     }
     return !entries.empty();
 }
@@ -46,35 +55,30 @@ ItemFactory& ItemFactory::shareInstance() {
 // An installed file that cannot be used is named, and the game goes on without its entries, as without the file, until
 // the configuration service gives them.
 ItemFactory::ItemFactory() {
-    if (const std::string buffs = Korvlib::FileHelper::readAllContent(kItemBuffFile); !initItemBuffConf(buffs))
+    if (const std::string buffs = Korvlib::FileHelper::readAllContent(kItemBuffFile);
+        !initItemBuffConf(buffs, kItemBuffFile))
         Korvlib::reportUnusableConf(kItemBuffFile, buffs);
-    if (const std::string items = Korvlib::FileHelper::readAllContent(kItemFile); !readItems(items, kItemFile))
+    if (const std::string items = Korvlib::FileHelper::readAllContent(kItemFile); !initItemConf(items, kItemFile))
         Korvlib::reportUnusableConf(kItemFile, items);
 }
 
-bool ItemFactory::initItemConf(std::string_view text) {
-    return readItems(text, "the item configuration");
-}
-
 // A price is multiplied by the shop's discount, and a duration added to the stage's clock.
-bool ItemFactory::readItems(std::string_view text, std::string_view source) {
-    return readEntries(text, "ItemId", [this, source](_item_id id, const Json& entry) {
-        const std::string where = fmt::format("item {}", static_cast<int>(id));
-        try {
-            m_items[id] = {id, Korvlib::checkedInt(entry["Coin"], 0, kLargestPrice, where + " Coin"),
-                           Korvlib::checkedInt(entry["Diamond"], 0, kLargestPrice, where + " Diamond"),
-                           Korvlib::checkedInt(entry["DurationTime"], 0, kLongestMs, where + " DurationTime"),
-                           entry["Desc"].asString()};
-        } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; the item is left as it was", source, bad.what());
-        }
-    });
+bool ItemFactory::initItemConf(std::string_view text, std::string_view source) {
+    return readEntries(text, source, "ItemId", _item_id::DoubleScore, _item_id::CoinAddition_Lv4,
+                       [this](_item_id id, const Json& entry, const std::string& where) {
+                           m_items[id] = {
+                               id, Korvlib::requiredInt(entry["Coin"], 0, kLargestPrice, where + ".Coin"),
+                               Korvlib::requiredInt(entry["Diamond"], 0, kLargestPrice, where + ".Diamond"),
+                               Korvlib::requiredInt(entry["DurationTime"], 0, kLongestMs, where + ".DurationTime"),
+                               entry["Desc"].asString()};
+                       });
 }
 
-bool ItemFactory::initItemBuffConf(std::string_view text) {
-    return readEntries(text, "BuffId", [this](_item_id id, const Json& entry) {
-        m_buffs[id] = {id, entry["Desc"].asString()};
-    });
+bool ItemFactory::initItemBuffConf(std::string_view text, std::string_view source) {
+    return readEntries(text, source, "BuffId", _item_id::HighScoreStart_Lv1, _item_id::CoinAddition_Lv4,
+                       [this](_item_id id, const Json& entry, const std::string&) {
+                           m_buffs[id] = {id, entry["Desc"].asString()};
+                       });
 }
 
 const Data::ItemData* ItemFactory::getItem(_item_id id) const {

@@ -45,10 +45,11 @@ public:
     ItemFactory();
 
     // Each replaces the entries that the JSON text names, and keeps the others. False when the text has no list of
-    // them. An item whose price is below 0 or beyond ten million, or whose duration is below 0 or beyond ten minutes,
-    // is logged and left as it was.
-    bool initItemConf(std::string_view text);
-    bool initItemBuffConf(std::string_view text);
+    // them. An entry with a value that cannot be used (an id that names no item or buff, a price that is not a whole
+    // number from 0 to ten million, a duration that is not one from 0 to ten minutes) is left as it was, and named in
+    // the log with `source`.
+    bool initItemConf(std::string_view text, std::string_view source = "the item configuration");
+    bool initItemBuffConf(std::string_view text, std::string_view source = "the item buff configuration");
 
     // Null when not configured.
     const Data::ItemData* getItem(_item_id id) const;
@@ -63,9 +64,6 @@ public:
     static std::unique_ptr<Model::GameBuffItem> createGameBuff(_item_id id);
 
 private:
-    // `source` names the text in the log.
-    bool readItems(std::string_view text, std::string_view source);
-
     std::map<_item_id, Data::ItemData> m_items;
     std::map<_item_id, Data::ItemBuffData> m_buffs;
 };

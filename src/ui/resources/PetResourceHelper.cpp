@@ -8,6 +8,7 @@
 #include "ui/resources/SharedAssets.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace UI {
@@ -21,7 +22,7 @@ constexpr std::array kFoods{"strawberry", "lollipops", "donuts",  "chocolate", "
 
 constexpr const char* kArmatureFolder = "armature/MainScene/";
 
-const char* nameAt(std::span<const char* const> names, int index) {
+const char* nameAt(std::span<const char* const> names, std::int64_t index) {
     return index >= 0 && index < std::ssize(names) ? names[index] : nullptr;
 }
 
@@ -93,7 +94,8 @@ Data::PetItem PetResourceHelper::getPetBaseInfo(_pet_id pet) const {
 
 std::string PetFoodResourceHelper::getFrameName(_pet_food_id food) {
     engine::SpriteFrameCache::shared().addSheetIfPresent(kPetFoodsSheet);
-    const char* name = nameAt(kFoods, static_cast<int>(food) - static_cast<int>(_pet_food_id::Strawberry));
+    // Any id reaches here, from the server too: the offset is taken where it cannot overflow.
+    const char* name = nameAt(kFoods, static_cast<std::int64_t>(food) - static_cast<int>(_pet_food_id::Strawberry));
     return name ? fmt::format("img/PetFoods/food_{}.png", name) : "";
 }
 

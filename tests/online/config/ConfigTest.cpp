@@ -6,6 +6,7 @@
 #include "online/config/HttpRequestManager.h"
 #include "online/config/LeagueFactory.h"
 #include "player/SqliteHelper.h"
+#include "rules/items/ItemFactory.h"
 #include "support/HttpServer.h"
 #include "support/Sandbox.h"
 #include "support/Ticks.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 
 using namespace Model;
 using namespace test;
@@ -38,7 +40,7 @@ LeagueFactory& leagues() {
 std::string foods(int count) {
     std::string list;
     for (int id = 0; id < count; ++id)
-        list += fmt::format(R"({}{{"FoodId": {}, "Coin": 10, "Diamond": 1.5}})", id ? "," : "", id);
+        list += fmt::format(R"({}{{"FoodId": {}, "Coin": 10, "Diamond": 0, "LovePoints": 5}})", id ? "," : "", 30 + id);
     return R"({"Config": [)" + list + "]}";
 }
 
@@ -85,7 +87,7 @@ TEST_F(Config, FoodsFillOnlyWholeLists) {
         EXPECT_EQ(std::ssize(config().getFirstPetFoods()), first) << count;
         EXPECT_EQ(std::ssize(config().getSecondPetFoods()), second) << count;
     }
-    EXPECT_EQ(config().getPetFoodById(8), (Client::PetFood{8, 10, 0, 0}));
+    EXPECT_EQ(config().getPetFoodById(38), (Client::PetFood{38, 10, 0, 5}));
     EXPECT_EQ(config().getPetFoodById(99), Client::PetFood{});
 }
 
@@ -96,6 +98,105 @@ TEST_F(Config, ADayGivesItsLastReward) {
     EXPECT_THAT(config().getDailySignInGifts(),
                 ElementsAre(testing::FieldsAre(1, Data::GiftData(Data::GiftType::Item, 3, 2)),
                             testing::FieldsAre(2, Data::GiftData(Data::GiftType::Coin, 0, 5))));
+}
+
+// What the service gives is outside input, as the installed files are: an entry with a value that the screens cannot
+// show or compute with is left out and named with its place, and the others are used.
+TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
+    std::vector<Data::PetItem> pets;
+    config().setPetPricesHandler([&](const auto& prices) { pets = prices; });
+    const auto pet = [](std::string_view bad) {
+        return fmt::format(R"({{"Config": [{{"PetId": 1, "Coin": 5, "Diamond": 0, "HighestLevel": 40}},
+            {{{}, "PetId": 2, "Coin": 5, "Diamond": 0, "HighestLevel": 40}}]}})",
+                           bad);
+    };
+    const auto food = [](std::string_view bad) {
+        std::string list;
+        for (int id = 30; id < 41; ++id)
+            list += fmt::format(R"({{"FoodId": {}, "Coin": 10, "Diamond": 0, "LovePoints": 5}},)", id);
+        return fmt::format(R"({{"Config": [{}{{{}, "FoodId": 41, "Coin": 0, "Diamond": 1, "LovePoints": 5}}]}})", list,
+                           bad);
+    };
+    const auto league = [](std::string_view bad) {
+        return fmt::format(R"({{"Config": [{{"Level": 1, "CoinAddition": 0, "UpgradeRate": 50, "DrawRate": 50,
+            "Name": "Tub"}}, {{{}, "Level": 2, "CoinAddition": 5, "UpgradeRate": 40, "DrawRate": 40, "Name": "Pot"}}]}})",
+                           bad);
+    };
+    const auto buff = [](std::string_view bad) {
+        return fmt::format(R"({{"Config": [{{"BuffId": 15, "Desc": "a"}}, {{"BuffId": {}, "Desc": "b"}}]}})", bad);
+    };
+    const auto onePet = [&] { return pets.size() == 1 && pets[0].id == _pet_id::Lion; };
+    const auto noCrab = [] {
+        return config().getPetFoodById(_pet_food_id::Crab) == Client::PetFood{} &&
+               config().getSecondPetFoods().size() == 5;
+    };
+    const auto oneLeague = [] { return leagues().getLeagues().size() == 1; };
+    const auto oneBuff = [] {
+        const auto& items = Utils::ItemFactory::shareInstance();
+        return items.getItemBuff(_item_id::HighScoreStart_Lv1) &&
+               items.getItemBuff(_item_id::HighScoreStart_Lv2)->m_desc == "c";
+    };
+    struct Case {
+        std::string text;
+        bool (*parse)(std::string_view, std::string_view);
+        std::string said;
+        std::function<bool()> leftOut;
+    };
+    const auto pets_ =
+        +[](std::string_view text, std::string_view source) { return config().parsePetConfig(text, source); };
+    const auto foods_ =
+        +[](std::string_view text, std::string_view source) { return config().parsePetFoodConfig(text, source); };
+    const auto leagues_ = +[](std::string_view text, std::string_view source) { return leagues().init(text, source); };
+    const auto buffs_ = +[](std::string_view text, std::string_view source) {
+        Utils::ItemFactory::shareInstance().initItemBuffConf(R"({"Config": [{"BuffId": 16, "Desc": "c"}]})");
+        return Utils::ItemFactory::shareInstance().initItemBuffConf(text, source);
+    };
+    const Case cases[] = {
+        // Multiplied by the pet shop's discount, this one would overflow.
+        {pet(R"("Coin": 268435456)"), pets_, "Config[1].Coin is 268435456, outside 0 to 10000000", onePet},
+        {pet(R"("Diamond": -268435456)"), pets_, "Config[1].Diamond is -268435456", onePet},
+        {pet(R"("Coin": "300")"), pets_, R"(Config[1].Coin is "300", not a number)", onePet},
+        {pet(R"("HighestLevel": 0)"), pets_, "Config[1].HighestLevel is 0, outside 1 to 1000", onePet},
+        {pet(R"("PetId": 8)"), pets_, "Config[1].PetId is 8, outside 0 to 7", onePet},
+        {food(R"("FoodId": -2147483648)"), foods_, "Config[11].FoodId is -2147483648, outside 30 to 41", noCrab},
+        {food(R"("Coin": -1)"), foods_, "Config[11].Coin is -1", noCrab},
+        {food(R"("Diamond": 1e30)"), foods_, "Config[11].Diamond is 1e30", noCrab},
+        {food(R"("LovePoints": [5])"), foods_, "Config[11].LovePoints is [5], not a number", noCrab},
+        {league(R"("CoinAddition": -2147483648)"), leagues_, "Config[1].CoinAddition is -2147483648", oneLeague},
+        {league(R"("UpgradeRate": 70)"), leagues_, "Config[1].DrawRate is 40, outside 0 to 30", oneLeague},
+        {league(R"("Level": 7)"), leagues_, "Config[1].Level is 7, outside 1 to 6", oneLeague},
+        {league(R"("Name": "")"), leagues_, "Config[1].Name is empty", oneLeague},
+        {buff("14"), buffs_, "Config[1].BuffId is 14, outside 15 to 29", oneBuff},
+        {buff(R"("16")"), buffs_, R"(Config[1].BuffId is "16", not a number)", oneBuff},
+    };
+    for (const auto& [text, parse, said, leftOut] : cases) {
+        SCOPED_TRACE(said);
+        pets.clear();
+        expectError("the service's answer: " + said);
+        EXPECT_TRUE(parse(text, "the service's answer"));
+        EXPECT_TRUE(leftOut());
+    }
+}
+
+// A calendar is taken whole: a day left out would give the next day's gift.
+TEST_F(Config, ASignInCalendarWithADayThatCannotBeUsedIsNotUsed) {
+    ASSERT_TRUE(config().parseDailySignInConfig(R"({"Config": [{"Day": 1, "Reward": [{"Coin": 5}]}]})"));
+    for (const auto& [reward, said] : {std::pair{R"({"Diamond": -2147483648})", "Reward[0].Diamond is -2147483648"},
+                                       {R"({"Coin": 0})", "Reward[0].Coin is 0, outside 1 to 65535"},
+                                       {R"({"Coin": 1.5})", "Reward[0].Coin is 1.5, not a whole number"},
+                                       {R"({"Item": {"Id": 30, "Number": 1}})", "Reward[0].Item.Id is 30"},
+                                       {R"({"Item": {"Id": 3, "Number": 65536}})", "Reward[0].Item.Number is 65536"},
+                                       {R"({"Item": {"Id": 3}})", "Reward[0].Item.Number is missing"},
+                                       {R"({})", "Config[1].Reward names no gift"}}) {
+        SCOPED_TRACE(reward);
+        expectError(said);
+        EXPECT_FALSE(config().parseDailySignInConfig(
+            fmt::format(R"({{"Config": [{{"Day": 1, "Reward": [{{"Coin": 9}}]}}, {{"Day": 7, "Reward": [{}]}}]}})",
+                        reward),
+            "the service's answer"));
+        EXPECT_THAT(config().getDailySignInGifts(),
+                    ElementsAre(testing::FieldsAre(1, Data::GiftData(Data::GiftType::Coin, 0, 5))));
+    }
 }
 
 TEST_F(Config, OnlyNewerVersionsAreDownloadedAndTheyOutliveTheRun) {
@@ -132,6 +233,7 @@ TEST_F(Config, AnUnusableDownloadIsNeitherUsedNorKept) {
         EXPECT_THAT(service.requests(), SizeIs(5));
         for (const auto& loader : makeConfigLoaders())
             EXPECT_FALSE(Utils::SqliteHelper::shareSqliteHelper().getString(loader->getLocalKey())) << page;
+        expectError("the league configuration: Config[0].CoinAddition is missing; the league is left out");
         EXPECT_FALSE(leagues().init(R"({"Config": [{"Level": 1, "Name": 2}]})"));
         EXPECT_THAT(leagues().getLeagues(), SizeIs(6));
         restart();
@@ -145,6 +247,7 @@ TEST_F(Config, AnUnusableInstalledFileIsNamed) {
         std::string path;
         std::string text;
         std::string problem;
+        std::string leftOut; // Named before the file is.
     };
     std::vector<Case> cases;
     for (const auto& loader : makeConfigLoaders()) {
@@ -155,10 +258,12 @@ TEST_F(Config, AnUnusableInstalledFileIsNamed) {
         cases.push_back({path, R"({"Version": 3, "Config": []})", "holds no entries that the game can use"});
     }
     cases.push_back({"conf/league/league_matches_reward.conf", R"({"Config": [{"Level": 1, "Name": 2}]})",
-                     "holds no entries that the game can use"});
-    for (const auto& [path, text, problem] : cases) {
+                     "holds no entries that the game can use", "Config[0].CoinAddition is missing"});
+    for (const auto& [path, text, problem, leftOut] : cases) {
         const std::string named = path + ": " + problem;
         expectError(named);
+        if (!leftOut.empty())
+            expectError(path + ": " + leftOut);
         useScratchAssets();
         writeFile(path, text);
         for (auto& loader : makeConfigLoaders()) {

@@ -86,7 +86,8 @@ TEST_F(LogHelperTest, APetCostsCoinsUnlessItHasADiamondPrice) {
 
 TEST_F(LogHelperTest, AnItemIsBoughtAtItsConfiguredPrice) {
     ASSERT_TRUE(Utils::ItemFactory::shareInstance().initItemConf(
-        R"({"Config": [{"ItemId": 0, "Coin": 40, "Diamond": 0}, {"ItemId": 1, "Coin": 9, "Diamond": 3}]})"));
+        R"({"Config": [{"ItemId": 0, "Coin": 40, "Diamond": 0, "DurationTime": 0},
+                       {"ItemId": 1, "Coin": 9, "Diamond": 3, "DurationTime": 0}]})"));
     L::buyItem(_item_id::DoubleScore);
     L::buyItem(_item_id::HappyCandy);
     EXPECT_THAT(phone.takeReports(),

@@ -60,8 +60,8 @@ void MarketScene::readOffers() {
              Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
-                {.price = Korvlib::checkedInt(offer["price"], 0, kLargestOffer, where + ".price"),
-                 .count = Korvlib::checkedInt(offer["count"], 0, kLargestOffer, where + ".count")});
+                {.price = Korvlib::requiredInt(offer["price"], 0, kLargestOffer, where + ".price"),
+                 .count = Korvlib::requiredInt(offer["count"], 0, kLargestOffer, where + ".count")});
         }
     } catch (const Korvlib::BadEntry& bad) {
         throw engine::MissingAsset(file, bad.what());
