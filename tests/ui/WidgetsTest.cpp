@@ -3,7 +3,9 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapLabel.h"
+#include "korvlib/config/ConfigManager.h"
 #include "platform/audio/AudioManager.h"
+#include "support/Refusals.h"
 #include "support_game/Scenario.h"
 #include "ui/animation/CustomAnimation.h"
 #include "ui/animation/DigitalActions.h"
@@ -274,6 +276,9 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
                 ADD_FAILURE() << "The group was loaded";
             } catch (const MissingAsset& missing) {
                 EXPECT_THAT(missing.file(), testing::StartsWith(absent)); // An armature's names its sheet.
+                // And the place that lists it.
+                EXPECT_THAT(missing.what(),
+                            testing::HasSubstr(fmt::format("({} lists it as {}.elements[0]", group, damaged.kind)));
             }
             EXPECT_EQ(audio.getCurStageSfx(), "");
         } else {
@@ -292,6 +297,24 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
         ADD_FAILURE() << "A group without its file was loaded";
     } catch (const MissingAsset& missing) {
         EXPECT_EQ(missing.file(), "absent.conf");
+    }
+}
+
+// A root or an element that is not a name would load what lies at another path, or the folder itself.
+TEST_F(Widgets, AGroupThatListsWhatIsNoFileNameIsRefusedWithThePlace) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"image": {"root_path": 7, "elements": ["a.png"]}})", "image.root_path is not a folder's name"},
+        {R"({"image": {"root_path": "img/", "elements": "a.png"}})", "image.elements is not a list"},
+        {R"({"plist": {"root_path": "img/", "elements": ["Items.plist", 30]}})",
+         "plist.elements[1] is not a file's name"},
+        {R"({"pes": {"root_path": "conf/", "elements": [""]}})", "pes.elements[0] is not a file's name"},
+        {R"({"audio_sfx": ["Sound/bg_ui.mp3"]})", "audio_sfx is not a sound's name"},
+    };
+    for (const auto& [listed, detail] : faults) {
+        const std::string group = test::writeFile("malformed.conf", listed).string();
+        Korvlib::ConfigManager::sharedConfigManager().removeCache(group);
+        EXPECT_EQ(test::refusal([&] { Utils::ResourceManager::loadResource(group); }),
+                  fmt::format("{} is missing or damaged ({})", group, detail));
     }
 }
 

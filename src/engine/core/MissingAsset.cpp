@@ -9,7 +9,7 @@ namespace engine {
 MissingAsset::MissingAsset(std::string_view file, std::string_view detail)
     : std::runtime_error(detail.empty() ? fmt::format("{} is missing or damaged", file)
                                         : fmt::format("{} is missing or damaged ({})", file, detail)),
-      m_file(file) {}
+      m_file(file), m_detail(detail) {}
 
 void MissingAsset::report(std::string_view what) const {
     log::error("{} is not shown: {}", what, this->what());

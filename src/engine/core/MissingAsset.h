@@ -16,12 +16,15 @@ public:
     explicit MissingAsset(std::string_view file, std::string_view detail = {});
 
     const std::string& file() const { return m_file; }
+    // What was wrong with the file; empty when it is only missing.
+    const std::string& detail() const { return m_detail; }
 
     // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher writes.
     void report(std::string_view what) const;
 
 private:
     std::string m_file;
+    std::string m_detail;
 };
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/layout/LayoutAttributes.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/io/TextValues.h"
 #include "engine/layout/LayoutReader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -127,6 +129,19 @@ std::optional<std::vector<float>> LayoutAttributes::numbers(std::string_view nam
     return values;
 }
 
+std::optional<std::vector<float>> LayoutAttributes::factors(std::string_view name, std::size_t count) {
+    auto values = numbers(name, count);
+    for (const float value : values.value_or(std::vector<float>{}))
+        checkFactor(name, value);
+    return values;
+}
+
+void LayoutAttributes::checkFactor(std::string_view name, float scale) const {
+    if (!(std::abs(scale) >= kMinLayoutScale))
+        failValue(name, fmt::format("{}=\"{}\" scales to nothing: no factor may be nearer 0 than {}", name,
+                                    m_element.value(name), kMinLayoutScale));
+}
+
 std::optional<Point> LayoutAttributes::place(std::string_view name, Size within, float unit) {
     const auto written = text(name);
     if (!written)
@@ -163,8 +178,15 @@ void LayoutAttributes::fail(std::string_view what) const {
     throw LayoutError(m_element.origin, what);
 }
 
-void LayoutAttributes::failMissing(std::string_view file, std::string_view what) const {
-    throw LayoutError(m_element.origin, what, file);
+void LayoutAttributes::failMissing(std::string_view name, std::string_view file, std::string_view detail) const {
+    const auto [origin, given] = placeOf(name);
+    throw LayoutError(
+        origin, fmt::format("{}=\"{}\"{}{}{}", name, m_element.value(name), given, detail.empty() ? "" : ": ", detail),
+        file);
+}
+
+void LayoutAttributes::failMissing(std::string_view name, const MissingAsset& missing) const {
+    failMissing(name, missing.file(), missing.detail());
 }
 
 void LayoutAttributes::failInCode(std::string_view what) const {
@@ -181,12 +203,22 @@ float LayoutAttributes::checkRange(std::string_view name, float value, float low
     return value;
 }
 
-// A value that a style gave is at fault where the style wrote it, which may be another file.
+// A value that a style or an <include> gave is at fault where that wrote it, which may be another file.
 void LayoutAttributes::failValue(std::string_view name, std::string_view what) const {
+    const auto [origin, given] = placeOf(name);
+    throw LayoutError(origin, fmt::format("{}{}", what, given));
+}
+
+std::pair<std::string_view, std::string> LayoutAttributes::placeOf(std::string_view name) const {
     const auto found = m_element.attributes.find(name);
     if (found == m_element.attributes.end() || found->second.origin.empty())
-        fail(what);
-    throw LayoutError(found->second.origin, fmt::format("{}, in the style of {}", what, m_element.origin));
+        return {m_element.origin, {}};
+    const LayoutElement::Attribute& attribute = found->second;
+    if (attribute.isIncluded)
+        return {attribute.origin,
+                fmt::format(", for the root of {}",
+                            std::string_view(m_element.origin).substr(0, m_element.origin.rfind(':')))};
+    return {attribute.origin, fmt::format(", in the style of {}", m_element.origin)};
 }
 
 } // namespace engine

@@ -10,13 +10,21 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class MissingAsset;
+
 // Points, degrees or a factor: far beyond any screen, and far within what a float or an int computed from it holds.
 inline constexpr float kMaxLayoutNumber = 100'000;
+
+// The nearest to 0 that a node may be scaled by: its inverse, by which a touch is placed on the node, is still a layout
+// number. At 0 a node could be drawn, but never touched.
+inline constexpr float kMinLayoutScale = 1 / kMaxLayoutNumber;
 
 class LayoutAttributes {
 public:
@@ -36,6 +44,12 @@ public:
     // Exactly `count` numbers; a shorter list that divides `count` is repeated.
     std::optional<std::vector<float>> numbers(std::string_view name, std::size_t count);
 
+    // The same, for what a node is scaled by: none nearer 0 than kMinLayoutScale.
+    std::optional<std::vector<float>> factors(std::string_view name, std::size_t count);
+
+    // Refuses a scale that a node is given from the attribute, if it is nearer 0 than kMinLayoutScale.
+    void checkFactor(std::string_view name, float scale) const;
+
     // "x y", or one word for both. Each is a sum of points (times `unit`), percentages of `within`, and its edges.
     std::optional<Point> place(std::string_view name, Size within, float unit = 1);
 
@@ -48,8 +62,10 @@ public:
     // For an attribute's value: where a style gave it, the style is at fault.
     [[noreturn]] void failValue(std::string_view name, std::string_view what) const;
 
-    // For a file that the element names and that is missing.
-    [[noreturn]] void failMissing(std::string_view file, std::string_view what) const;
+    // For a file that the attribute names and that is missing or damaged: the refusal is the file's, with the detail
+    // that its own reader gave, and names the line that names it.
+    [[noreturn]] void failMissing(std::string_view name, std::string_view file, std::string_view detail) const;
+    [[noreturn]] void failMissing(std::string_view name, const MissingAsset& missing) const;
 
     // For what our own code cannot build from a sound element.
     [[noreturn]] void failInCode(std::string_view what) const;
@@ -57,6 +73,8 @@ public:
 private:
     [[noreturn]] void failMalformed(std::string_view name) const;
     float checkRange(std::string_view name, float value, float low, float high) const;
+    // Where the attribute was written, and, when that is not on the element itself, for which element.
+    std::pair<std::string_view, std::string> placeOf(std::string_view name) const;
 
     const LayoutElement& m_element;
     std::vector<std::string_view> m_read;

@@ -76,7 +76,7 @@ Node& LayoutBuilder::createNode(const LayoutElement& element, LayoutAttributes& 
         try {
             SpriteFrameCache::shared().addSheet(sheet);
         } catch (const MissingAsset& missing) {
-            attributes.failMissing(missing.file(), missing.what());
+            attributes.failMissing("sheets", missing);
         }
     }
     Node& node = setUpKind(element.kind, {attributes, createFromClass(attributes), parentSize});
@@ -138,33 +138,44 @@ void LayoutBuilder::bindAll() {
     for (File& file : m_files)
         listBindings(file.root, file.binder);
 
-    // The owner is given nothing until every root has what it needs: a load that fails leaves it as it was.
-    std::vector<const Binding*> leftOver;
+    // Every name is claimed, and every list checked, before anything is assigned; the owner is given nothing until
+    // the roots' own checks have passed too, so a load that fails leaves it as it was.
+    std::vector<const Binding*> forRoots;
+    std::vector<const Binding*> forOwner;
     for (const Binding& binding : m_bindings) {
-        if (binding.isForOwnerOnly || !offer(binding, binding.file->binder))
-            leftOver.push_back(&binding);
+        if (!binding.isForOwnerOnly && claim(binding, binding.file->binder))
+            forRoots.push_back(&binding);
+        else if (claim(binding, ownerBinder))
+            forOwner.push_back(&binding);
+        else
+            log::debug("{}: nobody lists {}", binding.origin, binding.name);
     }
     for (const File& file : m_files)
-        file.binder.checkMembers(file.origin);
+        file.binder.checkClaims(file.origin, true);
+    ownerBinder.checkClaims(m_files.front().origin, false);
 
-    for (const Binding* binding : leftOver) {
-        if (!offer(*binding, ownerBinder))
-            log::debug("{}: nobody lists {}", binding->origin, binding->name);
-    }
+    for (const Binding* binding : forRoots)
+        give(*binding, binding->file->binder);
+    for (const File& file : m_files)
+        file.binder.runChecks(file.origin);
+    for (const Binding* binding : forOwner)
+        give(*binding, ownerBinder);
 }
 
-bool LayoutBuilder::offer(const Binding& binding, LayoutBinder& binder) {
-    if (!binding.events)
-        return binder.assign(binding.name, *binding.node, binding.origin);
+bool LayoutBuilder::claim(const Binding& binding, LayoutBinder& binder) {
+    return binding.events ? binder.claimHandler(binding.name, *binding.node, binding.origin)
+                          : binder.claimMember(binding.name, *binding.node, binding.origin);
+}
 
-    const ControlHandler* handler = binder.findHandler(binding.name);
-    if (!handler)
-        return false;
+void LayoutBuilder::give(const Binding& binding, const LayoutBinder& binder) {
+    if (!binding.events)
+        return binder.assign(binding.name, *binding.node);
+
+    const ControlHandler& handler = binder.findHandler(binding.name);
     if (auto* button = dynamic_cast<Button*>(binding.node))
-        button->addHandler(*binding.events, *handler);
+        button->addHandler(*binding.events, handler);
     else
-        static_cast<MenuItem*>(binding.node)->setHandler(*handler);
-    return true;
+        static_cast<MenuItem*>(binding.node)->setHandler(handler);
 }
 
 void LayoutBuilder::announceAll() const {

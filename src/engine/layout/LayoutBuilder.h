@@ -44,7 +44,8 @@ private:
     void noteBindings(const LayoutElement& element, LayoutAttributes& attributes, File& file, Node& node);
 
     void bindAll();
-    static bool offer(const Binding& binding, LayoutBinder& binder);
+    static bool claim(const Binding& binding, LayoutBinder& binder);
+    static void give(const Binding& binding, const LayoutBinder& binder);
     void announceAll() const;
 
     const LayoutReader& m_reader;

@@ -172,11 +172,21 @@ void LayoutDocuments::expandChildren(const LayoutElement& from, const Scope& sco
     }
 }
 
+// What the <include> gives the included root is at fault where the <include> is, and so is a file that is not there.
 void LayoutDocuments::placeIncludedFile(LayoutElement& include, int depth) {
     LayoutElement::Attributes overrides = std::exchange(include.attributes, {});
     for (const char* name : kIncludeAttributes)
         include.attributes.insert(overrides.extract(name));
-    include.children.insert(include.children.begin(), expandFile(include.value("file"), std::move(overrides), depth));
+    for (auto& [name, attribute] : overrides) {
+        if (attribute.origin.empty()) {
+            attribute.origin = include.origin;
+            attribute.isIncluded = true;
+        }
+    }
+    const std::string_view file = include.value("file");
+    if (!m_sources.contains(file) && !files::exists(pathOf(file)))
+        throw LayoutError(include.origin, fmt::format("file=\"{}\" names no layout", file), pathOf(file));
+    include.children.insert(include.children.begin(), expandFile(file, std::move(overrides), depth));
     include.attributes.erase("file");
 }
 

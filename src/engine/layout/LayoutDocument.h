@@ -17,8 +17,10 @@ struct LayoutElement {
         std::string value;
         // Written on the element itself and no parameter of anything: a mistake if the reader has no use for it.
         bool mustBeRead = true;
-        // Where a style wrote it, "file:line"; empty when the element itself did.
+        // Where a style or an <include> wrote it, "file:line"; empty when the element itself did.
         std::string origin;
+        // Written on the <include> at `origin`, for the root of the file that it includes.
+        bool isIncluded = false;
     };
 
     using Attributes = std::map<std::string, Attribute, std::less<>>;

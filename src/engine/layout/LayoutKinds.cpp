@@ -48,8 +48,8 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
         return nullptr;
     SpriteFrame* frame = SpriteFrameCache::shared().findPicture(*picture);
     if (!frame)
-        attributes.failMissing(*picture, fmt::format("no picture \"{}\", as a file or in {}", *picture,
-                                                     SpriteFrameCache::sheetOf(*picture)));
+        attributes.failMissing(name, *picture,
+                               fmt::format("no picture, as a file or in {}", SpriteFrameCache::sheetOf(*picture)));
     return frame;
 }
 
@@ -96,10 +96,14 @@ Node& setUpSprite(const NodeRequest& request) {
     const Size size = sprite.contentSize();
     const auto fit = attributes.extent("fit", request.parentSize);
     const auto cover = attributes.extent("cover", request.parentSize);
-    if (fit && !sprite.localBounds().empty())
+    if (fit && !sprite.localBounds().empty()) {
         sprite.setScale(std::min(fit->x / size.width, fit->y / size.height));
-    if (cover && !sprite.localBounds().empty())
+        attributes.checkFactor("fit", sprite.scaleX());
+    }
+    if (cover && !sprite.localBounds().empty()) {
         sprite.setScale(std::max(cover->x / size.width, cover->y / size.height));
+        attributes.checkFactor("cover", sprite.scaleX());
+    }
     return sprite;
 }
 
@@ -129,7 +133,7 @@ LabelBase* setUpScalableLabel(const NodeRequest& request, std::string_view font)
     try {
         label.setFont(font);
     } catch (const MissingAsset& missing) {
-        attributes.failMissing(missing.file(), missing.what());
+        attributes.failMissing("font", missing);
     }
     return &label;
 }
@@ -139,7 +143,7 @@ Node& setUpLabel(const NodeRequest& request) {
     const std::string_view font = attributes.text("font").value_or("");
     LabelBase* label = font.ends_with(".fnt") ? setUpBitmapLabel(request, font) : setUpScalableLabel(request, font);
     if (!label)
-        attributes.failMissing(font, fmt::format("no font \"{}\"", font));
+        attributes.failMissing("font", font, "no font");
 
     setIfGiven(*label, &LabelBase::setAlignment, attributes.choice("align", {"left", "center", "right"}));
     if (const auto width = attributes.extent("wrap", request.parentSize))
@@ -157,7 +161,7 @@ Node& setUpButton(const NodeRequest& request) {
     button.setBackground(ControlState::Disabled, readPicture(attributes, "disabled"));
     button.setBackground(ControlState::Selected, readPicture(attributes, "selected"));
     setIfGiven(button, &Button::setInsets, readInsets(attributes));
-    setIfGiven(button, &Button::setPressScale, attributes.number("press-scale", 0, kMaxPressScale));
+    setIfGiven(button, &Button::setPressScale, attributes.number("press-scale", kMinLayoutScale, kMaxPressScale));
     setIfGiven(button, &Button::setEnabled, attributes.flag("enabled"));
     return button;
 }
@@ -194,10 +198,10 @@ Node& setUpArmature(const NodeRequest& request) {
         try {
             ArmatureCache::shared().add(*file);
         } catch (const MissingAsset& missing) {
-            attributes.failMissing(missing.file(), missing.what());
+            attributes.failMissing("file", missing);
         }
         if (!ArmatureCache::shared().find(name))
-            attributes.failMissing(fmt::format("{}.xml", *file), fmt::format("it holds no armature \"{}\"", name));
+            attributes.failMissing("name", fmt::format("{}.xml", *file), "the file holds no such armature");
     }
     if (!ArmatureCache::shared().find(name) || !armature.init(name))
         attributes.fail("no such armature");
@@ -237,7 +241,7 @@ void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parent
     }
     setIfGiven(node, &Node::setPosition, attributes.place("at", parentSize, unit));
 
-    const auto scale = attributes.numbers("scale", 2).value_or(std::vector{1.f, 1.f});
+    const auto scale = attributes.factors("scale", 2).value_or(std::vector{1.f, 1.f});
     node.setScaleX(node.scaleX() * scale[0] * unit);
     node.setScaleY(node.scaleY() * scale[1] * unit);
     setIfGiven(node, &Node::setRotation, attributes.number("rotate"));

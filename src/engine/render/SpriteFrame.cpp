@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // What is wrong with a frame of a sheet, if anything: its part of the texture has to lie within it, and no size be
-// negative or larger than a texture can be.
+// empty or larger than a texture can be. What is drawn from a frame, and particles, divide by its size.
 std::string frameFault(const Texture& texture, const Plist& entry) {
     const PixelSize whole = texture.pixelSize();
     const Rect pixels = entry["rect"].asRect();
@@ -25,8 +25,10 @@ std::string frameFault(const Texture& texture, const Plist& entry) {
           pixels.maxX() <= float(whole.width) && pixels.maxY() <= float(whole.height)))
         return fmt::format("its rect \"{}\" is not within the {} x {} pixels of its texture", entry["rect"].asString(),
                            whole.width, whole.height);
-    if (!(size.width >= 0 && size.height >= 0 && size.width <= largest && size.height <= largest))
-        return fmt::format("its size \"{}\" is out of range: 0 to {}", entry["size"].asString(), kMaxTextureSide);
+    if (!(pixels.size.width >= 1 && pixels.size.height >= 1))
+        return fmt::format("its rect \"{}\" holds no whole pixel", entry["rect"].asString());
+    if (!(size.width >= 1 && size.height >= 1 && size.width <= largest && size.height <= largest))
+        return fmt::format("its size \"{}\" is out of range: 1 to {}", entry["size"].asString(), kMaxTextureSide);
     if (!(std::abs(margin.x) <= largest && std::abs(margin.y) <= largest))
         return fmt::format("its offset \"{}\" is out of range", entry["offset"].asString());
     return {};

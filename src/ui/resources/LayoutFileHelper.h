@@ -2,7 +2,8 @@
 //
 // create() is the way to load: a file that is missing or damaged, or that names a picture, sheet, font or particles
 // that are, throws MissingAsset naming that file, so that the screen which needs it does not open (see MissingAsset.h).
-// So does one that the game cannot use: a class that is not registered, a number out of its range. A sound file that
+// So does one that the game cannot use: a class that is not registered, a number out of its range, a button whose tag
+// its handler does not know, a member or handler that the screen lists and the file lacks. A sound file that
 // our own code cannot build (a registered class that fails to initialise) is a fault of ours, and goes to the error
 // hook.
 //

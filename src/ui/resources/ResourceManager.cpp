@@ -10,6 +10,8 @@
 #include "ui/resources/AnimationConfigUtils.h"
 #include "ui/resources/MissingAsset.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <optional>
 
@@ -67,26 +69,49 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
-// Loads every element, past those that are missing or damaged, and gives the first of those. A preload that may do
-// without them names each in the log, as the load that needs it later will.
-std::optional<engine::MissingAsset> loadKinds(const ResourceConfig& config, bool onlyPictures) {
+// Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
+// `file` that lists it as well. A preload that may do without them names each in the log, as the load that needs it
+// later will.
+std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
     std::optional<engine::MissingAsset> missing;
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
-        for (const std::string& element : group.elements) {
+        for (std::size_t index = 0; index < group.elements.size(); ++index) {
             try {
-                kind.load(group.root + element);
+                kind.load(group.root + group.elements[index]);
             } catch (const engine::MissingAsset& absent) {
                 if (onlyPictures)
                     log::error("{}", absent.what());
                 if (!missing)
-                    missing = absent;
+                    missing.emplace(absent.file(),
+                                    fmt::format("{} lists it as {}.elements[{}]{}{}", file, kind.key, index,
+                                                absent.detail().empty() ? "" : ": ", absent.detail()));
             }
         }
     }
     return missing;
+}
+
+// A group whose root or element is not a text would load what lies at another path.
+void checkGroups(std::string_view file, const Korvlib::Json& listed) {
+    for (const Kind& kind : kKinds) {
+        const Korvlib::Json group = listed[kind.key];
+        if (!group.has("root_path"))
+            continue;
+        if (!group["root_path"].isString())
+            throw engine::MissingAsset(file, fmt::format("{}.root_path is not a folder's name", kind.key));
+        const Korvlib::Json elements = group["elements"];
+        if (elements && !elements.isArray())
+            throw engine::MissingAsset(file, fmt::format("{}.elements is not a list", kind.key));
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            if (!elements.at(index).isString() || elements.at(index).asString().empty())
+                throw engine::MissingAsset(file, fmt::format("{}.elements[{}] is not a file's name", kind.key, index));
+        }
+    }
+    if (const Korvlib::Json sfx = listed["audio_sfx"]; sfx && !sfx.isString())
+        throw engine::MissingAsset(file, "audio_sfx is not a sound's name");
 }
 
 // Throws engine::MissingAsset for the file or its first missing element, before the ambience is set.
@@ -94,8 +119,9 @@ ResourceConfig loadGroup(std::string_view file) {
     const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
     if (!listed.isObject())
         throw engine::MissingAsset(file, "it lists no groups");
+    checkGroups(file, listed);
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
-    if (std::optional<engine::MissingAsset> missing = loadKinds(config, false))
+    if (std::optional<engine::MissingAsset> missing = loadKinds(file, config, false))
         throw *std::move(missing);
     ResourceManager::loadSFX(config.audioSfx);
     return config;
@@ -108,7 +134,7 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
 }
 
 void ResourceManager::loadPicturesIfPresent(std::string_view file) {
-    loadKinds(parseFile(file), true);
+    loadKinds(file, parseFile(file), true);
 }
 
 void ResourceManager::unloadResource(std::string_view file) {

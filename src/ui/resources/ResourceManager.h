@@ -39,8 +39,9 @@ class ResourceManager {
 public:
     static Model::ResourceConfig parseFile(std::string_view file);
 
-    // Throws MissingAsset for the file, or for the first of its armatures, pictures, sheets and shapes, that is
-    // missing. What was there is loaded all the same, and unloading the file unloads it; the ambience is then left as
+    // Throws MissingAsset for the file, when it is missing or lists what is not a file's name, or for the first of its
+    // armatures, pictures, sheets and shapes that is missing, with the place in the file that lists it. What was there
+    // is loaded all the same, and unloading the file unloads it; the ambience is then left as
     // it was. Otherwise also makes the file's ambience, or the lack of one, the current stage's.
     static Model::ResourceConfig loadResource(std::string_view file);
     static void unloadResource(std::string_view file);

@@ -21,7 +21,7 @@ struct Panel : Layer, LayoutBindable, LayoutListener {
     void bind(LayoutBinder& layout) override {
         layout.member("m_title", title);
         layout.optionalMember("m_inner", inner);
-        layout.handler("onButton", this, &Panel::onButton);
+        layout.optionalHandler("onButton", this, &Panel::onButton);
     }
     void onButton(Node* sender, ControlEvent event) {
         heard.push_back(fmt::format("{}:{}", sender->tag(), static_cast<int>(event)));
@@ -187,9 +187,9 @@ TEST_F(LayoutReaderTest, FirstClassKeepsItsNameAndEachLoadIsANewTreeFromOneReadi
 }
 
 // A screen would use the missing member as if it were there.
-TEST_F(LayoutReaderTest, MemberOfTheWrongTypeIsAnErrorAndOneNotSuppliedFailsTheLoad) {
-    test::expectError("layout1.xml:1: the node is of the wrong type for member m_title");
-    EXPECT_EQ(show<Panel>(R"(<layer class="Panel"><node member="m_title"/></layer>)")->title, nullptr);
+TEST_F(LayoutReaderTest, MemberOfTheWrongTypeOrOneNotSuppliedFailsTheLoad) {
+    EXPECT_THAT((refusalOf<MissingAsset, Panel>(R"(<layer class="Panel"><node member="m_title"/></layer>)")),
+                testing::HasSubstr("layout1.xml:1: the node is of the wrong type for member m_title"));
     test::writeFile("unbound.xml", R"(<layer class="Panel"/>)");
     EXPECT_THAT(refusalByName<MissingAsset>("unbound"),
                 testing::HasSubstr("unbound.xml:1: no node is bound to member m_title"));
@@ -204,7 +204,7 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
         {R"(<node postion="1 2"/>)", R"("postion" means nothing on this <node>)"},
         {R"(<node at="top left"/>)", R"(cannot read at="top left")"},
         {R"(<node color="#12345"/>)", "cannot read color"},
-        {R"(<sprite image="img/none.png"/>)", R"(no picture "img/none.png")"},
+        {R"(<sprite image="img/none.png"/>)", R"(image="img/none.png": no picture)"},
         {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
         {R"(<node style="none"/>)", R"(no style "none")"},
         {R"(<node tag="{none}"/>)", R"(no parameter or definition "none")"},
@@ -350,12 +350,120 @@ TEST_F(LayoutReaderTest, AnArmatureThatCannotBeLoadedNamesItsOwnFile) {
 TEST_F(LayoutReaderTest, AMissingPictureOrStyleNamesTheFileThatShouldHoldIt) {
     std::filesystem::remove(test::scratchFolder() / "styles.xml");
     const std::pair<const char*, const char*> faults[] = {
-        {R"(<sprite image="img/none/a.png"/>)", R"(no picture "img/none/a.png", as a file or in img/none.plist)"},
+        {R"(<sprite image="img/none/a.png"/>)",
+         R"(image="img/none/a.png": no picture, as a file or in img/none.plist)"},
         {R"(<node style="none"/>)", R"(no style "none", and there is no styles.xml)"},
     };
     for (const auto& [element, message] : faults) {
         const std::string line = fmt::format("layout{}.xml:1: {}", fileCount + 1, message);
         EXPECT_THAT(refusalOf<MissingAsset>(element), testing::HasSubstr(line));
+    }
+}
+
+// A handler that tells its senders apart by their tags, and a scene that owns the file.
+struct Switchboard : Layer, LayoutBindable {
+    void bind(LayoutBinder& layout) override {
+        layout.handler("onPick", this, &Switchboard::onPick, {1, 2});
+        layout.handler("onClose", this, &Switchboard::onClose);
+    }
+    void onPick(Node* sender) { picked.push_back(sender->tag()); }
+    void onClose() { picked.push_back(0); }
+
+    std::vector<int> picked;
+};
+
+struct Board : Object, LayoutBindable {
+    void bind(LayoutBinder& layout) override {
+        layout.member("m_board", board);
+        layout.handler("onShare", this, &Board::onShare); // Another file of the owner's holds it.
+        layout.handler("onTab", this, &Board::onTab, {5});
+    }
+    void onShare() {}
+    void onTab() {}
+
+    Node* board = nullptr;
+};
+
+// A tap that the screen would ignore, or a part that it would miss, would be a dead end: the file is refused with the
+// line at fault, and the owner is given nothing.
+TEST_F(LayoutReaderTest, ABindingThatTheScreenCannotUseIsRefusedWithItsLine) {
+    reader.registerClass<Switchboard>("Switchboard");
+    const auto file = [](std::string_view pick, std::string_view close, std::string_view board) {
+        return fmt::format(
+            "<layer class=\"Switchboard\">\n<button image=\"red\" tag=\"1\" on-up=\"onPick\"/>\n"
+            "<button image=\"red\" at=\"100 0\" {}/>\n<button image=\"red\" at=\"300 0\" {}/>\n<node {}/>\n"
+            "<item image=\"red\" tag=\"5\" on-up=\"onTab\"/></layer>",
+            pick, close, board);
+    };
+    const std::string sound = file(R"(tag="2" on-up="onPick")", R"(on-up="onClose")", R"(member="m_board")");
+    const std::pair<std::string, const char*> faults[] = {
+        {file(R"(tag="3" on-up="onPick")", R"(on-up="onClose")", R"(member="m_board")"),
+         ":3: onPick knows no tag 3, only 1, 2"},
+        {file(R"(on-up="onPick")", R"(on-up="onClose")", R"(member="m_board")"),
+         ":3: onPick knows no tag -1, only 1, 2"},
+        {file(R"(tag="2")", R"(on-up="onClose")", R"(member="m_board")"),
+         ":1: no node tagged 2 is bound to handler onPick"},
+        {file(R"(tag="2" on-up="onPick")", "", R"(member="m_board")"), ":1: no node is bound to handler onClose"},
+        {file(R"(tag="2" on-up="onPick")", R"(on-up="onClose")", ""), ":1: no node is bound to member m_board"}};
+    const auto owner = makeRef<Board>();
+    for (const auto& [xml, refusal] : faults) {
+        const std::string refused = refusalOf<MissingAsset>(xml, owner);
+        EXPECT_THAT(refused, testing::HasSubstr(fmt::format("layout{}.xml{}", fileCount, refusal))) << xml;
+        EXPECT_EQ(owner->board, nullptr);
+    }
+
+    // The owner's handler that this file lacks is left for its other files; its tags are checked all the same.
+    EXPECT_THAT(refusalOf<MissingAsset>(
+                    R"(<node><node member="m_board"/><item image="red" tag="6" on-up="onTab"/></node>)", owner),
+                testing::HasSubstr("1: onTab knows no tag 6, only 5"));
+    auto& root = *show<Switchboard>(sound, owner);
+    EXPECT_NE(owner->board, nullptr);
+    for (const float x : {0.f, 100.f, 300.f})
+        tap({x, 0});
+    EXPECT_THAT(root.picked, ElementsAre(1, 2, 0));
+}
+
+// No node may be scaled so near 0 that it could be drawn but never touched.
+TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneIsRefused) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<node scale="0"/>)", R"(scale="0" scales to nothing)"},
+        {R"(<node scale="1 0"/>)", R"(scale="1 0" scales to nothing)"},
+        {R"(<node scale="-1e-9"/>)", R"(scale="-1e-9" scales to nothing)"},
+        {R"(<node scale="nan"/>)", R"(cannot read scale="nan")"},
+        {R"(<sprite image="red" fit="0 0"/>)", R"(fit="0 0" scales to nothing)"},
+        {R"(<sprite image="red" cover="0 0.0000001"/>)", R"(cover="0 0.0000001" scales to nothing)"},
+        {R"(<button image="red" press-scale="0"/>)", R"(press-scale="0" is out of range: 1e-05 to 4)"},
+    };
+    for (const auto& [element, refusal] : faults) {
+        const std::string refused = refusalOf<MissingAsset>(fmt::format("<node>\n{}</node>", element));
+        EXPECT_THAT(refused, testing::HasSubstr(fmt::format("layout{}.xml:2: {}", fileCount, refusal)));
+    }
+    const Node& flipped = *show(R"(<node scale="-1 0.5"/>)");
+    EXPECT_EQ(flipped.scaleX(), -1);
+    EXPECT_EQ(flipped.scaleY(), 0.5f);
+}
+
+// What an <include> gives the included root, a file that it names, and a style's font are each at fault where they are
+// written, and the refusal names that place along with the file that is missing.
+TEST_F(LayoutReaderTest, AReferenceIsRefusedWithTheLineThatHoldsIt) {
+    test::writeFile("parts/Plain.xml", "<layer>\n<node/>\n</layer>");
+    test::writeFile("fonted.xml", "<styles>\n<style name=\"big\" font=\"fonts/none.ttf\"/></styles>");
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<include file="parts/Plain" scale="0"/>)",
+         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: scale="0" scales to nothing: no factor may be nearer 0 than 1e-05, for the root of parts/Plain.xml))"},
+        {R"(<include file="parts/Plain" sheets="img/none.plist"/>)",
+         R"(img/none.plist is missing or damaged (layout{0}.xml:3: sheets="img/none.plist", for the root of parts/Plain.xml)"},
+        {R"(<include file="parts/None"/>)",
+         R"(parts/None.xml is missing or damaged (layout{0}.xml:3: file="parts/None" names no layout))"},
+        {R"(<label style="big" text="x"/>)",
+         R"(fonts/none.ttf is missing or damaged (fonted.xml:2: font="fonts/none.ttf", in the style of layout{0}.xml:3)"},
+        {R"(<sprite image="img/none.png"/>)",
+         R"(img/none.png is missing or damaged (layout{0}.xml:3: image="img/none.png": no picture, as a file or in img.plist))"},
+    };
+    for (const auto& [element, refusal] : faults) {
+        const std::string xml = fmt::format("<node styles=\"fonted\">\n\n{}</node>", element);
+        const std::string refused = refusalOf<MissingAsset>(xml);
+        EXPECT_THAT(refused, testing::StartsWith(fmt::format(fmt::runtime(refusal), fileCount))) << element;
     }
 }
 

@@ -219,7 +219,8 @@ TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
     }
 }
 
-// A sheet whose frame lies outside its picture, or whose numbers no frame can have, is refused, naming the frame.
+// A sheet whose frame lies outside its picture, is empty, or has numbers that no frame can have, is refused, naming
+// the frame.
 TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
     const std::string sheet = writeSheet();
     const std::string plist = *files::read(sheet);
@@ -230,6 +231,11 @@ TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
         {"{160,160}", "{-1,160}"},
         {"{160,160}", "{160,2147483647}"},
         {"{60,0}", "{60,2147483647}"},
+        // Particles and what is drawn from a frame divide by its size.
+        {"{{0,0},{100,100}}", "{{0,0},{0,100}}"},
+        {"{{0,0},{100,100}}", "{{0,0},{100,0.5}}"},
+        {"{160,160}", "{0,0}"},
+        {"{160,160}", "{160,nan}"},
     };
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     for (const auto& [from, to] : faults) {

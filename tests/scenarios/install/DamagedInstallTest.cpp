@@ -8,6 +8,7 @@
 #include "korvlib/text/StringHelper.h"
 #include "player/GlobalData.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
+#include "screens/menu/settings/SettingScene.h"
 #include "screens/menu/story/StoryScene.h"
 #include "screens/menu/title/MainScene.h"
 #include "screens/shop/markets/MarketScenes.h"
@@ -184,6 +185,59 @@ INSTANTIATE_TEST_SUITE_P(
                      []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }},
         DamagedScene{"img/StoryScene/next.png",
                      []() -> SceneBase* { return StoryScene::create(_StoryType::Introduction); }}));
+
+// A button that its screen would ignore, or a part that the screen asks for and the file no longer has: the menu's
+// Start would start nothing, and Settings' back would be a dead end. The line that holds it is named.
+struct DamagedBinding {
+    const char* name;
+    const char* file;
+    SceneBase* (*make)();
+    const char* text;
+    const char* replacement;
+    const char* refusal;
+};
+
+void PrintTo(const DamagedBinding& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedBindings : public DamagedScreens, public testing::WithParamInterface<DamagedBinding> {};
+
+TEST_P(DamagedBindings, AreRefusedWithTheirLine) {
+    const DamagedBinding& damage = GetParam();
+    replaceInAsset(damage.file, damage.text, damage.replacement);
+    test::expectError(fmt::format("{} is missing or damaged ({})", damage.file, damage.refusal));
+    SceneBase& before = scene();
+
+    open(damage.make());
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+SceneBase* makeMainMenu() {
+    return MainScene::create();
+}
+
+SceneBase* makeSettings() {
+    return SettingScene::create();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFieldDamaged, DamagedBindings,
+    testing::Values(
+        DamagedBinding{"StartWithAnotherTag", "ccb/MainLayer.xml", makeMainMenu, R"(m_btnStart" tag="2")",
+                       R"(m_btnStart" tag="7")", "ccb/MainLayer.xml:21: buttonSelector knows no tag 7, only 1, 2, 3"},
+        DamagedBinding{"StartWithoutItsHandler", "ccb/MainLayer.xml", makeMainMenu, R"(tag="2" on-up="buttonSelector")",
+                       R"(tag="2")", "ccb/MainLayer.xml:1: no node tagged 2 is bound to handler buttonSelector"},
+        DamagedBinding{"SettingsBackWithAnotherTag", "ccb/SettingLayer.xml", makeSettings, R"(m_btnBack" tag="1")",
+                       R"(m_btnBack" tag="12")", "ccb/SettingLayer.xml:14: buttonSelector knows no tag 12, only 1, 2"},
+        DamagedBinding{"AboutBackWithoutItsHandler", "ccb/AboutLayer.xml",
+                       []() -> SceneBase* { return AboutScene::create(); }, R"(tag="1" on-up="buttonSelector")",
+                       R"(tag="1")", "ccb/AboutLayer.xml:1: no node is bound to handler buttonSelector"},
+        DamagedBinding{"TasksWithoutTheirBoard", "TasksUI.xml",
+                       []() -> SceneBase* { return engine::make<TasksScene>(); }, R"(member="owner.m_mainLayer")", "",
+                       "TasksUI.xml:1: no node is bound to member m_mainLayer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A picture that a widget needs is missing from its sheet.
 struct DamagedWidget {

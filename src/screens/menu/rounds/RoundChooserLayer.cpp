@@ -74,7 +74,7 @@ void RoundChooserLayer::initRoundEntries() {
 
 void RoundChooserLayer::bind(LayoutBinder& layout) {
     layout.member("mBtnback", m_btnBack);
-    layout.handler("buttonSelector", this, &RoundChooserLayer::buttonSelector);
+    layout.handler("buttonSelector", this, &RoundChooserLayer::buttonSelector, {kBackButtonTag});
 }
 
 void RoundChooserLayer::onNodeLoaded(Node*) {

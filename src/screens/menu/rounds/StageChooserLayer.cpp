@@ -16,7 +16,10 @@ void StageChooserLayer::bind(LayoutBinder& layout) {
     layout.member("mBgSprite", m_bgSprite);
     layout.member("m_labelButtons", m_labelButtons);
     layout.handler("buttonSelector", this, &StageChooserLayer::buttonSelector);
-    layout.handler("onChooseStage", this, &StageChooserLayer::onChooseStage);
+    std::vector<Tag> sections;
+    for (int section = 0; section < StageInfo::kSectionCount; ++section)
+        sections.emplace_back(section);
+    layout.handler("onChooseStage", this, &StageChooserLayer::onChooseStage, std::move(sections));
 }
 
 void StageChooserLayer::onNodeLoaded(Node*) {

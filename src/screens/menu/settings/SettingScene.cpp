@@ -9,7 +9,7 @@ using Controller::SceneBase;
 using Controller::SceneManager;
 
 void SettingLayer::bind(LayoutBinder& layout) {
-    layout.handler("buttonSelector", this, &SettingLayer::buttonSelector);
+    layout.handler("buttonSelector", this, &SettingLayer::buttonSelector, {ButtonTag::Back, ButtonTag::About});
 }
 
 void SettingLayer::buttonSelector(Node* sender) {
@@ -21,7 +21,7 @@ void SettingLayer::buttonSelector(Node* sender) {
 }
 
 void AboutLayer::bind(LayoutBinder& layout) {
-    layout.handler("buttonSelector", this, &AboutLayer::buttonSelector);
+    layout.handler("buttonSelector", this, &AboutLayer::buttonSelector, {ButtonTag::Back});
 }
 
 void AboutLayer::buttonSelector(Node* sender) {

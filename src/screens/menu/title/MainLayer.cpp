@@ -47,10 +47,10 @@ void showRequestFailed() {
 
 void MainLayer::bind(LayoutBinder& layout) {
     layout.member("mLabelVersion", m_labelVersion);
-    layout.handler("buttonSelector", this, &MainLayer::buttonSelector);
+    layout.handler("buttonSelector", this, &MainLayer::buttonSelector,
+                   {ButtonTag::Settings, ButtonTag::Start, ButtonTag::WorldRank});
 }
 
-// As the world rank's owner, the layer also hears of that layout's nodes.
 void MainLayer::onNodeLoaded(Node* node) {
     if (node != this)
         return;
@@ -141,7 +141,7 @@ void MainLayer::postWorldRank() {
 void MainLayer::worldRankPackageOnDone(const Data::StructWorldRankResponse& reply) {
     if (reply.status != Data::kStatusSuccess) {
         showRequestFailed();
-    } else if (auto* rank = WorldRankLayer::create(reply, this)) {
+    } else if (auto* rank = WorldRankLayer::create(reply, nullptr)) {
         showPopUp(rank);
     }
 }

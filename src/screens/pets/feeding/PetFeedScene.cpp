@@ -47,7 +47,8 @@ bool PetFeedScene::init(std::uint32_t ownerUid, _pet_id pet) {
 
 void PetFeedScene::bind(LayoutBinder& layout) {
     PetScene::bind(layout);
-    layout.handler("onTabMenuClick", this, &PetFeedScene::onTabMenuClick);
+    layout.handler("onTabMenuClick", this, &PetFeedScene::onTabMenuClick,
+                   {UI::PetFeedLayer::Tab::Normal, UI::PetFeedLayer::Tab::Advanced});
     layout.handler("onLoteryBtnUpInside", this, &PetFeedScene::onLoteryBtnUpInside);
 }
 

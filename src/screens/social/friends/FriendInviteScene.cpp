@@ -69,7 +69,8 @@ FriendInviteScene::~FriendInviteScene() {
 void FriendInviteScene::bind(LayoutBinder& layout) {
     layout.member("m_topBarLayer", m_topBarLayer);
     layout.member("m_mainLayer", m_mainLayer);
-    layout.handler("onMenuSlected", this, &FriendInviteScene::onMenuSlected);
+    layout.handler("onMenuSlected", this, &FriendInviteScene::onMenuSlected,
+                   {FriendInviteLayer::kFindTab, FriendInviteLayer::kInvitationTab, FriendInviteLayer::kRequestsTab});
     layout.handler("onBtnBackUpInside", this, &FriendInviteScene::onBtnBackUpInside);
     layout.handler("onBtnChangeUpInside", withClickSound(this, &FriendInviteScene::getFriendRecommendList));
     layout.handler("onBtnAgreeAllUnInside", withClickSound(this, &FriendInviteScene::onBtnAgreeAllUnInside));

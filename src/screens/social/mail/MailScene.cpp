@@ -49,7 +49,8 @@ void MailScene::bind(engine::LayoutBinder& layout) {
     layout.handler("onBtnGetAllFriMsgUnInside", UI::withClickSound(this, &MailScene::onBtnGetAllFriMsgUnInside));
     layout.handler("onBtnGetAllSysMsgUpInside", UI::withClickSound(this, &MailScene::getOnekeyMailsRewards));
     layout.handler("onBtnBackUpInside", this, &MailScene::onBtnBackUpInside);
-    layout.handler("onMenuSlected", this, &MailScene::onMenuSlected);
+    layout.handler("onMenuSlected", this, &MailScene::onMenuSlected,
+                   {UI::MailLayer::kFriendTab, UI::MailLayer::kSystemTab, UI::MailLayer::kGiftTab});
 }
 
 void MailScene::initUI() {

@@ -20,7 +20,7 @@ void TasksLayer::bind(engine::LayoutBinder& layout) {
     layout.member("m_mainTaskTableView", m_mainTaskTableView);
     layout.member("m_dailyTaskNoResult", m_dailyTaskNoResult);
     layout.member("m_mainTaskNoResult", m_mainTaskNoResult);
-    layout.handler("onMenuSlected", this, &TasksLayer::onMenuSlected);
+    layout.handler("onMenuSlected", this, &TasksLayer::onMenuSlected, {kDaily, kMain});
     layout.handler("onBtnBackUpInside", this, &TasksLayer::onBtnBackUpInside);
 }
 
