@@ -4,6 +4,7 @@
 #include "dev/game/Places.h"
 #include "dev/game/WayOut.h"
 #include "dev/offscreen/AssetOverlay.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "korvlib/config/JsonWriter.h"
 #include "screens/menu/title/MainScene.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,13 +56,28 @@ private:
     std::set<std::string> m_paths;
 };
 
+// A screen of the gallery is shown when the game brought it up without an error: a screen that a file fails always
+// logs the one line of its refusal, also one that is refused after it prepared (a market whose rows all fail), which
+// leaves the empty scene behind it, or a pop-up that is not added. Only the error lines of its bringing up count.
 Place galleryPlace(const Exhibit& exhibit) {
-    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown", [exhibit](Game& game, ScriptedServer& server) {
+    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown",
+            [exhibit](Game& game, ScriptedServer& server) {
                 game.launchEmpty();
-                exhibit.bringUp(game, server);
-                game.frames();
-                return std::string("shown");
-            }};
+                std::atomic<int> errors = 0;
+                engine::log::setSink([&errors](engine::log::Level level, std::string_view) {
+                    errors += level == engine::log::Level::Error ? 1 : 0;
+                });
+                try {
+                    exhibit.bringUp(game, server);
+                    game.frames();
+                } catch (...) {
+                    engine::log::setSink({});
+                    throw;
+                }
+                engine::log::setSink({});
+                return std::string(errors == 0 ? "shown" : "refused");
+            },
+            usesOfExhibit(exhibit.name)};
 }
 
 // What the player sees is drawn, so that every picture on screen is read.
@@ -73,10 +90,10 @@ void look(Game& game) {
 }
 
 // In the overlay `folder`: takes the file away, or puts a damaged copy of the baked one in place of its link.
-void damageAsset(const fs::path& folder, const std::string& file, Damage damage) {
+void damageAsset(const fs::path& folder, const std::string& file, const Harm& damage) {
     const fs::path baked = engine::files::assetFolderOfProgram() / file;
     std::optional<std::string> content;
-    if (damage != Damage::Missing) {
+    if (damage.damage != Damage::Missing) {
         std::ifstream in(baked, std::ios::binary);
         const std::string whole{std::istreambuf_iterator<char>(in), {}};
         content = damaged(whole, damage);
@@ -127,7 +144,9 @@ int place(const Options& options, const PlaceOptions& how) {
     Walk walk;
     bool sawMainMenu = false;
     try {
-        for (int attempt = 0; attempt == 0 || (walk.home.empty() && attempt < walk.firstChoices); ++attempt) {
+        for (int attempt = 0;
+             attempt == 0 || (walk.home.empty() && !(walk.quit && !sawMainMenu) && attempt < walk.firstChoices);
+             ++attempt) {
             const Setup setup(options);
             if (assets)
                 engine::files::setAssetFolder(assets->path());
@@ -165,8 +184,12 @@ int place(const Options& options, const PlaceOptions& how) {
         .member("damage", std::string(nameOf(how.damage)))
         .member("reached", reached)
         .member("goal", chosen->goal);
+    // A game whose main menu never came has nothing to go back to, and the player must be able to end it.
+    const std::string wayOut = !walk.home.empty()          ? walk.home
+                               : !sawMainMenu && walk.quit ? std::string("quit")
+                                                           : std::string("none");
     if (isReachable(chosen->kind))
-        json.member("wayOut", walk.home.empty() ? std::string("none") : walk.home).member("sawMainMenu", sawMainMenu);
+        json.member("wayOut", wayOut).member("sawMainMenu", sawMainMenu);
     json.endObject();
     fmt::print("{}\n", json.text());
     return EXIT_SUCCESS;

@@ -150,6 +150,7 @@ Walk findWayOut(Game& game, int first) {
     } catch (const std::runtime_error& error) {
         engine::log::warning("the way out stopped: {}", error.what());
     }
+    walk.quit = engine::Director::shared().hasEnded();
     walk.home = isPlaying() ? homeOf(game) : std::string();
     return walk;
 }

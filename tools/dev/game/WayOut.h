@@ -20,6 +20,7 @@ struct Walk {
     std::string home;               // The one that was reached; empty when none was.
     int firstChoices = 0;           // The back key and the buttons that there were to try first.
     std::vector<std::string> steps; // "back", or the name of the button that was tapped.
+    bool quit = false;              // The last step ended the game.
 };
 
 // Takes the `first`th of the first choices (0 is the back key), and then the least tried action in each state, back
