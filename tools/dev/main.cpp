@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         ->delimiter(',');
     sweep->add_option("--fields", sweepHow.fields, "Of each damage of one field, the fields of a file tried at most")
         ->check(CLI::PositiveNumber);
+    sweep->add_flag("--list", sweepHow.list, "Only list the runs that it would play, FILE~DAMAGE@PLACE a line");
     sweep->add_option(
         "cases", sweepHow.cases,
         "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "

@@ -1,6 +1,7 @@
 // The sweep's own checks. A dead end: from where a place leaves the player, the back key and the buttons on screen lead
-// back to the main menu or a chooser, or, before the main menu ever came, end the game; or the player is stranded. A death: an exception that escapes the game's frame
-// or input, which a real host would die of, is reported before it goes on.
+// back to the main menu or a chooser, or, before the main menu ever came, end the game; or the player is stranded. A
+// death: an exception that escapes the game's frame or input, which a real host would die of, is reported before it
+// goes on.
 #include "dev/game/WayOut.h"
 #include "engine/input/BackKey.h"
 #include "screens/menu/settings/SettingScene.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,8 +93,7 @@ const FieldCase kFieldCases[]{
      R"([{"price": 10, "count": 0}, {"price": 0, "name": "x 3"}])"},
     {"zero: a number that is 0 already", Damage::Zero, 2, kOffers, std::nullopt},
     {"minus", Damage::MinusOne, 0, kOffers, R"([{"price": -1, "count": 1000}, {"price": 0, "name": "x 3"}])"},
-    {"int", Damage::LargestInt, 2, kOffers,
-     R"([{"price": 10, "count": 1000}, {"price": 2147483647, "name": "x 3"}])"},
+    {"int", Damage::LargestInt, 2, kOffers, R"([{"price": 10, "count": 1000}, {"price": 2147483647, "name": "x 3"}])"},
     {"huge", Damage::Huge, 1, kOffers, R"([{"price": 10, "count": 1e30}, {"price": 0, "name": "x 3"}])"},
     {"fraction", Damage::Fraction, 0, kOffers, R"([{"price": 2.5, "count": 1000}, {"price": 0, "name": "x 3"}])"},
     {"string: a json number quoted", Damage::String, 1, kOffers,
@@ -134,6 +133,11 @@ TEST(SweepDamage, DamagesOneFieldAtATime) {
     EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Huge), 4U);
     EXPECT_EQ(dev::fieldsOf(R"(<button tag="1"/><button/><button tag="2"/>)", Damage::Tag), 2U);
     EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Cut), 1U);
+    constexpr std::string_view kButtons =
+        R"(<button member="m_a" tag="1"/><sprite member="m_s" tag="4"/><button tag="2"/>)";
+    EXPECT_EQ(dev::buttonOf(kButtons, 0), "m_a");
+    EXPECT_EQ(dev::buttonOf(kButtons, 1), "#2"); // No member: the sprite's is not the button's.
+    EXPECT_EQ(dev::buttonOf(kButtons, 2), "");
 }
 
 TEST(SweepDamage, SamplesFieldsSpreadThroughTheFile) {

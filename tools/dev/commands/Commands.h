@@ -83,6 +83,9 @@ struct PlaceOptions {
     std::filesystem::path assetList; // Where to write the assets that the place looked for; empty for nowhere.
 };
 
+// Beside the list of the assets that a place opened, the members of the buttons that it tapped, one a line.
+std::filesystem::path tapsFileOf(const std::filesystem::path& assetList);
+
 // The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
 Places allPlaces();
 
@@ -108,7 +111,9 @@ struct SweepOptions {
     std::vector<Damage> damages;
     // Of each damage of one field, the fields of a file that are tried at most, spread evenly through it and where
     // they start chosen by the seed (dev::sampledFields). Each number sampled is tried with each dev::kNumberDamages.
-    std::size_t fields = 2;
+    std::size_t fields = 3;
+    // Only prints the runs that it would play, FILE~DAMAGE@PLACE a line, once it has played each place whole.
+    bool list = false;
 };
 
 // Plays every place once with every file there, noting which files each opens; then plays each place that opens a

@@ -40,6 +40,8 @@ public:
         m_paths.emplace(fs::path(path).lexically_normal().string());
     }
 
+    void noteTap(std::string name) { m_tapped.insert(std::move(name)); }
+
     void write(const fs::path& file) {
         const fs::path baked = engine::files::assetFolderOfProgram();
         std::ofstream out(file);
@@ -49,11 +51,15 @@ public:
             if (fs::is_regular_file(baked / path, ignored))
                 out << path << '\n';
         }
+        std::ofstream taps(tapsFileOf(file));
+        for (const std::string& name : m_tapped)
+            taps << name << '\n';
     }
 
 private:
     std::mutex m_mutex;
     std::set<std::string> m_paths;
+    std::set<std::string> m_tapped; // Only ever on the game's thread.
 };
 
 // A screen of the gallery is shown when the game brought it up without an error: a screen that a file fails always
@@ -78,6 +84,11 @@ Place galleryPlace(const Exhibit& exhibit) {
                 return std::string(errors == 0 ? "shown" : "refused");
             },
             usesOfExhibit(exhibit.name)};
+}
+
+// As buttonOf names it: by its member, or by its tag where it has none.
+std::string buttonNamed(const engine::Node& node) {
+    return node.name().empty() ? fmt::format("#{}", node.tag()) : std::string(node.name());
 }
 
 // What the player sees is drawn, so that every picture on screen is read.
@@ -107,6 +118,10 @@ void damageAsset(const fs::path& folder, const std::string& file, const Harm& da
 }
 
 } // namespace
+
+std::filesystem::path tapsFileOf(const std::filesystem::path& assetList) {
+    return fs::path(assetList).concat(".taps");
+}
 
 Places allPlaces() {
     Places places = playerPlaces();
@@ -154,6 +169,8 @@ int place(const Options& options, const PlaceOptions& how) {
             ScriptedServer server(engine::files::dataFolder() / "server");
             game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
             game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
+            if (!how.assetList.empty())
+                game.beforeTap = [&looked](const engine::Node& node) { looked.noteTap(buttonNamed(node)); };
             try {
                 const std::string there = chosen->play(game, server);
                 reached = attempt == 0 ? there : reached;

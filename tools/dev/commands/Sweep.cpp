@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,6 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The buttons with a tag are few, and each leads somewhere of its own: every one of them is tried.
+constexpr std::size_t kAllFields = std::numeric_limits<std::size_t>::max();
 // Much longer than the longest place takes under the sanitizers.
 constexpr auto kLongestPlace = std::chrono::seconds(300);
 constexpr auto kPoll = std::chrono::milliseconds(20);
@@ -287,7 +290,7 @@ Verdict judge(const Run& run, const std::string& log) {
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
-    for (const fs::path& file : {run.log, run.summary, run.assets})
+    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets)})
         fs::remove(file, ignored);
 }
 
@@ -474,12 +477,16 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     std::unordered_map<const Place*, bool> isWhole;
     std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
+    std::unordered_map<const Place*, std::set<std::string>> taps; // The members of the buttons that it tapped.
     for (const Run& run : listings) {
         std::istringstream list(readAll(run.assets));
         for (std::string file; std::getline(list, file);) {
             openers[file].push_back(&run);
             ++opens[run.place];
         }
+        std::istringstream tapped(readAll(tapsFileOf(run.assets)));
+        for (std::string member; std::getline(tapped, member);)
+            taps[run.place].insert(member);
         const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
         isWhole[run.place] = whole;
         if (whole)
@@ -504,11 +511,16 @@ int sweep(const Options& options, const SweepOptions& how) {
         caseList.push_back(nullptr);
     for (const auto& opened : openers) {
         const std::string& file = opened.first;
-        const auto byCost = [&](bool ofValues) {
+        // A button's tag is read when the button is tapped, so it is tried where the button was tapped, and
+        // otherwise where the player plays rather than where a screen is only shown.
+        const auto byCost = [&](Damage damage, const std::string& button) {
+            const bool isTag = damage == Damage::Tag;
             std::vector<const Run*> ranked = opened.second;
             std::ranges::stable_sort(ranked, {}, [&](const Run* listing) {
                 const Place* place = listing->place;
-                return std::tuple(!isWhole[place], ofValues && !place->usesFile(file), opens[place], place->name);
+                const bool tapsIt = !button.empty() && taps[place].contains(button);
+                return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
+                                  isOfValues(damage) && !place->usesFile(file), opens[place], place->name);
             });
             return ranked;
         };
@@ -522,7 +534,9 @@ int sweep(const Options& options, const SweepOptions& how) {
                     if (one && one->field)
                         fields = {*one->field};
                     else if (isOfOneField(damage))
-                        fields = sampledFields(fieldsOf(*content, damage), how.fields, seedOf(file, options.seed));
+                        fields =
+                            sampledFields(fieldsOf(*content, damage), damage == Damage::Tag ? kAllFields : how.fields,
+                                          seedOf(file, options.seed));
                 }
                 for (const std::size_t field : fields) {
                     const Harm harm{damage, field};
@@ -534,7 +548,8 @@ int sweep(const Options& options, const SweepOptions& how) {
                         if (damage == Damage::Reference)
                             renamed = renamedIn(*content, *damagedContent);
                     }
-                    for (const Run* listing : byCost(isOfValues(damage))) {
+                    const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
+                    for (const Run* listing : byCost(damage, button)) {
                         if (one && !one->covers(file, *listing->place))
                             continue;
                         if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
@@ -561,6 +576,17 @@ int sweep(const Options& options, const SweepOptions& how) {
                            : ""));
     }
     std::ranges::stable_sort(runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
+    if (how.list) {
+        std::map<Damage, int> planned;
+        for (const Run& run : runs) {
+            ++planned[run.damage.damage];
+            fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
+        }
+        for (const auto& [damage, count] : planned)
+            fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
+        fmt::print(stderr, "{} runs in all\n", runs.size());
+        return brokenPlaces == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const fs::path stem = logs.path() / std::to_string(index);
         runs[index].log = fs::path(stem).concat(".log");

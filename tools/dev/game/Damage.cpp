@@ -456,6 +456,20 @@ std::optional<std::string> damaged(std::string_view content, Damage damage, std:
     });
 }
 
+std::string buttonOf(std::string_view content, std::size_t field) {
+    const std::vector<Span> tags = buttonTagsOf(content);
+    if (field >= tags.size())
+        return {};
+    constexpr std::string_view kMember = " member=\"";
+    const std::size_t element = content.rfind("<button", tags[field].at);
+    const std::size_t close = content.find('>', element);
+    const std::size_t member = content.find(kMember, element);
+    if (member == std::string_view::npos || member > close)
+        return fmt::format("#{}", content.substr(tags[field].at, tags[field].end - tags[field].at));
+    const std::size_t value = member + kMember.size();
+    return std::string(content.substr(value, content.find('"', value) - value));
+}
+
 std::vector<std::size_t> sampledFields(std::size_t count, std::size_t most, std::uint64_t seed) {
     std::vector<std::size_t> fields;
     if (count <= most) {

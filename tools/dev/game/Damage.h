@@ -94,6 +94,10 @@ inline std::optional<std::string> damaged(std::string_view content, const Harm& 
     return damaged(content, harm.damage, harm.field);
 }
 
+// The member that the layout gives the button whose tag is that field of a damage of Damage::Tag, or "#TAG" with its
+// tag as the layout gives it where it has no member; empty for no such field.
+std::string buttonOf(std::string_view content, std::size_t field);
+
 // At most `most` of `count` fields, spread evenly through them and in order, where they start in the spread given by
 // `seed`: all of them when there are no more than that. The same seed gives the same fields.
 std::vector<std::size_t> sampledFields(std::size_t count, std::size_t most, std::uint64_t seed);
