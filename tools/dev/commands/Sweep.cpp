@@ -494,9 +494,9 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
 
     // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
-    // works with every file there if one does; for damaged values, of those one that uses them (Place::uses), since a
-    // place that only opens the file may never read the field that is damaged, as a screen that shows no price reads
-    // none; and of those the one that opens the fewest files, which is the least to play and, unlike its time, the
+    // works with every file there if one does; of those one that uses the file (Place::uses), since a place that only
+    // opens the file may never read the field that is damaged, as a screen that shows no price reads none, nor show
+    // what a reference names; and of those the one that opens the fewest files, which is the least to play and, unlike its time, the
     // same from one sweep to the next. A damage of one field is tried in at most how.fields fields of each file,
     // spread evenly through it and chosen by the seed, so that a whole sweep stays within the hour; each number so
     // chosen is tried with each of kNumberDamages.
@@ -520,7 +520,7 @@ int sweep(const Options& options, const SweepOptions& how) {
                 const Place* place = listing->place;
                 const bool tapsIt = !button.empty() && taps[place].contains(button);
                 return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
-                                  isOfValues(damage) && !place->usesFile(file), opens[place], place->name);
+                                  !place->usesFile(file), opens[place], place->name);
             });
             return ranked;
         };

@@ -402,8 +402,16 @@ bool isOfOneField(Damage damage) {
 }
 
 bool isOfValues(Damage damage) {
-    return damage == Damage::Negative || damage == Damage::Largest || damage == Damage::Tag ||
-           std::ranges::find(kNumberDamages, damage) != std::end(kNumberDamages);
+    switch (damage) {
+    case Damage::Negative:
+    case Damage::Largest:
+    case Damage::Zero:
+    case Damage::MinusOne:
+    case Damage::LargestInt:
+    case Damage::Fraction:
+    case Damage::Tag: return true;
+    default: return false;
+    }
 }
 
 std::string nameOf(const Harm& harm) {

@@ -52,8 +52,9 @@ Damage damageNamed(std::string_view name);
 // buttons' tags or the spots of a picture's data where a bit is flipped.
 bool isOfOneField(Damage damage);
 
-// Whether the damage changes values that a reader takes as they are (numbers, tags), which the game may rightly use,
-// rather than the file's form or what it refers to, which the game must always refuse.
+// Whether the damage gives values that a reader takes as they are and that may be ones the game can rightly use (a
+// number at 0, -1, the largest int or a fraction, a tag that a handler does not look at), rather than the file's form,
+// what it refers to, or what is no number at all (1e30, a string), which the game must always refuse.
 bool isOfValues(Damage damage);
 
 // A damage and, for one of a field, the field: "zero:3" is the fourth number at 0, "cut" the whole file cut short.
