@@ -496,10 +496,10 @@ int sweep(const Options& options, const SweepOptions& how) {
     // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
     // works with every file there if one does; of those one that uses the file (Place::uses), since a place that only
     // opens the file may never read the field that is damaged, as a screen that shows no price reads none, nor show
-    // what a reference names; and of those the one that opens the fewest files, which is the least to play and, unlike its time, the
-    // same from one sweep to the next. A damage of one field is tried in at most how.fields fields of each file,
-    // spread evenly through it and chosen by the seed, so that a whole sweep stays within the hour; each number so
-    // chosen is tried with each of kNumberDamages.
+    // what a reference names; and of those the one that opens the fewest files, which is the least to play and, unlike
+    // its time, the same from one sweep to the next. A damage of one field is tried in at most how.fields fields of
+    // each file, spread evenly through it and chosen by the seed, so that a whole sweep stays within the hour; each
+    // number so chosen is tried with each of kNumberDamages.
     std::vector<Run> runs;
     std::set<std::string> tried;
     std::set<std::tuple<std::string, Harm, const Place*>> planned;
