@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     placeCommand->add_option("--without", place.without, "An asset to leave out, as img/StoryScene/skip.png");
     placeCommand
         ->add_option_function<std::string>(
-            "--damage", [&](const std::string& name) { place.damage = dev::damageNamed(name); },
-            "Damage the file of --without instead: cut, class, neg or max")
+            "--damage", [&](const std::string& name) { place.damage = dev::harmNamed(name); },
+            "Damage the file of --without instead, as the sweep spells it: cut, class, neg, max, or a damage of one "
+            "field with the field, as zero:3")
         ->needs("--without");
     placeCommand->add_option("--list-assets", place.assetList, "Write the assets that the place opens to this file");
 
@@ -72,12 +73,18 @@ int main(int argc, char** argv) {
                     sweepHow.damages.push_back(dev::damageNamed(name));
             },
             "What is done to the files: missing, cut (its first half), class (no registered class), neg (every number "
-            "-1) "
-            "or max (every number 2147483647); by default missing for cases, and all of them with none")
+            "-1), max (every number 2147483647); one number at zero, minus (-1), int (2147483647), huge (1e30), "
+            "fraction (2.5) or string; ref (a reference to a file not installed), tag (a button's tag that no handler "
+            "knows), header (a PNG's header at 1 x 1), flip (a bit of a PNG's data); by default missing for cases, and "
+            "all of them with none")
         ->delimiter(',');
-    sweep->add_option("cases", sweepHow.cases,
-                      "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "
-                      "PLACE; with ~cut, ~class, ~neg or ~max damaged so instead of missing");
+    sweep->add_option("--fields", sweepHow.fields, "Of each damage of one field, the fields of a file tried at most")
+        ->check(CLI::PositiveNumber);
+    sweep->add_flag("--list", sweepHow.list, "Only list the runs that it would play, FILE~DAMAGE@PLACE a line");
+    sweep->add_option(
+        "cases", sweepHow.cases,
+        "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "
+        "PLACE; with ~DAMAGE (~cut, ~zero...) damaged so instead of missing, and ~DAMAGE:FIELD only in that field");
 
     std::filesystem::path folder;
     std::vector<std::string> filters;

@@ -1,6 +1,7 @@
 // The sweep's own checks. A dead end: from where a place leaves the player, the back key and the buttons on screen lead
-// back to the main menu or a chooser, or the player is stranded. A death: an exception that escapes the game's frame
-// or input, which a real host would die of, is reported before it goes on.
+// back to the main menu or a chooser, or, before the main menu ever came, end the game; or the player is stranded. A
+// death: an exception that escapes the game's frame or input, which a real host would die of, is reported before it
+// goes on.
 #include "dev/game/WayOut.h"
 #include "engine/input/BackKey.h"
 #include "screens/menu/settings/SettingScene.h"
@@ -18,6 +19,18 @@ using testing::ElementsAre;
 class StrandingScene : public SceneBase {
 public:
     std::string_view getName() const override { return "StrandingScene"; }
+
+private:
+    void initUI() override { raiseInitUIDoneEvent(); }
+};
+
+// A screen before the main menu, whose back key ends the game, as a launch that cannot show the menu must let it.
+class QuittingScene : public SceneBase, public engine::BackKeyDelegate {
+public:
+    QuittingScene() { engine::BackKeyDispatcher::shared().add(*this); }
+    ~QuittingScene() override { engine::BackKeyDispatcher::shared().remove(*this); }
+    std::string_view getName() const override { return "QuittingScene"; }
+    void onBackKey() override { engine::Director::shared().end(); }
 
 private:
     void initUI() override { raiseInitUIDoneEvent(); }
@@ -76,6 +89,22 @@ TEST_F(WayOut, FindsNoneWhereNothingLeads) {
     EXPECT_EQ(walk.home, "");
     EXPECT_EQ(walk.firstChoices, 1); // Only the back key.
     EXPECT_TRUE(isAt<StrandingScene>());
+}
+
+// Before the main menu came, a screen that nothing leaves is as much a dead end as one after it; ending the game is
+// the way out there, and only there.
+TEST_F(WayOut, CountsEndingTheGameAsTheWayOutOnlyBeforeTheMainMenu) {
+    open(engine::make<StrandingScene>());
+    const dev::Walk stranded = dev::findWayOut(*this);
+    EXPECT_EQ(dev::wayOutOf(stranded, false), "none");
+    EXPECT_EQ(dev::wayOutOf(stranded, true), "none");
+
+    open(engine::make<QuittingScene>());
+    const dev::Walk quitting = dev::findWayOut(*this);
+    EXPECT_TRUE(quitting.quit);
+    EXPECT_THAT(quitting.steps, ElementsAre("back"));
+    EXPECT_EQ(dev::wayOutOf(quitting, false), "quit");
+    EXPECT_EQ(dev::wayOutOf(quitting, true), "none");
 }
 
 TEST_F(WayOut, TakesTheChosenFirstStep) {

@@ -1,13 +1,19 @@
-// The sweep's damages, on small texts of each format that the install holds, and the status with which a sanitizer's
-// report ends a run, apart from the 1 of "errors were logged".
+// The sweep's damages, on small texts of each format that the install holds and on a picture, and the status with which
+// a sanitizer's report ends a run, apart from the 1 of "errors were logged".
 #include "dev/game/Damage.h"
+#include "engine/render/Image.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +22,7 @@ extern char** environ;
 namespace {
 
 using dev::Damage;
+using testing::ElementsAre;
 
 struct Case {
     std::string_view name;
@@ -71,10 +78,147 @@ TEST(SweepDamage, DamagesEachFormat) {
     }
 }
 
+struct FieldCase {
+    std::string_view name;
+    Damage damage;
+    std::size_t field;
+    std::string_view text;
+    std::optional<std::string_view> expected; // None where there is no such field, or it would not change.
+};
+
+constexpr std::string_view kOffers = R"([{"price": 10, "count": 1000}, {"price": 0, "name": "x 3"}])";
+
+const FieldCase kFieldCases[]{
+    {"zero: one number, the others as they were", Damage::Zero, 1, kOffers,
+     R"([{"price": 10, "count": 0}, {"price": 0, "name": "x 3"}])"},
+    {"zero: a number that is 0 already", Damage::Zero, 2, kOffers, std::nullopt},
+    {"minus", Damage::MinusOne, 0, kOffers, R"([{"price": -1, "count": 1000}, {"price": 0, "name": "x 3"}])"},
+    {"int", Damage::LargestInt, 2, kOffers, R"([{"price": 10, "count": 1000}, {"price": 2147483647, "name": "x 3"}])"},
+    {"huge", Damage::Huge, 1, kOffers, R"([{"price": 10, "count": 1e30}, {"price": 0, "name": "x 3"}])"},
+    {"fraction", Damage::Fraction, 0, kOffers, R"([{"price": 2.5, "count": 1000}, {"price": 0, "name": "x 3"}])"},
+    {"string: a json number quoted", Damage::String, 1, kOffers,
+     R"([{"price": 10, "count": "1000"}, {"price": 0, "name": "x 3"}])"},
+    {"string: in a json string a word", Damage::String, 3, kOffers,
+     R"([{"price": 10, "count": 1000}, {"price": 0, "name": "x many"}])"},
+    {"string: in a layout a word", Damage::String, 1, R"(<sprite at="4 5" tag="3"/>)",
+     R"(<sprite at="4 many" tag="3"/>)"},
+    {"fraction: a plist's real, not its key", Damage::Fraction, 1,
+     "<key>frame_2</key><integer>7</integer><real>0.5</real>",
+     "<key>frame_2</key><integer>7</integer><real>2.5</real>"},
+    {"a field beyond the last", Damage::Zero, 4, kOffers, std::nullopt},
+    {"ref: a layout's included layout", Damage::Reference, 1,
+     R"(<layer><sprite image="img/a.png"/><include layout="ccb/Tab.xml" at="0 0"/></layer>)",
+     R"(<layer><sprite image="img/a.png"/><include layout="ccb/missing_Tab.xml" at="0 0"/></layer>)"},
+    {"ref: a sheet's texture, not its frames' keys", Damage::Reference, 0,
+     "<key>1-2.png</key><dict/><key>textureFileName</key><string>img/Common.png</string>",
+     "<key>1-2.png</key><dict/><key>textureFileName</key><string>img/missing_Common.png</string>"},
+    {"ref: a font's page", Damage::Reference, 0, R"(page id=0 file="boss_hit.png")",
+     R"(page id=0 file="missing_boss_hit.png")"},
+    {"ref: none in a word", Damage::Reference, 0, "<string>open the xml, then png</string>", std::nullopt},
+    {"tag: the second button's, not a sprite's", Damage::Tag, 1,
+     R"(<button member="m_a" tag="1" on-up="go"/><sprite tag="5"/><button tag="2" on-up="go"/>)",
+     R"(<button member="m_a" tag="1" on-up="go"/><sprite tag="5"/><button tag="99" on-up="go"/>)"},
+    {"tag: a button without one", Damage::Tag, 0, R"(<button member="m_a" on-up="go"/><sprite tag="5"/>)",
+     std::nullopt},
+};
+
+TEST(SweepDamage, DamagesOneFieldAtATime) {
+    for (const FieldCase& one : kFieldCases) {
+        const std::optional<std::string> damaged = dev::damaged(one.text, one.damage, one.field);
+        if (one.expected)
+            EXPECT_EQ(damaged, std::string(*one.expected)) << one.name;
+        else
+            EXPECT_EQ(damaged, std::nullopt) << one.name << ": " << damaged.value_or("");
+    }
+    EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Huge), 4U);
+    EXPECT_EQ(dev::fieldsOf(R"(<button tag="1"/><button/><button tag="2"/>)", Damage::Tag), 2U);
+    EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Cut), 1U);
+    constexpr std::string_view kButtons =
+        R"(<button member="m_a" tag="1"/><sprite member="m_s" tag="4"/><button tag="2"/>)";
+    EXPECT_EQ(dev::buttonOf(kButtons, 0), "m_a");
+    EXPECT_EQ(dev::buttonOf(kButtons, 1), "#2"); // No member: the sprite's is not the button's.
+    EXPECT_EQ(dev::buttonOf(kButtons, 2), "");
+}
+
+TEST(SweepDamage, SamplesFieldsSpreadThroughTheFile) {
+    EXPECT_THAT(dev::sampledFields(3, 4, 7), ElementsAre(0, 1, 2));
+    for (const std::uint64_t seed : {0ULL, 511ULL, 1023ULL, 123456789ULL}) {
+        const std::vector<std::size_t> fields = dev::sampledFields(100, 4, seed);
+        ASSERT_EQ(fields.size(), 4U);
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            EXPECT_GE(fields[index], index * 25) << seed; // One in each quarter.
+            EXPECT_LT(fields[index], (index + 1) * 25) << seed;
+        }
+    }
+    EXPECT_EQ(dev::sampledFields(100, 4, dev::seedOf("conf/a.conf", 1)),
+              dev::sampledFields(100, 4, dev::seedOf("conf/a.conf", 1)));
+    EXPECT_NE(dev::seedOf("conf/a.conf", 1), dev::seedOf("conf/a.conf", 2));
+}
+
+// A real picture, as the engine writes it: 5 x 3, so that its data is more than a few bytes.
+std::string pictureBytes() {
+    engine::Image picture(5, 3, engine::Color::hex(0x3080C0));
+    picture.at(2, 1) = engine::Color::hex(0xFF0000);
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sweep-damage.png";
+    EXPECT_TRUE(picture.save(file));
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::size_t> differencesOf(std::string_view one, std::string_view other) {
+    std::vector<std::size_t> at;
+    for (std::size_t index = 0; index < std::min(one.size(), other.size()); ++index) {
+        if (one[index] != other[index])
+            at.push_back(index);
+    }
+    return at;
+}
+
+TEST(SweepDamage, GivesAPictureAHeaderOfOneByOneWithItsChecksumRight) {
+    const std::string whole = pictureBytes();
+    const std::optional<std::string> damaged = dev::damaged(whole, Damage::Header);
+
+    ASSERT_TRUE(damaged);
+    ASSERT_EQ(damaged->size(), whole.size());
+    EXPECT_EQ(engine::Image::measure(*damaged), (engine::PixelSize{1, 1}));
+    EXPECT_EQ(engine::Image::inspect(*damaged, true).fault, "");
+    // Only the width, the height and the header's checksum: 8 bytes of signature, then length, type, data.
+    for (const std::size_t at : differencesOf(whole, *damaged))
+        EXPECT_TRUE((at >= 16 && at < 24) || (at >= 29 && at < 33)) << at;
+    EXPECT_EQ(dev::damaged(*damaged, Damage::Header), std::nullopt); // 1 x 1 already.
+    EXPECT_EQ(dev::damaged("<layer/>", Damage::Header), std::nullopt);
+}
+
+TEST(SweepDamage, FlipsABitOfAPicturesDataWithTheChunksChecksumRight) {
+    const std::string whole = pictureBytes();
+    ASSERT_EQ(dev::fieldsOf(whole, Damage::Flip), dev::kFlipSpots);
+    std::set<std::size_t> spots;
+    for (std::size_t spot = 0; spot < dev::kFlipSpots; ++spot) {
+        const std::optional<std::string> damaged = dev::damaged(whole, Damage::Flip, spot);
+        ASSERT_TRUE(damaged) << spot;
+        EXPECT_EQ(engine::Image::inspect(*damaged, true).fault, "") << spot;
+        EXPECT_EQ(engine::Image::measure(*damaged), engine::Image::measure(whole)) << spot;
+        // One byte of the data by one bit, and the checksum after it: at most 5 bytes, the first the flipped one.
+        const std::vector<std::size_t> changed = differencesOf(whole, *damaged);
+        ASSERT_FALSE(changed.empty()) << spot;
+        ASSERT_LE(changed.size(), 5U) << spot;
+        const auto flipped = static_cast<unsigned char>(whole[changed.front()] ^ (*damaged)[changed.front()]);
+        EXPECT_EQ(std::popcount(flipped), 1) << spot;
+        spots.insert(changed.front());
+    }
+    EXPECT_EQ(spots.size(), dev::kFlipSpots); // Each spot is another byte.
+    EXPECT_EQ(dev::damaged(whole, Damage::Flip, dev::kFlipSpots), std::nullopt);
+}
+
 TEST(SweepDamage, SpellsEachDamage) {
     for (const Damage damage : dev::kDamages)
         EXPECT_EQ(dev::damageNamed(dev::nameOf(damage)), damage);
     EXPECT_THROW(dev::damageNamed("cutshort"), std::runtime_error);
+    EXPECT_EQ(dev::harmNamed("huge:12"), (dev::Harm{Damage::Huge, 12}));
+    EXPECT_EQ(dev::nameOf(dev::Harm{Damage::Huge, 12}), "huge:12");
+    EXPECT_EQ(dev::nameOf(dev::Harm{Damage::Cut}), "cut");
+    for (const std::string_view wrong : {"cut:1", "huge:x", "huge:1x", "huge:-1"})
+        EXPECT_THROW(dev::harmNamed(wrong), std::runtime_error) << wrong;
 }
 
 TEST(SweepDamage, KeepsTheSanitizerOptionsOfTheEnvironment) {

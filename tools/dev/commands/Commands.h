@@ -79,9 +79,12 @@ int monkey(Options options, long frames);
 struct PlaceOptions {
     std::string name;                // As brenova-dev places lists them: "road", "stage/3-2/won", "pause"...
     std::string without;             // An asset to leave out, as "img/StoryScene/skip.png", or to damage.
-    Damage damage = Damage::Missing; // What becomes of it.
+    Harm damage;                     // What becomes of it: taken away, or damaged whole or in one field.
     std::filesystem::path assetList; // Where to write the assets that the place looked for; empty for nowhere.
 };
+
+// Beside the list of the assets that a place opened, the members of the buttons that it tapped, one a line.
+std::filesystem::path tapsFileOf(const std::filesystem::path& assetList);
 
 // The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
 Places allPlaces();
@@ -90,24 +93,33 @@ Places allPlaces();
 int listPlaces();
 
 // Plays one place from a new save as far as it goes and, where a player can get to it, then looks for a way back to
-// the main menu or a chooser (dev::findWayOut). Prints a line of JSON: the place, where it left the player, and the
-// way back ("none" for a dead end). Refuses a name that is no place, and a damage that does not apply to the file. Ends
-// with one of the statuses that dev/game/Damage.h lists.
+// the main menu or a chooser (dev::findWayOut). Prints a line of JSON: the place, where it left the player ("refused"
+// for a screen of the gallery that the game logged an error for), and the way back: "none" for a dead end, and "quit"
+// where the game never showed its main menu and the player could end it, which is then all that there is to do. Refuses
+// a name that is no place, and a damage that does not apply to the file. Ends with one of the statuses that
+// dev/game/Damage.h lists.
 int place(const Options& options, const PlaceOptions& how);
 
 struct SweepOptions {
     std::size_t jobs = 5;
     // "PART" for the files whose paths hold it, in every place that opens them; "PART@PLACE" only in the places whose
-    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file. "PART~cut",
-    // "PART~class", "PART~neg" or "PART~max", with or without "@PLACE", damages the files instead of taking them away.
+    // names start with PLACE, so "@gallery/" is every file of the gallery. None for every installed file.
+    // "PART~DAMAGE" (as dev::nameOf spells a dev::Damage: "cut", "zero"...), with or without "@PLACE", damages the
+    // files instead of taking them away; "PART~DAMAGE:FIELD" only that field of a damage of one field.
     std::vector<std::string> cases;
     // What is done to each file of a case without "~": by default, it is taken away; and with no cases, every damage.
     std::vector<Damage> damages;
+    // Of each damage of one field, the fields of a file that are tried at most, spread evenly through it and where
+    // they start chosen by the seed (dev::sampledFields). Each number sampled is tried with each dev::kNumberDamages.
+    std::size_t fields = 3;
+    // Only prints the runs that it would play, FILE~DAMAGE@PLACE a line, once it has played each place whole.
+    bool list = false;
 };
 
 // Plays every place once with every file there, noting which files each opens; then plays each place that opens a
-// file without it, for each file, and each file damaged in each way that changes it (dev::Damage) in one place that
-// opens it, `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log that does not
+// file without it, for each file, and each file damaged in each way that changes it (dev::Damage, one field at a time
+// for the damages of one field, sampled) in one place that opens it and, for values, uses them (dev::Place::uses),
+// `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log that does not
 // name the missing or damaged file (numbers damaged into ones the game can use are not refused, and pass where the
 // place plays to its end with no error), or a dead end in a place that a player reaches; and, for the whole install, on
 // a place that fails with every file there and on a file that no place opens and that is not listed with its reason.

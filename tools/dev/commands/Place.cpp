@@ -4,6 +4,7 @@
 #include "dev/game/Places.h"
 #include "dev/game/WayOut.h"
 #include "dev/offscreen/AssetOverlay.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "korvlib/config/JsonWriter.h"
 #include "screens/menu/title/MainScene.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +40,8 @@ public:
         m_paths.emplace(fs::path(path).lexically_normal().string());
     }
 
+    void noteTap(std::string name) { m_tapped.insert(std::move(name)); }
+
     void write(const fs::path& file) {
         const fs::path baked = engine::files::assetFolderOfProgram();
         std::ofstream out(file);
@@ -47,20 +51,44 @@ public:
             if (fs::is_regular_file(baked / path, ignored))
                 out << path << '\n';
         }
+        std::ofstream taps(tapsFileOf(file));
+        for (const std::string& name : m_tapped)
+            taps << name << '\n';
     }
 
 private:
     std::mutex m_mutex;
     std::set<std::string> m_paths;
+    std::set<std::string> m_tapped; // Only ever on the game's thread.
 };
 
+// A screen of the gallery is shown when the game brought it up without an error: a screen that a file fails always
+// logs the one line of its refusal, also one that is refused after it prepared (a market whose rows all fail), which
+// leaves the empty scene behind it, or a pop-up that is not added. Only the error lines of its bringing up count.
 Place galleryPlace(const Exhibit& exhibit) {
-    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown", [exhibit](Game& game, ScriptedServer& server) {
+    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown",
+            [exhibit](Game& game, ScriptedServer& server) {
                 game.launchEmpty();
-                exhibit.bringUp(game, server);
-                game.frames();
-                return std::string("shown");
-            }};
+                std::atomic<int> errors = 0;
+                engine::log::setSink([&errors](engine::log::Level level, std::string_view) {
+                    errors += level == engine::log::Level::Error ? 1 : 0;
+                });
+                try {
+                    exhibit.bringUp(game, server);
+                    game.frames();
+                } catch (...) {
+                    engine::log::setSink({});
+                    throw;
+                }
+                engine::log::setSink({});
+                return std::string(errors == 0 ? "shown" : "refused");
+            },
+            usesOfExhibit(exhibit.name)};
+}
+
+// As buttonOf names it: by its member, or by its tag where it has none.
+std::string buttonNamed(const engine::Node& node) {
+    return node.name().empty() ? fmt::format("#{}", node.tag()) : std::string(node.name());
 }
 
 // What the player sees is drawn, so that every picture on screen is read.
@@ -73,10 +101,10 @@ void look(Game& game) {
 }
 
 // In the overlay `folder`: takes the file away, or puts a damaged copy of the baked one in place of its link.
-void damageAsset(const fs::path& folder, const std::string& file, Damage damage) {
+void damageAsset(const fs::path& folder, const std::string& file, const Harm& damage) {
     const fs::path baked = engine::files::assetFolderOfProgram() / file;
     std::optional<std::string> content;
-    if (damage != Damage::Missing) {
+    if (damage.damage != Damage::Missing) {
         std::ifstream in(baked, std::ios::binary);
         const std::string whole{std::istreambuf_iterator<char>(in), {}};
         content = damaged(whole, damage);
@@ -90,6 +118,10 @@ void damageAsset(const fs::path& folder, const std::string& file, Damage damage)
 }
 
 } // namespace
+
+std::filesystem::path tapsFileOf(const std::filesystem::path& assetList) {
+    return fs::path(assetList).concat(".taps");
+}
 
 Places allPlaces() {
     Places places = playerPlaces();
@@ -127,7 +159,9 @@ int place(const Options& options, const PlaceOptions& how) {
     Walk walk;
     bool sawMainMenu = false;
     try {
-        for (int attempt = 0; attempt == 0 || (walk.home.empty() && attempt < walk.firstChoices); ++attempt) {
+        for (int attempt = 0;
+             attempt == 0 || (walk.home.empty() && !(walk.quit && !sawMainMenu) && attempt < walk.firstChoices);
+             ++attempt) {
             const Setup setup(options);
             if (assets)
                 engine::files::setAssetFolder(assets->path());
@@ -135,6 +169,8 @@ int place(const Options& options, const PlaceOptions& how) {
             ScriptedServer server(engine::files::dataFolder() / "server");
             game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
             game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
+            if (!how.assetList.empty())
+                game.beforeTap = [&looked](const engine::Node& node) { looked.noteTap(buttonNamed(node)); };
             try {
                 const std::string there = chosen->play(game, server);
                 reached = attempt == 0 ? there : reached;
@@ -165,8 +201,12 @@ int place(const Options& options, const PlaceOptions& how) {
         .member("damage", std::string(nameOf(how.damage)))
         .member("reached", reached)
         .member("goal", chosen->goal);
+    // A game whose main menu never came has nothing to go back to, and the player must be able to end it.
+    const std::string wayOut = !walk.home.empty()          ? walk.home
+                               : !sawMainMenu && walk.quit ? std::string("quit")
+                                                           : std::string("none");
     if (isReachable(chosen->kind))
-        json.member("wayOut", walk.home.empty() ? std::string("none") : walk.home).member("sawMainMenu", sawMainMenu);
+        json.member("wayOut", wayOut).member("sawMainMenu", sawMainMenu);
     json.endObject();
     fmt::print("{}\n", json.text());
     return EXIT_SUCCESS;

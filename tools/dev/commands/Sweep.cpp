@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,6 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The buttons with a tag are few, and each leads somewhere of its own: every one of them is tried.
+constexpr std::size_t kAllFields = std::numeric_limits<std::size_t>::max();
 // Much longer than the longest place takes under the sanitizers.
 constexpr auto kLongestPlace = std::chrono::seconds(300);
 constexpr auto kPoll = std::chrono::milliseconds(20);
@@ -45,7 +48,8 @@ constexpr auto kPlainProgress = std::chrono::seconds(30);
 struct Run {
     const Place* place = nullptr;
     std::string file; // Left out or damaged; empty with every file there.
-    Damage damage = Damage::Missing;
+    Harm damage;
+    std::string renamed; // For a reference renamed, the name of the file that it now names, which the log names too.
     fs::path log;
     fs::path summary;
     fs::path assets; // Where the files that it opened are listed, with every file there.
@@ -117,8 +121,8 @@ std::vector<std::string> argumentsOf(const Run& run, const Options& options) {
         arguments.insert(arguments.end(), {"--list-assets", run.assets.string()});
     else
         arguments.insert(arguments.end(), {"--without", run.file});
-    if (run.damage != Damage::Missing)
-        arguments.insert(arguments.end(), {"--damage", std::string(nameOf(run.damage))});
+    if (run.damage.damage != Damage::Missing)
+        arguments.insert(arguments.end(), {"--damage", nameOf(run.damage)});
     return arguments;
 }
 
@@ -254,22 +258,29 @@ Verdict judge(const Run& run, const std::string& log) {
         return fail(Fault::Death, "an exception escaped the game, which a real host dies of");
     if (WEXITSTATUS(run.status) != EXIT_SUCCESS)
         return fail(Fault::Death, fmt::format("it ended with status {}", WEXITSTATUS(run.status)));
-    // Every number at -1 or at the largest int may still be numbers that the game can use (a position, an offset), and
-    // then it rightly says nothing: the place played to its end, as with the file whole, with no error logged.
-    const bool numbersDamaged = run.damage == Damage::Negative || run.damage == Damage::Largest;
-    if (numbersDamaged && log.find(run.file) == std::string::npos && verdict.reached == run.place->goal &&
-        log.find("error: ") == std::string::npos) {
+    // Damaged numbers and tags may still be values that the game can use (a position, an offset, a tag that its
+    // handler does not look at), and then it rightly says nothing: the place played to its end, as with the file
+    // whole, with no error logged.
+    if (isOfValues(run.damage.damage) && log.find(run.file) == std::string::npos &&
+        verdict.reached == run.place->goal && log.find("error: ") == std::string::npos) {
         verdict.accepted = true;
         return verdict;
     }
     if (!run.file.empty() && log.find(run.file) == std::string::npos)
-        return fail(Fault::Unnamed, run.damage == Damage::Missing ? "the log does not name the missing file"
-                                                                  : "the log does not name the damaged file");
-    // The player was stranded only if the game got as far as its main menu: without that there is nothing to leave.
-    if (isReachable(run.place->kind) && memberOf(summary, "wayOut") == "none" &&
-        summary.find(R"("sawMainMenu":true)") != std::string::npos)
+        return fail(Fault::Unnamed, run.damage.damage == Damage::Missing ? "the log does not name the missing file"
+                                                                         : "the log does not name the damaged file");
+    if (!run.renamed.empty() && log.find(run.renamed) == std::string::npos)
+        return fail(Fault::Unnamed, fmt::format("the log names the damaged file but not the missing {} that it refers "
+                                                "to",
+                                                run.renamed));
+    // A player left where neither a way back nor, before the main menu ever came, a way to end the game leads is
+    // stranded: stuck on the screen before the main menu as much as on one after it.
+    if (isReachable(run.place->kind) && memberOf(summary, "wayOut") == "none")
         return fail(Fault::DeadEnd,
-                    fmt::format("a dead end: nothing leads back from where it left the player ({})", verdict.reached));
+                    fmt::format("a dead end: nothing leads back from where it left the player ({}){}", verdict.reached,
+                                summary.find(R"("sawMainMenu":false)") != std::string::npos
+                                    ? ", and the main menu never came, nor could the player end the game"
+                                    : ""));
     if (run.file.empty() && verdict.reached != run.place->goal)
         return fail(Fault::Unfinished,
                     fmt::format("with every file there it got to {}, not to {}", verdict.reached, run.place->goal));
@@ -279,7 +290,7 @@ Verdict judge(const Run& run, const std::string& log) {
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
-    for (const fs::path& file : {run.log, run.summary, run.assets})
+    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets)})
         fs::remove(file, ignored);
 }
 
@@ -303,7 +314,7 @@ std::string lastWordsOf(const Run& run) {
 
 void printFailure(const Run& run, const Verdict& verdict, const std::string& log) {
     Korvlib::JsonWriter line;
-    line.beginObject().member("file", run.file).member("damage", std::string(nameOf(run.damage)));
+    line.beginObject().member("file", run.file).member("damage", nameOf(run.damage));
     line.member("place", run.place->name).member("fault", verdict.why);
     line.member("log", excerptOf(log + lastWordsOf(run))).member("logFile", run.log.string()).endObject();
     fmt::print("{}\n", line.text());
@@ -321,11 +332,13 @@ std::vector<std::string> installedFiles() {
     return files;
 }
 
-// A case of the sweep, as the command line gives it: PART, PART~DAMAGE, PART@PLACE or PART~DAMAGE@PLACE.
+// A case of the sweep, as the command line gives it: PART, PART~DAMAGE, PART~DAMAGE:FIELD, PART@PLACE or
+// PART~DAMAGE@PLACE.
 struct Case {
-    std::string part;             // Of a file's path; empty for every file.
-    std::string place;            // The start of the names of the places; empty for every place.
-    std::optional<Damage> damage; // None for those of the sweep's options.
+    std::string part;                 // Of a file's path; empty for every file.
+    std::string place;                // The start of the names of the places; empty for every place.
+    std::optional<Damage> damage;     // None for those of the sweep's options.
+    std::optional<std::size_t> field; // None for the fields sampled.
 
     bool covers(const Place& candidate) const { return candidate.name.starts_with(place); }
     bool covers(const std::string& file, const Place& candidate) const {
@@ -339,7 +352,11 @@ std::vector<Case> casesOf(const std::vector<std::string>& arguments) {
         const std::size_t at = argument.find('@');
         Case one{.part = argument.substr(0, at), .place = at == std::string::npos ? "" : argument.substr(at + 1)};
         if (const std::size_t tilde = one.part.rfind('~'); tilde != std::string::npos) {
-            one.damage = damageNamed(std::string_view(one.part).substr(tilde + 1));
+            const std::string_view spelled = std::string_view(one.part).substr(tilde + 1);
+            const Harm harm = harmNamed(spelled);
+            one.damage = harm.damage;
+            if (spelled.find(':') != std::string_view::npos)
+                one.field = harm.field;
             one.part.resize(tilde);
         }
         cases.push_back(std::move(one));
@@ -368,7 +385,7 @@ struct Counts {
     int failed = 0;
     std::vector<std::string> accepted; // FILE~DAMAGE of each damage that the game could use.
     std::map<Fault, int> faults;
-    std::map<Damage, std::pair<int, int>> damages;           // Runs and failures.
+    std::map<Damage, std::pair<int, int>> damages;           // Runs and failures, by damage whatever its field.
     std::map<std::string, std::map<std::string, int>> ended; // By kind of place, then where.
 
     void add(const Run& run, const Verdict& verdict) {
@@ -378,22 +395,20 @@ struct Counts {
         if (verdict.accepted)
             accepted.push_back(fmt::format("{}~{}", run.file, nameOf(run.damage)));
         ++faults[verdict.fault];
-        ++damages[run.damage].first;
-        damages[run.damage].second += isFailure ? 1 : 0;
+        ++damages[run.damage.damage].first;
+        damages[run.damage.damage].second += isFailure ? 1 : 0;
         ++ended[std::string(nameOf(run.place->kind))][verdict.reached];
     }
 };
 
-// The damaged text runs first, since that is where the readers are least tried; then cut files; then missing ones.
+// The damaged text and pictures run first, since that is where the readers are least tried; then cut files; then
+// missing ones.
 int rankOf(Damage damage) {
     switch (damage) {
-    case Damage::Class: return 0;
-    case Damage::Negative: return 1;
-    case Damage::Largest: return 2;
-    case Damage::Cut: return 3;
-    case Damage::Missing: return 4;
+    case Damage::Cut: return 1;
+    case Damage::Missing: return 2;
+    default: return 0;
     }
-    return 4;
 }
 
 // What a case or the whole sweep does to each file.
@@ -405,6 +420,18 @@ std::vector<Damage> damagesOf(const Case* one, const std::vector<Damage>& chosen
     if (one)
         return {Damage::Missing};
     return {std::begin(kDamages), std::end(kDamages)};
+}
+
+// The name of the file that a reference now names: the one that the damaged content holds where the whole one did not.
+std::string renamedIn(std::string_view whole, std::string_view damaged) {
+    const auto damagedEnd = std::ranges::mismatch(whole, damaged).in2;
+    // What differs may start within the prefix, where the name began with its first letters.
+    const std::size_t differs = static_cast<std::size_t>(damagedEnd - damaged.begin());
+    const std::size_t end = damaged.find(kUnknownPrefix, differs - std::min(differs, kUnknownPrefix.size()));
+    if (end == std::string_view::npos)
+        return {};
+    const std::size_t nameEnd = damaged.find_first_of("\"'<>, \t\r\n", end);
+    return std::string(damaged.substr(end, nameEnd == std::string_view::npos ? std::string_view::npos : nameEnd - end));
 }
 
 std::string bakedContentOf(const std::string& file) {
@@ -450,12 +477,16 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     std::unordered_map<const Place*, bool> isWhole;
     std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
+    std::unordered_map<const Place*, std::set<std::string>> taps; // The members of the buttons that it tapped.
     for (const Run& run : listings) {
         std::istringstream list(readAll(run.assets));
         for (std::string file; std::getline(list, file);) {
             openers[file].push_back(&run);
             ++opens[run.place];
         }
+        std::istringstream tapped(readAll(tapsFileOf(run.assets)));
+        for (std::string member; std::getline(tapped, member);)
+            taps[run.place].insert(member);
         const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
         isWhole[run.place] = whole;
         if (whole)
@@ -463,11 +494,15 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
 
     // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
-    // works with every file there if one does, and of those the one that opens the fewest files, which is the least to
-    // play and, unlike its time, the same from one sweep to the next.
+    // works with every file there if one does; of those one that uses the file (Place::uses), since a place that only
+    // opens the file may never read the field that is damaged, as a screen that shows no price reads none, nor show
+    // what a reference names; and of those the one that opens the fewest files, which is the least to play and, unlike
+    // its time, the same from one sweep to the next. A damage of one field is tried in at most how.fields fields of
+    // each file, spread evenly through it and chosen by the seed, so that a whole sweep stays within the hour; each
+    // number so chosen is tried with each of kNumberDamages.
     std::vector<Run> runs;
     std::set<std::string> tried;
-    std::set<std::tuple<std::string, Damage, const Place*>> planned;
+    std::set<std::tuple<std::string, Harm, const Place*>> planned;
     std::vector<const Case*> caseList; // Null for the whole sweep.
     caseList.reserve(cases.size() + 1);
     for (const Case& one : cases)
@@ -476,43 +511,82 @@ int sweep(const Options& options, const SweepOptions& how) {
         caseList.push_back(nullptr);
     for (const auto& opened : openers) {
         const std::string& file = opened.first;
-        std::vector<const Run*> byCost = opened.second;
-        std::ranges::stable_sort(byCost, [&](const Run* one, const Run* other) {
-            return std::tuple(!isWhole[one->place], opens[one->place], one->place->name) <
-                   std::tuple(!isWhole[other->place], opens[other->place], other->place->name);
-        });
+        // A button's tag is read when the button is tapped, so it is tried where the button was tapped, and
+        // otherwise where the player plays rather than where a screen is only shown.
+        const auto byCost = [&](Damage damage, const std::string& button) {
+            const bool isTag = damage == Damage::Tag;
+            std::vector<const Run*> ranked = opened.second;
+            std::ranges::stable_sort(ranked, {}, [&](const Run* listing) {
+                const Place* place = listing->place;
+                const bool tapsIt = !button.empty() && taps[place].contains(button);
+                return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
+                                  !place->usesFile(file), opens[place], place->name);
+            });
+            return ranked;
+        };
         std::optional<std::string> content;
         for (const Case* one : caseList) {
             for (const Damage damage : damagesOf(one, how.damages)) {
+                std::vector<std::size_t> fields{0};
                 if (damage != Damage::Missing) {
                     if (!content)
                         content = bakedContentOf(file);
-                    if (!damaged(*content, damage))
-                        continue;
+                    if (one && one->field)
+                        fields = {*one->field};
+                    else if (isOfOneField(damage))
+                        fields =
+                            sampledFields(fieldsOf(*content, damage), damage == Damage::Tag ? kAllFields : how.fields,
+                                          seedOf(file, options.seed));
                 }
-                for (const Run* listing : byCost) {
-                    if (one && !one->covers(file, *listing->place))
-                        continue;
-                    if (planned.emplace(file, damage, listing->place).second) // Cases may overlap.
-                        runs.push_back({.place = listing->place, .file = file, .damage = damage});
-                    tried.insert(file);
-                    // Where the case names no place, a damage is tried in one.
-                    if (damage != Damage::Missing && (!one || one->place.empty()))
-                        break;
+                for (const std::size_t field : fields) {
+                    const Harm harm{damage, field};
+                    std::string renamed;
+                    if (damage != Damage::Missing) {
+                        const std::optional<std::string> damagedContent = damaged(*content, harm);
+                        if (!damagedContent)
+                            continue;
+                        if (damage == Damage::Reference)
+                            renamed = renamedIn(*content, *damagedContent);
+                    }
+                    const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
+                    for (const Run* listing : byCost(damage, button)) {
+                        if (one && !one->covers(file, *listing->place))
+                            continue;
+                        if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
+                            runs.push_back({.place = listing->place, .file = file, .damage = harm, .renamed = renamed});
+                        tried.insert(file);
+                        // Where the case names no place, a damage is tried in one.
+                        if (damage != Damage::Missing && (!one || one->place.empty()))
+                            break;
+                    }
                 }
             }
         }
     }
     for (const Case& one : cases) {
         const auto isOfCase = [&](const Run& run) {
-            return one.covers(run.file, *run.place) && (!one.damage || run.damage == *one.damage);
+            return one.covers(run.file, *run.place) && (!one.damage || run.damage.damage == *one.damage) &&
+                   (!one.field || run.damage.field == *one.field);
         };
         if (std::ranges::none_of(runs, isOfCase))
-            throw std::runtime_error(
-                fmt::format("no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
-                            one.damage ? fmt::format(" and can be damaged so: {}", nameOf(*one.damage)) : ""));
+            throw std::runtime_error(fmt::format(
+                "no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
+                one.damage ? fmt::format(" and can be damaged so: {}", one.field ? nameOf(Harm{*one.damage, *one.field})
+                                                                                 : std::string(nameOf(*one.damage)))
+                           : ""));
     }
-    std::ranges::stable_sort(runs, {}, [](const Run& run) { return rankOf(run.damage); });
+    std::ranges::stable_sort(runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
+    if (how.list) {
+        std::map<Damage, int> planned;
+        for (const Run& run : runs) {
+            ++planned[run.damage.damage];
+            fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
+        }
+        for (const auto& [damage, count] : planned)
+            fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
+        fmt::print(stderr, "{} runs in all\n", runs.size());
+        return brokenPlaces == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const fs::path stem = logs.path() / std::to_string(index);
         runs[index].log = fs::path(stem).concat(".log");

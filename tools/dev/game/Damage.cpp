@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 namespace dev {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kNames{"missing", "cut", "class", "neg", "max"};
+constexpr std::array<std::string_view, 15> kNames{"missing", "cut",   "class", "neg",    "max",
+                                                  "zero",    "minus", "int",   "huge",   "fraction",
+                                                  "string",  "ref",   "tag",   "header", "flip"};
 
 bool isWordCharacter(char character) {
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
@@ -65,20 +68,31 @@ std::size_t skippedUntil(std::string_view text, std::size_t at) {
     return at;
 }
 
-// Every number in the text at once. One run then reaches every field that the reader takes a number from, in every
-// format alike (layouts, plists, fonts, rigs, json and conf files), instead of one run a field: the first field that
-// the reader fails to check is where the run shows it. A number stands alone: "12", "-3", "0.5", the 2 in "{{2,2}}"
-// or "x=2". Digits that are part of a name ("star0", "frame_2", "1.png", "#00ff00") are left, since a name changed
-// would make the file name a missing file instead of holding a bad value. A minus that follows a word is an operator
-// ("center-112"), and only the digits after it change.
-std::optional<std::string> everyNumber(std::string_view text, std::string_view replacement) {
-    std::string result;
-    result.reserve(text.size());
-    bool changed = false;
+// A number of the text, from `at` to `end`; `quoted` when it stands in a json string, as the 12 of "12 stars" does.
+struct Span {
+    std::size_t at = 0;
+    std::size_t end = 0;
+    bool quoted = false;
+};
+
+// A json file begins with its object or array; a layout, a plist, a font or a rig does not.
+bool isJson(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+// Every number that a reader takes as a value, in every format alike (layouts, plists, fonts, rigs, json and conf
+// files). A number stands alone: "12", "-3", "0.5", the 2 in "{{2,2}}" or "x=2". Digits that are part of a name
+// ("star0", "frame_2", "1.png", "#00ff00") are left, since a name changed would make the file name a missing file
+// instead of holding a bad value. A minus that follows a word is an operator ("center-112"), and only the digits after
+// it count.
+std::vector<Span> numbersOf(std::string_view text) {
+    std::vector<Span> numbers;
+    const bool json = isJson(text);
+    bool quoted = false;
     std::size_t at = 0;
     while (at < text.size()) {
         if (const std::size_t end = skippedUntil(text, at); end != at) {
-            result.append(text.substr(at, end - at));
             at = end;
             continue;
         }
@@ -86,7 +100,9 @@ std::optional<std::string> everyNumber(std::string_view text, std::string_view r
         const bool signedNumber = text[at] == '-' && at + 1 < text.size() && isDigit(text[at + 1]) &&
                                   !isWordCharacter(before) && before != '.';
         if (!signedNumber && !isDigit(text[at])) {
-            result += text[at++];
+            if (json && text[at] == '"' && before != '\\')
+                quoted = !quoted;
+            ++at;
             continue;
         }
         std::size_t end = at + (signedNumber ? 1 : 0);
@@ -98,17 +114,234 @@ std::optional<std::string> everyNumber(std::string_view text, std::string_view r
                 ++end;
         }
         const char after = end < text.size() ? text[end] : ' ';
-        const bool standsAlone =
-            !isWordCharacter(before) && before != '.' && before != '#' && !isWordCharacter(after) && after != '.';
-        if (standsAlone) {
-            changed = changed || text.substr(at, end - at) != replacement;
-            result.append(replacement);
-        } else {
-            result.append(text.substr(at, end - at));
-        }
+        if (!isWordCharacter(before) && before != '.' && before != '#' && !isWordCharacter(after) && after != '.')
+            numbers.push_back({at, end, quoted});
         at = end;
     }
+    return numbers;
+}
+
+// The spans replaced, each by what `replacement` gives for it; nothing when that changes none of them.
+template <class Replacement>
+std::optional<std::string> replaced(std::string_view text, std::span<const Span> spans, Replacement replacement) {
+    std::string result;
+    result.reserve(text.size());
+    bool changed = false;
+    std::size_t at = 0;
+    for (const Span& span : spans) {
+        const std::string value = replacement(span);
+        changed = changed || text.substr(span.at, span.end - span.at) != value;
+        result.append(text.substr(at, span.at - at)).append(value);
+        at = span.end;
+    }
+    result.append(text.substr(at));
     return changed ? std::optional(std::move(result)) : std::nullopt;
+}
+
+// Every number in the text at once. One run then reaches every field that the reader takes a number from, instead of
+// one run a field: the first field that the reader fails to check is where the run shows it.
+std::optional<std::string> everyNumber(std::string_view text, std::string_view replacement) {
+    return replaced(text, numbersOf(text), [&](const Span&) { return std::string(replacement); });
+}
+
+// What one number becomes. A string where a number belongs is the number quoted in json, as a service might send it,
+// and elsewhere a word, where the number is already within quotes or between tags.
+std::string numberDamaged(std::string_view text, const Span& span, Damage damage) {
+    switch (damage) {
+    case Damage::Zero: return "0";
+    case Damage::MinusOne: return "-1";
+    case Damage::LargestInt: return "2147483647";
+    case Damage::Huge: return "1e30";
+    case Damage::Fraction: return "2.5";
+    case Damage::String:
+        return isJson(text) && !span.quoted ? fmt::format("\"{}\"", text.substr(span.at, span.end - span.at))
+                                            : std::string("many");
+    default: return std::string(text.substr(span.at, span.end - span.at));
+    }
+}
+
+// The files that a reference may name, by their extension.
+constexpr std::array<std::string_view, 9> kReferred{".png",  ".jpg",  ".plist", ".xml", ".fnt",
+                                                    ".conf", ".json", ".mp3",   ".ttf"};
+
+bool isPathCharacter(char character) {
+    return isWordCharacter(character) || character == '.' || character == '/' || character == '-';
+}
+
+// Every name of a file in the text: a path or a file's name that ends in the extension of an installed kind of file,
+// as a layout's image, a font's page, a sheet's texture or a json's picture give it. A plist's keys are the names of
+// its entries (a sheet's frame "1-2.png"), not references, and are left, as are comments and declarations.
+std::vector<Span> referencesOf(std::string_view text) {
+    std::vector<Span> references;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text.substr(at, 5) == "<key>" || text.substr(at, 2) == "<?" || text.substr(at, 2) == "<!") {
+            const std::string_view close = text.substr(at, 5) == "<key>"  ? "</key>"
+                                           : text.substr(at, 4) == "<!--" ? "-->"
+                                           : text[at + 1] == '?'          ? "?>"
+                                                                          : ">";
+            const std::size_t end = text.find(close, at);
+            at = end == std::string_view::npos ? text.size() : end + close.size();
+            continue;
+        }
+        if (!isPathCharacter(text[at]) || (at > 0 && isPathCharacter(text[at - 1]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isPathCharacter(text[end]))
+            ++end;
+        const std::string_view token = text.substr(at, end - at);
+        const bool isFile = std::ranges::any_of(kReferred, [&](std::string_view extension) {
+            return token.size() > extension.size() && token.ends_with(extension);
+        });
+        if (isFile)
+            references.push_back({at, end});
+        at = end;
+    }
+    return references;
+}
+
+// The reference with its file's name made one that no install holds: "img/a.png" to "img/missing_a.png".
+std::string referenceDamaged(std::string_view text, const Span& span) {
+    const std::string_view path = text.substr(span.at, span.end - span.at);
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+    return fmt::format("{}{}{}", path.substr(0, name), kUnknownPrefix, path.substr(name));
+}
+
+// The value of each tag="..." of a button.
+std::vector<Span> buttonTagsOf(std::string_view text) {
+    std::vector<Span> tags;
+    constexpr std::string_view kButton = "<button";
+    constexpr std::string_view kTag = " tag=\"";
+    for (std::size_t found = text.find(kButton); found != std::string_view::npos;
+         found = text.find(kButton, found + 1)) {
+        const std::size_t close = text.find('>', found);
+        const std::size_t tag = text.find(kTag, found);
+        if (close == std::string_view::npos || tag == std::string_view::npos || tag > close)
+            continue;
+        const std::size_t value = tag + kTag.size();
+        const std::size_t end = text.find('"', value);
+        if (end != std::string_view::npos && end < close)
+            tags.push_back({value, end});
+    }
+    return tags;
+}
+
+// A PNG's chunks: where each begins (its length), its type, and the length of its data.
+struct Chunk {
+    std::size_t at = 0;
+    std::string_view type;
+    std::size_t length = 0;
+
+    std::size_t data() const { return at + 8; }
+    std::size_t checksum() const { return data() + length; }
+};
+
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<char>(value >> (24 - 8 * byte) & 0xFF);
+}
+
+// Those that lie whole within the file; none for what is not a PNG.
+std::vector<Chunk> chunksOf(std::string_view bytes) {
+    std::vector<Chunk> chunks;
+    if (!bytes.starts_with(kPngSignature))
+        return chunks;
+    for (std::size_t at = kPngSignature.size(); at + 12 <= bytes.size();) {
+        const std::size_t length = bigEndianAt(bytes, at);
+        if (length > bytes.size() - at - 12)
+            break;
+        chunks.push_back({at, bytes.substr(at + 4, 4), length});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// The checksum that a PNG gives each chunk: the CRC-32 of its type and data.
+std::uint32_t crcOf(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t entry = 0; entry < 256; ++entry) {
+            std::uint32_t value = entry;
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value & 1) != 0 ? 0xEDB88320U ^ (value >> 1) : value >> 1;
+            table[entry] = value;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes)
+        crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFU;
+}
+
+void mendChecksum(std::string& bytes, const Chunk& chunk) {
+    putBigEndian(bytes, chunk.checksum(), crcOf(std::string_view(bytes).substr(chunk.at + 4, 4 + chunk.length)));
+}
+
+std::optional<std::string> headerDamaged(std::string_view bytes) {
+    const std::vector<Chunk> chunks = chunksOf(bytes);
+    if (chunks.empty() || chunks.front().type != "IHDR" || chunks.front().length < 8)
+        return std::nullopt;
+    const Chunk& header = chunks.front();
+    if (bigEndianAt(bytes, header.data()) == 1 && bigEndianAt(bytes, header.data() + 4) == 1)
+        return std::nullopt;
+    std::string result(bytes);
+    putBigEndian(result, header.data(), 1);
+    putBigEndian(result, header.data() + 4, 1);
+    mendChecksum(result, header);
+    return result;
+}
+
+// The image data of all the IDAT chunks, taken as one, is where the spots are counted.
+std::size_t imageDataOf(const std::vector<Chunk>& chunks) {
+    std::size_t length = 0;
+    for (const Chunk& chunk : chunks)
+        length += chunk.type == "IDAT" ? chunk.length : 0;
+    return length;
+}
+
+std::optional<std::string> bitFlipped(std::string_view bytes, std::size_t spot) {
+    const std::vector<Chunk> chunks = chunksOf(bytes);
+    const std::size_t length = imageDataOf(chunks);
+    if (spot >= kFlipSpots || length < kFlipSpots)
+        return std::nullopt;
+    std::size_t offset = (2 * spot + 1) * length / (2 * kFlipSpots);
+    for (const Chunk& chunk : chunks) {
+        if (chunk.type != "IDAT")
+            continue;
+        if (offset >= chunk.length) {
+            offset -= chunk.length;
+            continue;
+        }
+        std::string result(bytes);
+        result[chunk.data() + offset] = static_cast<char>(result[chunk.data() + offset] ^ (1 << (spot % 8)));
+        mendChecksum(result, chunk);
+        return result;
+    }
+    return std::nullopt;
+}
+
+// The spans of the fields that a damage of one field chooses among.
+std::vector<Span> fieldSpans(std::string_view content, Damage damage) {
+    if (!isText(content))
+        return {};
+    switch (damage) {
+    case Damage::Reference: return referencesOf(content);
+    case Damage::Tag: return buttonTagsOf(content);
+    default: return numbersOf(content);
+    }
 }
 
 // Every class="..." attribute: a layout's root and the nodes in it that are built by a class of their own.
@@ -164,7 +397,49 @@ bool isText(std::string_view content) {
     return true;
 }
 
-std::optional<std::string> damaged(std::string_view content, Damage damage) {
+bool isOfOneField(Damage damage) {
+    return damage >= Damage::Zero && damage != Damage::Header;
+}
+
+bool isOfValues(Damage damage) {
+    switch (damage) {
+    case Damage::Negative:
+    case Damage::Largest:
+    case Damage::Zero:
+    case Damage::MinusOne:
+    case Damage::LargestInt:
+    case Damage::Fraction:
+    case Damage::Tag: return true;
+    default: return false;
+    }
+}
+
+std::string nameOf(const Harm& harm) {
+    return isOfOneField(harm.damage) ? fmt::format("{}:{}", nameOf(harm.damage), harm.field)
+                                     : std::string(nameOf(harm.damage));
+}
+
+Harm harmNamed(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    Harm harm{.damage = damageNamed(name.substr(0, colon))};
+    if (colon == std::string_view::npos)
+        return harm;
+    const std::string_view field = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), harm.field);
+    if (error != std::errc() || end != field.data() + field.size() || !isOfOneField(harm.damage))
+        throw std::runtime_error(fmt::format("{} is no field of the damage {}", field, nameOf(harm.damage)));
+    return harm;
+}
+
+std::size_t fieldsOf(std::string_view content, Damage damage) {
+    if (!isOfOneField(damage))
+        return damaged(content, damage) ? 1 : 0;
+    if (damage == Damage::Flip)
+        return imageDataOf(chunksOf(content)) >= kFlipSpots ? kFlipSpots : 0;
+    return fieldSpans(content, damage).size();
+}
+
+std::optional<std::string> damaged(std::string_view content, Damage damage, std::size_t field) {
     switch (damage) {
     case Damage::Missing: return std::nullopt;
     case Damage::Cut:
@@ -172,8 +447,58 @@ std::optional<std::string> damaged(std::string_view content, Damage damage) {
     case Damage::Class: return isText(content) ? everyClass(content) : std::nullopt;
     case Damage::Negative: return isText(content) ? everyNumber(content, "-1") : std::nullopt;
     case Damage::Largest: return isText(content) ? everyNumber(content, "2147483647") : std::nullopt;
+    case Damage::Header: return headerDamaged(content);
+    case Damage::Flip: return bitFlipped(content, field);
+    default: break;
     }
-    return std::nullopt;
+    const std::vector<Span> spans = fieldSpans(content, damage);
+    if (field >= spans.size())
+        return std::nullopt;
+    const std::span<const Span> one(&spans[field], 1);
+    return replaced(content, one, [&](const Span& span) -> std::string {
+        if (damage == Damage::Reference)
+            return referenceDamaged(content, span);
+        if (damage == Damage::Tag)
+            return std::string(kUnknownTag);
+        return numberDamaged(content, span, damage);
+    });
+}
+
+std::string buttonOf(std::string_view content, std::size_t field) {
+    const std::vector<Span> tags = buttonTagsOf(content);
+    if (field >= tags.size())
+        return {};
+    constexpr std::string_view kMember = " member=\"";
+    const std::size_t element = content.rfind("<button", tags[field].at);
+    const std::size_t close = content.find('>', element);
+    const std::size_t member = content.find(kMember, element);
+    if (member == std::string_view::npos || member > close)
+        return fmt::format("#{}", content.substr(tags[field].at, tags[field].end - tags[field].at));
+    const std::size_t value = member + kMember.size();
+    return std::string(content.substr(value, content.find('"', value) - value));
+}
+
+std::vector<std::size_t> sampledFields(std::size_t count, std::size_t most, std::uint64_t seed) {
+    std::vector<std::size_t> fields;
+    if (count <= most) {
+        for (std::size_t field = 0; field < count; ++field)
+            fields.push_back(field);
+        return fields;
+    }
+    // Each of the `most` stretches of `count / most` fields gives the one at the same place in it.
+    const double start = static_cast<double>(seed % 1024) / 1024;
+    for (std::size_t index = 0; index < most; ++index)
+        fields.push_back(static_cast<std::size_t>((static_cast<double>(index) + start) * static_cast<double>(count) /
+                                                  static_cast<double>(most)));
+    return fields;
+}
+
+std::uint64_t seedOf(std::string_view name, std::uint64_t seed) {
+    // FNV-1a, over the sweep's seed and then the name.
+    std::uint64_t hash = 14695981039346656037ULL ^ seed;
+    for (const char character : name)
+        hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
+    return hash;
 }
 
 std::vector<std::string> sanitizerOptions(std::span<const char* const> environment) {

@@ -112,7 +112,14 @@ public:
 
     // In the middle of the node.
     using OffscreenHost::tap;
-    void tap(const engine::Node& node) { tap(node.worldBounds().center()); }
+    void tap(const engine::Node& node) {
+        if (beforeTap)
+            beforeTap(node);
+        tap(node.worldBounds().center());
+    }
+
+    // Told of each node that is tapped as itself, before the tap.
+    std::function<void(const engine::Node&)> beforeTap;
     void tap(std::string_view name) { tap(get(name)); }
 
     // Taps what is on screen, and does nothing when it is not there: the screen that held it may not have opened.

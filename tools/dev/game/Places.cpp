@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace dev {
@@ -99,10 +100,51 @@ std::string playStage(Game& game, StageInfo stage, bool toWin) {
     }
 }
 
+// A stage won plays its waves, scenery and items through to its end, and the player scores only when each customer
+// comes when the waves say; a stage lost lets every customer's mood run its course, since only a customer who leaves
+// angry loses it. An endless stage is won and lost alike.
+std::vector<std::string> stageUses(bool toWin, bool endless) {
+    std::vector<std::string> uses;
+    if (toWin || endless)
+        uses.insert(uses.end(), {"conf/Stage/", "conf/item/itemBuff.conf"});
+    if (!toWin || endless)
+        uses.emplace_back("conf/customer_mood.conf");
+    return uses;
+}
+
 Place stagePlace(StageInfo stage, bool toWin) {
     const std::string_view end = stage.isEverStage() ? "ended" : toWin ? "won" : "lost";
     return {fmt::format("stage/{}/{}", stage.getName(), end), PlaceKind::Stage, std::string(end),
-            [=](Game& game, ScriptedServer&) { return playStage(game, stage, toWin); }};
+            [=](Game& game, ScriptedServer&) { return playStage(game, stage, toWin); },
+            stageUses(toWin, stage.isEverStage())};
+}
+
+// The screens of the gallery that show what the service's configurations and the market's offers hold: prices,
+// rewards and counts. Each screen of a name that begins so uses those files.
+struct ExhibitUses {
+    std::string_view exhibit;
+    std::vector<std::string> files;
+};
+
+const std::vector<ExhibitUses>& exhibitUses() {
+    static const std::vector<ExhibitUses> kUses{
+        {"CoinMarketScene", {"conf/market/market_coin.conf"}},
+        {"DiamondMarketScene", {"conf/market/market_diamond.conf"}},
+        {"SoapMarketScene", {"conf/market/market_soap.conf"}},
+        {"AskForGiftLayer", {"conf/market/market_soap.conf"}},
+        {"ItemShopTableView", {"conf/item/item.conf"}},
+        {"PetTableViewLayer", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
+        {"PetFeedScene", {"conf/pet/pet_food_price.conf", "conf/pet/pet_resource.plist"}},
+        {"PetUpgradeScene", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
+        {"PetLotteryScene", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
+        {"PetArmature", {"conf/pet/pet_resource.plist"}},
+        {"DailySignInLayer", {"conf/mission/daily_sign.conf"}},
+        {"LeagueListLayer", {"conf/league/"}},
+        {"LeagueLevelChangeLayer", {"conf/league/"}},
+        {"PlayerInfoLayer", {"conf/cost/cost.conf"}},
+        {"StoryScene", {"conf/storyscene/"}},
+    };
+    return kUses;
 }
 
 // A stage under way, some customers served.
@@ -196,6 +238,18 @@ std::string exitDialog(Game& game, ScriptedServer&) {
 }
 
 } // namespace
+
+bool Place::usesFile(std::string_view file) const {
+    return std::ranges::any_of(uses, [&](const std::string& start) { return file.starts_with(start); });
+}
+
+std::vector<std::string> usesOfExhibit(std::string_view exhibit) {
+    for (const ExhibitUses& one : exhibitUses()) {
+        if (exhibit.starts_with(one.exhibit))
+            return one.files;
+    }
+    return {};
+}
 
 std::string_view nameOf(PlaceKind kind) {
     constexpr std::array kNames{"road", "stage", "reachable", "gallery"};

@@ -115,6 +115,12 @@ std::string homeOf(const Game& game) {
     return {};
 }
 
+std::string wayOutOf(const Walk& walk, bool sawMainMenu) {
+    if (!walk.home.empty())
+        return walk.home;
+    return !sawMainMenu && walk.quit ? "quit" : "none";
+}
+
 Walk findWayOut(Game& game, int first) {
     Walk walk;
     // How often each action has been tried in each state.
@@ -150,6 +156,7 @@ Walk findWayOut(Game& game, int first) {
     } catch (const std::runtime_error& error) {
         engine::log::warning("the way out stopped: {}", error.what());
     }
+    walk.quit = engine::Director::shared().hasEnded();
     walk.home = isPlaying() ? homeOf(game) : std::string();
     return walk;
 }

@@ -20,7 +20,13 @@ struct Walk {
     std::string home;               // The one that was reached; empty when none was.
     int firstChoices = 0;           // The back key and the buttons that there were to try first.
     std::vector<std::string> steps; // "back", or the name of the button that was tapped.
+    bool quit = false;              // The last step ended the game.
 };
+
+// What a place reports as the way out of where it left the player: the home that the walk reached; "quit" where the
+// game never showed its main menu and the walk ended the game, since before the main menu there is nothing to go back
+// to and ending the game is all that a player can do; otherwise "none", a dead end, also before the main menu.
+std::string wayOutOf(const Walk& walk, bool sawMainMenu);
 
 // Takes the `first`th of the first choices (0 is the back key), and then the least tried action in each state, back
 // before the buttons.
