@@ -39,8 +39,9 @@ TEST_F(RegularGameTest, EveryRoundAndEveryItemIsConfigured) {
     game->loadConfigs();
     const auto& rounds = Model::StageConfigManager::sharedStageConfigManager();
     EXPECT_EQ(rounds.getRegularResourceConfig(11), "conf/Stage/resource/alien.conf");
-    expectError("no round 13");
-    EXPECT_EQ(rounds.getRegularResourceConfig(12), "");
+    EXPECT_THAT([&] { rounds.getRegularResourceConfig(12); },
+                testing::ThrowsMessage<engine::MissingAsset>(
+                    testing::StrEq("conf/Stage/stages.conf is missing or damaged (it has no round 13)")));
 
     EXPECT_THAT(Utils::ItemFactory::shareInstance().getItems(), SizeIs(30));
     EXPECT_TRUE(Utils::ItemFactory::shareInstance().getItemBuff(_item_id::CoinAddition_Lv4));

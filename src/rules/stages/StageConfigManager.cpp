@@ -1,8 +1,10 @@
 #include "rules/stages/StageConfigManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfigManager.h"
+
+#include <fmt/format.h>
 
 namespace Model {
 
@@ -23,17 +25,27 @@ StageConfigManager& StageConfigManager::sharedStageConfigManager() {
     return engine::singleton<StageConfigManager>();
 }
 
+// A list that cannot be read is named when a round is asked of it, by the stage that then does not open.
 void StageConfigManager::init() {
-    const Korvlib::Json rounds = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kStageListFile);
-    m_stages = StagesConfigParser::getStagesConfig(rounds);
+    m_stages.clear();
+    m_unreadable.reset();
+    try {
+        m_stages =
+            StagesConfigParser::getStagesConfig(Korvlib::ConfigManager::sharedConfigManager().readConf(kStageListFile));
+    } catch (const engine::MissingAsset& missing) {
+        m_unreadable = missing;
+    }
 }
 
 std::string StageConfigManager::getRegularResourceConfig(int stageIndex) const {
-    if (stageIndex < 0 || stageIndex >= std::ssize(m_stages)) {
-        engine::log::error("{} has no round {}", kStageListFile, stageIndex + 1);
-        return {};
-    }
-    return m_stages[stageIndex].regularResourceConfig;
+    if (m_unreadable)
+        throw *m_unreadable;
+    if (stageIndex < 0 || stageIndex >= std::ssize(m_stages))
+        throw engine::MissingAsset(kStageListFile, fmt::format("it has no round {}", stageIndex + 1));
+    const std::string& resources = m_stages[static_cast<std::size_t>(stageIndex)].regularResourceConfig;
+    if (resources.empty())
+        throw engine::MissingAsset(kStageListFile, fmt::format("round {} names no resources", stageIndex + 1));
+    return resources;
 }
 
 } // namespace Model

@@ -1,7 +1,10 @@
 // The list of rounds, "conf/Stage/stages.conf", which names the resource group that each one loads.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +28,18 @@ class StageConfigManager {
 public:
     static StageConfigManager& sharedStageConfigManager();
 
-    // Reads the list, which is empty until then.
+    // Reads the list, which is empty until then. A list that cannot be read is kept as the reason why.
     void init();
 
     std::size_t size() const { return m_stages.size(); }
 
-    // Empty, with an error in the log, for a round that the list does not have.
+    // The resource group of a round. Throws engine::MissingAsset, naming the list, when it could not be read, or has
+    // no such round, or names none for it.
     std::string getRegularResourceConfig(int stageIndex) const;
 
 private:
     std::vector<StageConfig> m_stages;
+    std::optional<engine::MissingAsset> m_unreadable;
 };
 
 } // namespace Model

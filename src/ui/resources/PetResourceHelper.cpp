@@ -1,5 +1,6 @@
 #include "ui/resources/PetResourceHelper.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "engine/render/SpriteFrame.h"
@@ -21,6 +22,7 @@ constexpr std::array kFoods{"strawberry", "lollipops", "donuts",  "chocolate", "
                             "fruit",      "hamburger", "noodles", "chicken",   "steak",   "crab"};
 
 constexpr const char* kArmatureFolder = "armature/MainScene/";
+constexpr std::string_view kPetTableFile = "conf/pet/pet_resource.plist";
 
 const char* nameAt(std::span<const char* const> names, std::int64_t index) {
     return index >= 0 && index < std::ssize(names) ? names[index] : nullptr;
@@ -39,16 +41,31 @@ PetResourceHelper& PetResourceHelper::sharedPetResourceHelper() {
 }
 
 PetResourceHelper::PetResourceHelper() {
-    // Without it no pet is known, and the screens that show pets show none.
-    const engine::Plist file = engine::Plist::loadIfPresent("conf/pet/pet_resource.plist");
+    try {
+        readTable();
+    } catch (const engine::MissingAsset&) {
+        // Named when a screen that shows pets asks for the table, and refused there.
+    }
+}
+
+void PetResourceHelper::readTable() {
+    const engine::Plist file = engine::Plist::load(kPetTableFile);
+    std::map<_pet_id, Data::PetItem> pets;
     for (const engine::Plist& entry : file.elements()) {
         const auto id = static_cast<_pet_id>(entry["petId"].asInt());
-        m_pets.emplace(id, Data::PetItem{.id = id,
-                                         .level = 1,
-                                         .name = entry["name"].asString(),
-                                         .comment = entry["comment"].asString(),
-                                         .resource = entry["resource"].asString()});
+        pets.emplace(id, Data::PetItem{.id = id,
+                                       .level = 1,
+                                       .name = entry["name"].asString(),
+                                       .comment = entry["comment"].asString(),
+                                       .resource = entry["resource"].asString()});
     }
+    m_pets = std::move(pets);
+    m_read = true;
+}
+
+void PetResourceHelper::requireTable() {
+    if (!m_read)
+        readTable();
 }
 
 std::string PetResourceHelper::getPetFrameName(_pet_id pet) {

@@ -1,6 +1,7 @@
 // The facts about the eight pets and their twelve foods: pictures, armatures, names and prices. The pet table comes
 // from an asset on first use; the server's configuration adds prices and highest levels. Callers get copies. Asking for
-// a frame's name loads its sheet; an unknown id gives an empty name.
+// a frame's name loads its sheet; an unknown id gives an empty name. Without the table no pet is known: a screen that
+// shows pets asks for it with requireTable as it prepares, and is refused.
 #pragma once
 
 #include "data/PetRecords.h"
@@ -26,6 +27,10 @@ public:
     static void loadArmResource(_pet_id pet);
     static void removeArmResource(_pet_id pet);
 
+    // Reads the table, if it could not be read before. Throws engine::MissingAsset, naming the file, when it is missing
+    // or damaged.
+    void requireTable();
+
     // Items of unknown pets are ignored.
     void setConfig(const std::vector<Data::PetItem>& items);
     std::map<_pet_id, Data::PetItem> getPetConfig() const { return m_pets; }
@@ -34,7 +39,10 @@ public:
     Data::PetItem getPetBaseInfo(_pet_id pet) const;
 
 private:
+    void readTable();
+
     std::map<_pet_id, Data::PetItem> m_pets;
+    bool m_read = false;
 };
 
 class PetFoodResourceHelper {

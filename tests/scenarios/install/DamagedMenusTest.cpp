@@ -13,6 +13,7 @@
 #include "screens/menu/settings/SettingScene.h"
 #include "screens/pets/feeding/PetFeedScene.h"
 #include "screens/pets/lottery/PetLotteryScene.h"
+#include "screens/pets/upgrade/PetUpgradeScene.h"
 #include "screens/shop/markets/MarketScenes.h"
 #include "screens/stage/result/EndlessRankScene.h"
 #include "support_game/DamagedAssets.h"
@@ -63,12 +64,13 @@ class DamagedMenuScenes : public DamagedMenus, public testing::WithParamInterfac
 
 TEST_P(DamagedMenuScenes, DoNotOpen) {
     const DamagedMenu& damage = GetParam();
-    if (damage.setUp)
-        damage.setUp(server);
+    // Before the server's part, which may read the file: the pets' prices read the pets' table.
     if (damage.frame)
         removeFrame(damage.file, damage.frame);
     else
         removeAsset(damage.file);
+    if (damage.setUp)
+        damage.setUp(server);
     test::expectError(damage.frame ? damage.frame : damage.file);
     SceneBase& before = scene();
 
@@ -85,33 +87,46 @@ void prepareFeeding(test::GameServer& server) {
     server.reply(test::ProtocolId::PetInfo, dev::wire(1_u8, 12_u8, 10_u16, 40_u16, 0_u32));
 }
 
+void prepareUpgrade(test::GameServer& server) {
+    dev::becomePetKeeper(server, 1000, 15);
+    server.reply(test::ProtocolId::UpgradePet, dev::petGrade(9, 900, 0));
+}
+
 void prepareLottery(test::GameServer& server) {
     dev::becomePetKeeper(server, 1000, 15);
     dev::scriptLottery(server);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedMenuScenes,
-                         testing::Values(
-                             // Built when the server has named the recharge activity.
-                             DamagedMenu{"DiamondMarket", "MarketUI.xml",
-                                         []() -> SceneBase* { return MarketScene::create(Market::Diamond); }},
-                             DamagedMenu{.name = "PetFeeding",
-                                         .file = "PetFeed.xml",
-                                         .make = []() -> SceneBase* {
-                                             return PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion);
-                                         },
-                                         .setUp = prepareFeeding},
-                             // Shown when a card that was drawn has turned over.
-                             DamagedMenu{.name = "PetLotteryPrize",
-                                         .file = "PetLottery/OpenCardLayer.xml",
-                                         .make = []() -> SceneBase* { return PetLotteryScene::create(_pet_id::Lion); },
-                                         .setUp = prepareLottery},
-                             // Shown once music is switched off.
-                             DamagedMenu{.name = "SettingsSwitch",
-                                         .file = "img/SettingLayer.plist",
-                                         .make = []() -> SceneBase* { return SettingScene::create(); },
-                                         .frame = "img/SettingLayer/btn_bgm_close.png"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    OneFileMissing, DamagedMenuScenes,
+    testing::Values(
+        // Built when the server has named the recharge activity.
+        DamagedMenu{"DiamondMarket", "MarketUI.xml",
+                    []() -> SceneBase* { return MarketScene::create(Market::Diamond); }},
+        DamagedMenu{.name = "PetFeeding",
+                    .file = "PetFeed.xml",
+                    .make = []() -> SceneBase* { return PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion); },
+                    .setUp = prepareFeeding},
+        // Without the pets' table no pet has a name or a picture.
+        DamagedMenu{.name = "PetFeedingWithoutThePets",
+                    .file = "conf/pet/pet_resource.plist",
+                    .make = []() -> SceneBase* { return PetFeedScene::create(dev::kPetKeeperUid, _pet_id::Lion); },
+                    .setUp = prepareFeeding},
+        DamagedMenu{.name = "PetUpgradeWithoutThePets",
+                    .file = "conf/pet/pet_resource.plist",
+                    .make = []() -> SceneBase* { return PetUpgradeScene::create(_pet_id::Lion); },
+                    .setUp = prepareUpgrade},
+        // Shown when a card that was drawn has turned over.
+        DamagedMenu{.name = "PetLotteryPrize",
+                    .file = "PetLottery/OpenCardLayer.xml",
+                    .make = []() -> SceneBase* { return PetLotteryScene::create(_pet_id::Lion); },
+                    .setUp = prepareLottery},
+        // Shown once music is switched off.
+        DamagedMenu{.name = "SettingsSwitch",
+                    .file = "img/SettingLayer.plist",
+                    .make = []() -> SceneBase* { return SettingScene::create(); },
+                    .frame = "img/SettingLayer/btn_bgm_close.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each round's background is its own: without one, that round is refused, with the tip, and the others open.
 TEST_F(DamagedMenus, OnlyTheRoundWithoutItsBackgroundIsRefused) {

@@ -148,14 +148,58 @@ TEST_F(Markets, TheDiamondMarketStaysShutWithoutTheServer) {
     EXPECT_TRUE(shows(localized("connect_outtime")));
 }
 
-TEST_F(Markets, AMalformedFileLeavesNoOffers) {
-    useScratchAssets();
-    writeFile("conf/market/market_coin.conf", "[{");
-    expectError("conf/market/market_coin.conf: line 1");
-    openMarket(Market::Coin);
-    EXPECT_TRUE(isAt<CoinMarketScene>());
-    EXPECT_THAT(findAll<UI::MarketItem>(), IsEmpty());
+// A market without its offers would be an empty list: without the file, or with one that cannot be read, it does not
+// open. The one line of its refusal names the file and what was wrong with it.
+struct OffersDamage {
+    const char* name;
+    Market market;
+    const char* file;
+    const char* content; // Missing when null.
+    const char* refusal;
+};
+
+void PrintTo(const OffersDamage& damage, std::ostream* out) {
+    *out << damage.name;
 }
+
+class DamagedOffers : public Markets, public testing::WithParamInterface<OffersDamage> {};
+
+TEST_P(DamagedOffers, KeepTheMarketShut) {
+    const OffersDamage& damage = GetParam();
+    if (damage.content) {
+        useScratchAssets();
+        writeFile(damage.file, damage.content);
+    } else {
+        removeAsset(damage.file);
+    }
+    expectError(damage.refusal);
+    SceneBase& before = scene();
+
+    server.reply(ProtocolId::ActivityRechargeType, wire(1_u8));
+    openMarket(damage.market);
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMarket, DamagedOffers,
+    testing::Values(OffersDamage{"CoinMissing", Market::Coin, "conf/market/market_coin.conf", nullptr,
+                                 "CoinMarketScene is not shown: conf/market/market_coin.conf is missing or damaged "
+                                 "(cannot be read)"},
+                    OffersDamage{"CoinMalformed", Market::Coin, "conf/market/market_coin.conf", "[{",
+                                 "CoinMarketScene is not shown: conf/market/market_coin.conf is missing or damaged "
+                                 "(line 1: "},
+                    OffersDamage{"DiamondMissing", Market::Diamond, "conf/market/market_diamond.conf", nullptr,
+                                 "DiamondMarketScene is not shown: conf/market/market_diamond.conf is missing or "
+                                 "damaged (cannot be read)"},
+                    OffersDamage{"SoapMissing", Market::Soap, "conf/market/market_soap.conf", nullptr,
+                                 "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged "
+                                 "(cannot be read)"},
+                    OffersDamage{"SoapEmpty", Market::Soap, "conf/market/market_soap.conf", "",
+                                 "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A list of which no row can be made is not worth opening; the player stays where they were, and is told.
 TEST_F(Markets, WithoutItsRowsAMarketDoesNotOpen) {

@@ -52,6 +52,12 @@ void PetFeedScene::bind(LayoutBinder& layout) {
     layout.handler("onLoteryBtnUpInside", this, &PetFeedScene::onLoteryBtnUpInside);
 }
 
+// Without the pets' table the pet would have no name nor picture: it is checked before the server is asked.
+void PetFeedScene::initData() {
+    UI::PetResourceHelper::sharedPetResourceHelper().requireTable();
+    getPetInfo();
+}
+
 void PetFeedScene::initUI() {
     m_layer = UI::PetFeedLayer::createWithOwner(this);
     addChild(m_layer);

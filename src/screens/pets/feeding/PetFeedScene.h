@@ -31,7 +31,7 @@ public:
     void onExit() override;
 
 private:
-    void initData() override { getPetInfo(); }
+    void initData() override;
     void initUI() override;
 
     bool isOwner() const;

@@ -25,11 +25,18 @@ TableCell* makeCell(Size size) {
     return cell;
 }
 
+// A list of no pets would show only the cell of those to come.
+std::map<_pet_id, Data::PetItem> requiredPets() {
+    PetResourceHelper& pets = PetResourceHelper::sharedPetResourceHelper();
+    pets.requireTable();
+    return pets.getPetConfig();
+}
+
 } // namespace
 
 PetTableViewLayer::PetTableViewLayer()
-    : m_pets(PetResourceHelper::sharedPetResourceHelper().getPetConfig()), m_leftSpacer(makeCell(kSpacerSize)),
-      m_comingCell(makeCell(kCellSize)), m_rightSpacer(makeCell(kSpacerSize)) {
+    : m_pets(requiredPets()), m_leftSpacer(makeCell(kSpacerSize)), m_comingCell(makeCell(kCellSize)),
+      m_rightSpacer(makeCell(kSpacerSize)) {
     auto* picture = make<Sprite>();
     picture->setFrame(*frameOf(kPetShopSheet, "img/PetShop/bg_pet_coming_cell.png"));
     picture->setAnchor({});

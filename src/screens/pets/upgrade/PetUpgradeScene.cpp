@@ -33,6 +33,12 @@ void PetUpgradeScene::bind(LayoutBinder& layout) {
     layout.handler("onBtnUpgraderUpInside", this, &PetUpgradeScene::onBtnUpgraderUpInside);
 }
 
+// Without the pets' table the pet would have no name nor picture: it is checked before the server is asked.
+void PetUpgradeScene::initData() {
+    UI::PetResourceHelper::sharedPetResourceHelper().requireTable();
+    getUpgradePet(false);
+}
+
 void PetUpgradeScene::initUI() {
     m_petUpgradeLayer = UI::PetUpgradeLayer::createWithOwner(this);
     addChild(m_petUpgradeLayer);

@@ -25,7 +25,7 @@ public:
     void bind(engine::LayoutBinder& layout) override;
 
 private:
-    void initData() override { getUpgradePet(false); }
+    void initData() override;
     void initUI() override;
 
     void onBtnUpgraderUpInside(engine::ControlEvent event);

@@ -50,14 +50,14 @@ void MarketScene::initData() {
     raiseInitDataDoneEvent();
 }
 
-// A price or a count out of its range refuses the market.
+// A market without its offers would be an empty list, so the file is needed as much as the layout. A price or a count
+// out of its range refuses the market too.
 void MarketScene::readOffers() {
     m_market = {getType(), {}};
     const auto file = getConfPath();
     std::size_t index = 0;
     try {
-        for (const Korvlib::Json& offer :
-             Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file).elements()) {
+        for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConf(file).elements()) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
                 {.price = Korvlib::requiredInt(offer["price"], 0, kLargestOffer, where + ".price"),

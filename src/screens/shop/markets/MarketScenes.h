@@ -1,5 +1,5 @@
-// The markets for coins, diamonds and soap. Each lists the offers of its file in "conf/market/", and has none when that
-// is missing or malformed. One market replaces another on the scene stack. The outcome of a purchase is stored and
+// The markets for coins, diamonds and soap. Each lists the offers of its file in "conf/market/", and does not open when
+// that is missing or malformed. One market replaces another on the scene stack. The outcome of a purchase is stored and
 // shown by the economy client or the publisher's SDK, so it does not matter whether the market is still open by then.
 #pragma once
 

@@ -107,15 +107,14 @@ GameScene::~GameScene() {
         return;
     UI::LateAsset::releaseAll(UI::ShownIn::Stage);
     ResourceManager::unloadResource(kCommonResources);
-    unloadStageResources();
+    if (!m_stageResources.empty())
+        unloadStageResources();
     for (const AUDIO_ID effect : kPreloadedEffects)
         AudioManager::sharedAudioManager().unloadEffect(effect);
 }
 
 void GameScene::initGame() {
     m_game->loadConfigs();
-    m_stageResources =
-        Model::StageConfigManager::sharedStageConfigManager().getRegularResourceConfig(m_game->getStageIndex());
 
     m_game->regularStageStartEvent.connect(this, &GameScene::onRegularStageStart);
     m_game->regularStageEndEvent.connect(this, &GameScene::onRegularStageEnd);
@@ -132,6 +131,9 @@ void GameScene::initGame() {
 
 void GameScene::initData() {
     const KeptChance chance(m_chanceBefore);
+    // The round list names the stage's files: without it, or without the round, the stage does not open.
+    m_stageResources =
+        Model::StageConfigManager::sharedStageConfigManager().getRegularResourceConfig(m_game->getStageIndex());
     Model::StageFactory::checkWaves(stageInfo());
     Model::CustomerFactory::checkMoods();
     AnimationConfigUtils::shareAnimationConfigUtils().removeSceneAnimationAttrs(Utils::ANIMATION_ID::Decorations);
