@@ -71,7 +71,8 @@ TEST_P(DamagedRoad, LeavesThePlayerWhereTheyWereAndNamesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
-                         testing::Values(Damage{"img/StoryScene/skip.png", Leg::MainMenu, at<MainScene>},
+                         // The story cannot open: a new player goes on to the rounds without it.
+                         testing::Values(Damage{"img/StoryScene/skip.png", Leg::MainMenu, at<RoundChooserScene>},
                                          // The story has no other way on, so it goes back to the title.
                                          Damage{"ccb/RoundChooserLayer.xml", Leg::Story, at<MainScene>},
                                          Damage{"img/RoundThumb.plist", Leg::Story, at<MainScene>},

@@ -1,9 +1,11 @@
 #include "screens/menu/story/StoryScene.h"
 
 #include "engine/render/SpriteFrame.h"
+#include "korvlib/config/ConfigManager.h"
 #include "korvlib/screen/ResourcesManager.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "platform/analytics/LogHelper.h"
+#include "player/UserDataHelper.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/title/MainScene.h"
 #include "ui/animation/CustomAnimation.h"
@@ -17,6 +19,7 @@ using UI::ClickedSprite;
 
 namespace {
 
+constexpr std::string_view kPagesFile = "conf/storyscene/anim.conf";
 constexpr const char* kSkipPicture = "img/StoryScene/skip.png";
 constexpr const char* kStartPicture = "img/StoryScene/start.png";
 constexpr const char* kNextPicture = "img/StoryScene/next.png";
@@ -44,11 +47,23 @@ void StoryScene::initUI() {
 void StoryScene::playVideo() {
     for (const char* sheet : {"img/StoryScene.plist", "img/Guide.plist"})
         SpriteFrameCache::shared().addSheet(sheet);
-    UI::CustomAnimationLayer* animation = UI::CustomAnimation::parseAnim("conf/storyscene/anim.conf");
+    // Without its pages the story would be an empty screen, so their file refuses it. What moves on each page (the
+    // page's "child" file) is not needed: a page without it still shows its picture, so the story opens without it.
+    Korvlib::ConfigManager::sharedConfigManager().readConf(kPagesFile);
+    UI::CustomAnimationLayer* animation = UI::CustomAnimation::parseAnim(kPagesFile);
     animation->setPosition({static_cast<float>(Korvlib::ResourcesManager::sharedResourceManager().getOffsetX()), 0});
     animation->finishedEvent.connect(this, &StoryScene::onAnimationPageEndSlot);
     removeChildByTag(ChildTag::Animation);
     addChild(animation, 0, ChildTag::Animation);
+}
+
+// The introduction counts as seen once it is on screen: one that was refused is offered again at the next start.
+void StoryScene::onFirstEnter() {
+    if (m_type != _StoryType::Introduction)
+        return;
+    Utils::UserDataHelper& saved = Utils::UserDataHelper::getInstance();
+    saved.setMaxStageUnlocked(0, 0);
+    saved.setFirstStartUp(false);
 }
 
 void StoryScene::addSkipButton() {

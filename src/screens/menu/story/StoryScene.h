@@ -1,5 +1,5 @@
 // Plays the story once, on the way from the main menu to the round chooser. It can be skipped at any time; at its end a
-// start button appears.
+// start button appears. The introduction is recorded as seen as it first comes on screen, not before.
 #pragma once
 
 #include "ui/scenes/SceneBase.h"
@@ -30,6 +30,7 @@ public:
 
 private:
     void initUI() override;
+    void onFirstEnter() override;
 
     void playVideo();
     void addSkipButton();

@@ -84,17 +84,24 @@ void MainLayer::buttonSelector(Node* sender) {
 }
 
 void MainLayer::startGame() {
-    UserDataHelper& saved = UserDataHelper::getInstance();
-    if (!saved.getFirstStartUp())
-        return chooseStage();
-    saved.setMaxStageUnlocked(0, 0);
-    playStory();
-    saved.setFirstStartUp(false);
+    if (UserDataHelper::getInstance().getFirstStartUp())
+        playStory();
+    else
+        chooseStage();
 }
 
+// The story records itself as seen. One that cannot open keeps no new player from the rounds: they go on to the
+// chooser, which tells them of the missing file once it is on screen, and the story is offered at the next start.
 void MainLayer::playStory() {
-    SceneManager::sharedSceneManager().replaceScene(
-        Controller::StoryScene::create(Controller::_StoryType::Introduction));
+    auto* story = Controller::StoryScene::create(Controller::_StoryType::Introduction);
+    story->prepareFailedEvent.connect(this, [this] { scheduleOnce(&MainLayer::chooseStageWithoutStory, 0); });
+    SceneManager::sharedSceneManager().replaceScene(story);
+}
+
+void MainLayer::chooseStageWithoutStory() {
+    auto* chooser = Controller::RoundChooserScene::create();
+    chooser->enteredEvent.connect(chooser, [chooser] { chooser->showTips(localized("tip_files_missing")); });
+    SceneManager::sharedSceneManager().replaceScene(chooser);
 }
 
 void MainLayer::chooseStage() {

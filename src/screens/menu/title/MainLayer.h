@@ -34,6 +34,7 @@ private:
     void startGame();
     void playStory();
     void chooseStage();
+    void chooseStageWithoutStory();
 
     void onRankClicked();
     void postLogin();

@@ -58,12 +58,10 @@ std::vector<Data::FriendItem> toItems(const std::vector<Data::StructFriendInfo>&
 
 } // namespace
 
-FriendInviteScene::FriendInviteScene() {
-    Utils::ShareHelper::shareInstance().shareSuccessEvent.connect(this, &FriendInviteScene::onSharedSuccessSlot);
-}
-
+// What the player did here may have changed the counts; a scene that never opened changed nothing.
 FriendInviteScene::~FriendInviteScene() {
-    GlobalData::sharedGlobalData().postMessageStatistica();
+    if (wasEntered())
+        GlobalData::sharedGlobalData().postMessageStatistica();
 }
 
 void FriendInviteScene::bind(LayoutBinder& layout) {
@@ -99,6 +97,7 @@ void FriendInviteScene::initData() {
 }
 
 void FriendInviteScene::onFirstEnter() {
+    Utils::ShareHelper::shareInstance().shareSuccessEvent.connect(this, &FriendInviteScene::onSharedSuccessSlot);
     getFriendRequestList(kFirstPage);
     getFriendRecommendList();
 }

@@ -20,7 +20,6 @@ class FriendInviteScene : public SceneBase, public engine::LayoutBindable {
 public:
     static FriendInviteScene* create() { return engine::make<FriendInviteScene>(); }
 
-    FriendInviteScene();
     ~FriendInviteScene() override;
 
     std::string_view getName() const override { return "FriendInviteScene"; }
