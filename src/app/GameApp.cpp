@@ -57,6 +57,10 @@ bool GameApp::applicationDidFinishLaunching() {
     return scene != nullptr;
 }
 
+std::string GameApp::whyNotStarted() const {
+    return Controller::SceneManager::sharedSceneManager().whyNotStarted();
+}
+
 void GameApp::applicationDidEnterBackground() {
     log::debug("applicationDidEnterBackground");
     Director::shared().stopAnimation();

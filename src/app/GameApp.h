@@ -21,6 +21,7 @@ public:
     explicit GameApp(SceneFactory firstScene = {});
 
     bool applicationDidFinishLaunching() override;
+    std::string whyNotStarted() const override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace desktop {
 
@@ -48,9 +49,13 @@ int run(int argc, const char* const* argv, const ApplicationFactory& makeApplica
             options->apply();
             window.emplace(options->size, options->fullscreen);
             connectServices();
-            if (!engine::Director::shared().launch(makeApplication()))
+            std::unique_ptr<engine::Application> application = makeApplication();
+            const engine::Application& game = *application; // The director owns it until it shuts down.
+            if (!engine::Director::shared().launch(std::move(application)))
                 throw StartError("the game could not be launched");
             runFrames(*window);
+            if (std::string why = game.whyNotStarted(); !why.empty())
+                throw StartError(why);
         }
     } catch (const StartError& error) {
         fmt::print(stderr, "brenova: {}\n", error.what());

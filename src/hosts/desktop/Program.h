@@ -1,5 +1,6 @@
 // The desktop program from its command line to its exit status: runs an application in a window until the game ends,
-// the window is closed, or a signal asks. What keeps it from starting is one line on standard error.
+// the window is closed, or a signal asks. What keeps it from starting, or what the game gave up on starting for, is one
+// line on standard error, and the status is then a failure.
 #pragma once
 
 #include "engine/scene/Application.h"

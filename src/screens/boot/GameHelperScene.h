@@ -1,4 +1,5 @@
-// Shows the game's two gestures for a moment, between the logos and the main menu.
+// Shows the game's two gestures for a moment, between the logos and the main menu. If the main menu cannot open, the
+// game can go no further: the player stays here, told why, until the back key or the window ends the game.
 #pragma once
 
 #include "ui/scenes/SceneBase.h"
@@ -21,6 +22,7 @@ public:
 private:
     void initUI() override;
     void startGame();
+    void cannotStart(const std::string& why);
 };
 
 } // namespace Controller

@@ -60,6 +60,7 @@ bool SceneBase::prepareStep(const std::function<void()>& step) {
         return true;
     } catch (const engine::MissingAsset& missing) {
         UI::reportMissing(Utils::LogHelper::clearClassName(getName()), missing);
+        m_refusal = missing.what();
         m_dataReady = m_uiReady = false;
         raisePrepareFailedEvent({});
         return false;

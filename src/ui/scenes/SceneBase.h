@@ -43,6 +43,8 @@ public:
     // A scene that has been prepared once says so again at once. One that misses a file fails to prepare.
     void prepare();
     bool isPrepared() const { return m_dataReady && m_uiReady; }
+    // Why the last preparation was refused for a missing or damaged file, as the log's line says it; empty otherwise.
+    const std::string& whyRefused() const { return m_refusal; }
     std::string_view getLoadingMessage() const { return "加载中..."; }
 
     void playEnterAnimation();
@@ -159,6 +161,7 @@ private:
     bool m_touchesEnabled = true;
     bool m_entered = false;
     int m_conflictId;
+    std::string m_refusal;
 };
 
 } // namespace Controller

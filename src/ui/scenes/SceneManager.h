@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Controller {
@@ -47,6 +48,10 @@ public:
     void showTipsForever(const std::string& text);
     void hideTips();
 
+    // Set when the game has given up on reaching its main menu, in one line for the host; empty while it can go on.
+    void setWhyNotStarted(std::string why) { m_whyNotStarted = std::move(why); }
+    const std::string& whyNotStarted() const { return m_whyNotStarted; }
+
 private:
     friend class SceneAnimationClosure;
 
@@ -57,6 +62,7 @@ private:
     std::vector<engine::Ref<SceneBase>> m_sceneStack;
     std::unique_ptr<SceneAnimationClosure> m_change;
     MarketFactory m_marketFactory;
+    std::string m_whyNotStarted;
 };
 
 } // namespace Controller

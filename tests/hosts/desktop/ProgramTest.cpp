@@ -69,6 +69,30 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
     expectRefusal(start(strayCopy, {}), "assets are missing");
 }
 
+// An install without the main menu's layout: the game gets as far as the tip of its gestures, and stays there, telling
+// the player why, until it is asked to end. Then it says why in one line, and fails.
+TEST(DesktopProgram, SaysWhyItCouldNotReachTheMainMenu) {
+    const fs::path install = test::scratchFolder() / "install";
+    fs::create_directories(install / "bin");
+    fs::create_directories(install / "share/brenova");
+    fs::copy(kGame, install / "bin/brenova");
+    const fs::path assets = kGame.parent_path().parent_path() / "share/brenova";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+        const fs::path name = fs::relative(entry.path(), assets);
+        if (entry.is_directory())
+            fs::create_directories(install / "share/brenova" / name);
+        else if (name != "ccb/MainLayer.xml")
+            fs::create_symlink(entry.path(), install / "share/brenova" / name);
+    }
+
+    Process game = start(install / "bin/brenova", {}, {"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_THAT(game.readLine(), HasSubstr("MainScene is not shown: ccb/MainLayer.xml is missing or damaged"));
+    game.terminate();
+    EXPECT_THAT(game.readToEnd(),
+                ElementsAre(StartsWith("brenova: the main menu cannot open: ccb/MainLayer.xml is missing or damaged")));
+    EXPECT_GT(game.wait(), 0);
+}
+
 TEST(DesktopProgram, TellsItsVersionWithoutADisplay) {
     Process game = start(kGame, {"--version"});
     EXPECT_THAT(game.readToEnd(), ElementsAre(StartsWith("brenova 1.")));

@@ -5,8 +5,10 @@
 #include "dev/game/Road.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "korvlib/text/StringHelper.h"
 #include "player/GlobalData.h"
+#include "screens/boot/GameHelperScene.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/menu/settings/SettingScene.h"
 #include "screens/menu/story/StoryScene.h"
@@ -83,6 +85,34 @@ INSTANTIATE_TEST_SUITE_P(OneFileMissing, DamagedRoad,
                                          Damage{"ccb/GameSuccesLayer.xml", Leg::Stage, at<RoundChooserScene>},
                                          Damage{"CompanyInfoScene/mmlogo.png", Leg::Result, at<GameScene>},
                                          Damage{"Sound/sfx_start_game.mp3", Leg::Result, at<GameScene>}));
+
+// Every way on goes through the main menu. Without it the player stays on the tip of the gestures, told why for as long
+// as they stay, and the back key ends the game, which can tell its host why it did not start.
+class MainMenuRefusedAtLaunch : public test::Scenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MainMenuRefusedAtLaunch, TellsThePlayerAndTheBackKeyEndsTheGame) {
+    const char* file = GetParam();
+    // A sheet's frames are named after it: "img/Common/btn_round_blue.png" from "img/Common.plist".
+    const std::string named = fs::path(file).replace_extension().string();
+    removeAsset(file);
+    test::expectError("MainScene is not shown: " + named);
+    test::expectError(named);
+
+    EXPECT_FALSE(dev::reachMainMenu(*this));
+    EXPECT_TRUE(isAt<GameHelperScene>());
+    wait(30);
+    EXPECT_TRUE(shows(localized("tip_cannot_start")));
+    const std::string why = SceneManager::sharedSceneManager().whyNotStarted();
+    EXPECT_THAT(why, testing::StartsWith("the main menu cannot open: " + named));
+
+    tap(scene().worldBounds().center());
+    EXPECT_FALSE(engine::Director::shared().hasEnded());
+    back();
+    EXPECT_TRUE(engine::Director::shared().hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFileMissing, MainMenuRefusedAtLaunch,
+                         testing::Values("ccb/MainLayer.xml", "img/Common.plist", "armature/GameScene/customers.xml"));
 
 class NewPlayer : public test::Scenario {};
 
