@@ -267,6 +267,8 @@ void GameScene::changeRegularStage() {
     // Its pictures throw MissingAsset; an init that fails otherwise is our own fault.
     m_stageLayer = UI::RegularStageLayer::create(stageInfo(), resources);
     kv::check(m_stageLayer != nullptr, "the stage layer could not be built");
+    // The round's decorations (its group's "conf/Stage/animation/" file, read if present) are only props around the
+    // pools: a stage is whole without them, so their file, named in the log, closes nothing.
     const AnimationConfigUtils& placements = AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Utils::AnimationAttr& attr : placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations))
         m_stageLayer->addScenceAnimation(attr);
