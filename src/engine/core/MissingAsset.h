@@ -16,12 +16,17 @@ public:
     explicit MissingAsset(std::string_view file, std::string_view detail = {});
 
     const std::string& file() const { return m_file; }
+    const std::string& detail() const { return m_detail; }
+
+    // The same refusal, saying where the file was named: a sheet's texture, a font's page, a line of a layout.
+    MissingAsset namedIn(std::string_view where) const;
 
     // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher writes.
     void report(std::string_view what) const;
 
 private:
     std::string m_file;
+    std::string m_detail;
 };
 
 } // namespace engine
