@@ -51,13 +51,14 @@ protected:
 TEST_F(Assets, PicturesSheetsFontsAndParticlesLoad) {
     for (const char* extension : {".png", ".jpg"}) {
         for (const std::string& file : all.filesLike("", extension)) {
-            EXPECT_TRUE(Image::decode(files::read(file).value())) << file;
+            std::string fault;
+            EXPECT_TRUE(Image::decode(files::read(file).value(), &fault)) << file << ": " << fault;
         }
     }
     for (const std::string& sheet : all.sheets)
         EXPECT_NO_THROW(SpriteFrameCache::shared().addSheet(sheet)) << sheet;
     for (const std::string& font : all.filesLike("", ".fnt"))
-        EXPECT_TRUE(BitmapFont::load(font)) << font;
+        EXPECT_NO_THROW(BitmapFont::load(font)) << font;
     for (const std::string& font : all.filesLike("", ".ttf"))
         EXPECT_TRUE(Typeface::find(font)) << font;
     for (const std::string& file : all.particles)

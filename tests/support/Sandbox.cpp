@@ -62,6 +62,11 @@ public:
         return std::ranges::any_of(m_lines, [&](const std::string& line) { return holds(line, text); });
     }
 
+    std::vector<std::string> errors() {
+        const std::lock_guard lock(m_mutex);
+        return m_errors;
+    }
+
     const fs::path& scratch() const { return m_scratch; }
 
 private:
@@ -94,6 +99,10 @@ void expectError(std::string_view text) {
 
 bool logged(std::string_view text) {
     return sandbox->logged(text);
+}
+
+std::vector<std::string> errorsLogged() {
+    return sandbox->errors();
 }
 
 const fs::path& scratchFolder() {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -17,6 +19,9 @@ void expectError(std::string_view text);
 
 // Whether a line holding `text` has been logged in this test, at any level.
 bool logged(std::string_view text);
+
+// The errors logged so far in this test, in order.
+std::vector<std::string> errorsLogged();
 
 // A folder for the test's own files, removed when it ends.
 const std::filesystem::path& scratchFolder();

@@ -265,8 +265,9 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
                                                   fmt::format(R"({{{}"audio_sfx": "Sound/bg_ui.mp3"}})", listed))
                                       .string();
         const std::string absent = std::string(damaged.root) + "absent";
-        // An armature's or a sheet's load names the file only in what it throws; the others also log it.
-        if (std::string_view(damaged.kind) != "armature" && std::string_view(damaged.kind) != "plist")
+        // An armature's, a picture's or a sheet's load names the file only in what it throws; the others also log it.
+        if (std::string_view(damaged.kind) != "armature" && std::string_view(damaged.kind) != "image" &&
+            std::string_view(damaged.kind) != "plist")
             test::expectError(absent);
         audio.setCurStageSfx("");
 

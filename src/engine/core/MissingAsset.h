@@ -19,6 +19,9 @@ public:
     // What was wrong with the file; empty when it is only missing.
     const std::string& detail() const { return m_detail; }
 
+    // The same refusal, saying where the file was named: a sheet's texture, a font's page, a line of a layout.
+    MissingAsset namedIn(std::string_view where) const;
+
     // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher writes.
     void report(std::string_view what) const;
 

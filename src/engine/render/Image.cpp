@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -101,11 +103,75 @@ private:
     std::array<std::array<std::uint32_t, 256>, 8> m_tables{};
 };
 
+// What a PNG's header says of its rows: the bits of a pixel, and whether they come in the seven passes of Adam7.
+struct PngLayout {
+    int bitsPerPixel = 0;
+    bool interlaced = false;
+};
+
+// Only the combinations of colour type and depth that a PNG may have.
+std::optional<PngLayout> pngLayout(std::string_view header) {
+    constexpr std::size_t kDepthAt = 24, kColourAt = 25, kCompressionAt = 26, kFilterAt = 27, kInterlaceAt = 28;
+    const unsigned depth = bigEndian(header, kDepthAt, 1);
+    const unsigned colour = bigEndian(header, kColourAt, 1);
+    const unsigned interlace = bigEndian(header, kInterlaceAt, 1);
+    if (bigEndian(header, kCompressionAt, 1) != 0 || bigEndian(header, kFilterAt, 1) != 0 || interlace > 1)
+        return std::nullopt;
+    const bool wholeBytes = depth == 8 || depth == 16;
+    const bool anyDepth = depth == 1 || depth == 2 || depth == 4 || wholeBytes;
+    int channels = 0;
+    if (colour == 0 && anyDepth)
+        channels = 1;
+    else if (colour == 3 && anyDepth && depth != 16)
+        channels = 1;
+    else if (colour == 2 && wholeBytes)
+        channels = 3;
+    else if (colour == 4 && wholeBytes)
+        channels = 2;
+    else if (colour == 6 && wholeBytes)
+        channels = 4;
+    if (channels == 0)
+        return std::nullopt;
+    return PngLayout{channels * static_cast<int>(depth), interlace == 1};
+}
+
+// The bytes that the picture's data inflate to: each row a filter byte and its pixels, in each pass.
+std::uint64_t pngDataBytes(PixelSize size, PngLayout layout) {
+    struct Pass {
+        int x, y, stepX, stepY;
+    };
+    constexpr Pass kWhole[] = {{0, 0, 1, 1}};
+    constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::uint64_t bytes = 0;
+    for (const Pass& pass : layout.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWhole)) {
+        const std::uint64_t columns = size.width > pass.x ? (size.width - pass.x + pass.stepX - 1) / pass.stepX : 0;
+        const std::uint64_t rows = size.height > pass.y ? (size.height - pass.y + pass.stepY - 1) / pass.stepY : 0;
+        if (columns > 0)
+            bytes += rows * (1 + (columns * layout.bitsPerPixel + 7) / 8);
+    }
+    return bytes;
+}
+
+// The most that a compressed stream of `bytes` can take. Stored as they are, they grow by 5 bytes in 65,535 and the
+// stream's own 6; an encoder that writes fixed codes for all of them, by an eighth. So data beyond this is more than
+// the header leaves room for: a header that was made smaller than its picture, which the decoder would only warn of.
+std::uint64_t mostCompressedBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kBlockHeaders = 64;
+    return bytes + bytes / 8 + kBlockHeaders;
+}
+
+// A picture whose rows inflate to no more than this is decoded where it is inspected, at little cost, so that even a
+// header made smaller than data that compress well is found there: a picture made 1 x 1 would draw as a point.
+constexpr std::uint64_t kDecodedWhereInspected = 4096;
+
 // A PNG is a signature and then chunks, each its length, its type, its data and a checksum of type and data, up to
 // IEND; IHDR comes first and the picture's data is in IDAT.
-std::string pngFault(std::string_view bytes, bool withChecksums) {
+std::string pngFault(std::string_view bytes, PixelSize size, bool withChecksums) {
     constexpr std::size_t kSignature = 8, kFrame = 12, kHeaderLength = 13;
     static const Crc32 crc;
+    std::optional<PngLayout> layout;
+    std::uint64_t dataBytes = 0;
     bool hasData = false;
     for (std::size_t at = kSignature; at < bytes.size();) {
         if (bytes.size() - at < kFrame)
@@ -114,16 +180,96 @@ std::string pngFault(std::string_view bytes, bool withChecksums) {
         const std::string_view type = bytes.substr(at + 4, 4);
         if (length > bytes.size() - at - kFrame)
             return fmt::format("cut short in the chunk {} at byte {}", type, at);
-        if (at == kSignature && (type != "IHDR" || length != kHeaderLength))
-            return "no header at byte 8";
+        if (at == kSignature) {
+            if (type != "IHDR" || length != kHeaderLength)
+                return "no header at byte 8";
+            layout = pngLayout(bytes);
+            if (!layout)
+                return "a colour type, depth or method that no PNG has, in its header at byte 8";
+        }
         if (withChecksums && crc.of(bytes.substr(at + 4, length + 4)) != bigEndian(bytes, at + 8 + length, 4))
             return fmt::format("the chunk {} at byte {} fails its checksum", type, at);
-        hasData = hasData || type == "IDAT";
+        if (type == "IDAT") {
+            hasData = true;
+            dataBytes += length;
+            if (const std::uint64_t most = mostCompressedBytes(pngDataBytes(size, *layout)); dataBytes > most)
+                return fmt::format("more data than its header's {} x {} pixels can hold, in the chunk IDAT at byte {}: "
+                                   "{} bytes beyond the {} at most",
+                                   size.width, size.height, at, dataBytes - most, most);
+        }
         if (type == "IEND")
             return hasData ? "" : "no picture data";
         at += kFrame + length;
     }
     return fmt::format("cut short at byte {}, before its end", bytes.size());
+}
+
+// The decoder's complaints, warnings as well as errors: a picture that decodes only with a warning is damaged (its
+// data do not match its header, or fail their own checksum), and would be drawn as garbage. Nothing goes to the
+// decoder's own output; the fault is the caller's to tell.
+struct PngReading {
+    std::string fault;
+    std::vector<png_bytep> rows;
+};
+
+[[noreturn]] void pngError(png_structp png, png_const_charp message) {
+    static_cast<PngReading*>(png_get_error_ptr(png))->fault = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp png, png_const_charp message) {
+    auto* reading = static_cast<PngReading*>(png_get_error_ptr(png));
+    if (reading->fault.empty())
+        reading->fault = message;
+}
+
+// No object with a destructor lives in this frame, which the decoder's errors leave by a long jump.
+bool readPng(png_structp png, png_infop info, std::string_view bytes, PixelSize size, Color* pixels,
+             PngReading& reading) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+
+    struct Source {
+        const char* at;
+        std::size_t left;
+    };
+    Source source{bytes.data(), bytes.size()};
+    png_set_read_fn(png, &source, [](png_structp reader, png_bytep into, png_size_t count) {
+        auto* from = static_cast<Source*>(png_get_io_ptr(reader));
+        if (count > from->left)
+            png_error(reader, "Read Error: cut short");
+        std::memcpy(into, from->at, count);
+        from->at += count;
+        from->left -= count;
+    });
+    png_set_benign_errors(png, 0);
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != png_uint_32(size.width) ||
+        png_get_image_height(png, info) != png_uint_32(size.height))
+        png_error(png, "a header that differs from the one measured");
+
+    // Whatever the file holds becomes 8-bit RGBA, as the pictures that SDL_image gives are once converted.
+    png_set_strip_16(png);
+    png_set_packing(png);
+    png_set_palette_to_rgb(png);
+    png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != sizeof(Color) * size.width)
+        png_error(png, "rows that are not 8-bit RGBA after conversion");
+
+    for (int row = 0; row < size.height; ++row)
+        reading.rows[row] = reinterpret_cast<png_bytep>(pixels + std::ptrdiff_t{row} * size.width);
+    png_read_image(png, reading.rows.data());
+    // Reads the rest of the data, so that data beyond the rows, or data that fail their checksum, are found.
+    png_read_end(png, nullptr);
+    return true;
 }
 
 // The decoder fills whatever a JPEG that was cut short lacks with grey, so only the absence of the end-of-image
@@ -179,21 +325,34 @@ Image::Inspection Image::inspect(std::string_view bytes, bool withChecksums) {
         return {std::nullopt, fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide)};
     if (bytes.starts_with("\xFF\xD8"))
         return hasJpegEnd(bytes) ? Inspection{size, {}} : Inspection{std::nullopt, "cut short, before its end marker"};
-    std::string fault = pngFault(bytes, withChecksums);
+    std::string fault = pngFault(bytes, *size, withChecksums);
+    if (fault.empty() && pngDataBytes(*size, *pngLayout(bytes)) <= kDecodedWhereInspected)
+        decodePng(bytes, *size, &fault);
     return fault.empty() ? Inspection{size, {}} : Inspection{std::nullopt, std::move(fault)};
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-    const auto size = measure(bytes);
-    if (!size || (bytes.starts_with("\xFF\xD8") && !hasJpegEnd(bytes)))
+std::optional<Image> Image::decode(std::string_view bytes, std::string* fault) {
+    const auto refuse = [fault](std::string why) -> std::optional<Image> {
+        if (fault)
+            *fault = std::move(why);
         return std::nullopt;
+    };
+    const auto size = measure(bytes);
+    if (!size)
+        return refuse(fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide));
+    if (bytes.starts_with("\x89PNG"))
+        return decodePng(bytes, *size, fault);
+    if (!hasJpegEnd(bytes))
+        return refuse("cut short, before its end marker");
 
     startCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || PixelSize{surface->w, surface->h} != *size)
-        return std::nullopt;
+    if (!surface)
+        return refuse(SDL_GetError());
+    if (PixelSize{surface->w, surface->h} != *size)
+        return refuse("a size that differs from its header's");
 
     Image image;
     image.m_size = *size;
@@ -208,6 +367,24 @@ std::optional<Image> Image::decode(std::string_view bytes) {
                         sizeof(Color) * size->width);
     }
     return image;
+}
+
+// Straight into the image's own pixels, so that a picture is held once while it decodes.
+std::optional<Image> Image::decodePng(std::string_view bytes, PixelSize size, std::string* fault) {
+    PngReading reading;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    Image image;
+    image.m_size = size;
+    image.m_pixels.reset(new Color[image.count()]);
+    reading.rows.resize(size.height);
+    const bool read = info && readPng(png, info, bytes, size, image.data(), reading);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (read && reading.fault.empty())
+        return image;
+    if (fault)
+        *fault = reading.fault.empty() ? "the decoder cannot start" : "the decoder finds it damaged: " + reading.fault;
+    return std::nullopt;
 }
 
 bool Image::save(const std::filesystem::path& path, Format format) const {

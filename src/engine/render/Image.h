@@ -1,5 +1,5 @@
 // A picture in memory: rows from the top, alpha not premultiplied. Decoding reads PNG and JPEG, works on any thread,
-// and gives nothing for bytes that are no picture, a picture cut short, or one too large for a texture.
+// and gives nothing for bytes that are no picture, a picture cut short or damaged, or one too large for a texture.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -43,15 +43,18 @@ public:
     Image& operator=(Image&&) noexcept = default;
     ~Image() = default;
 
-    static std::optional<Image> decode(std::string_view bytes);
+    // Nothing for a picture that is damaged, with `fault`, if given, saying why: one that the decoder warns of, whose
+    // data do not match its header or fail their checksum, is damaged too.
+    static std::optional<Image> decode(std::string_view bytes, std::string* fault = nullptr);
 
     // Reads only the header.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
     // What a load needs to know of a file before it is decoded, later and on another thread: its size, and whether it
     // is whole. It walks a PNG's chunks to the end by their lengths, and a JPEG to its end marker, without decoding
-    // any; the chunks' checksums, which cost a pass over the whole file, only when asked for: the decoder checks them
-    // anyway, away from the frame. `fault`, when there is no size, says where and what is wrong.
+    // any but the smallest, and refuses a PNG with more data than its header's size can hold; the chunks' checksums,
+    // which cost a pass over the whole file, only when asked for: the decoder checks them anyway, away from the frame,
+    // and what the data inflate to as well. `fault`, when there is no size, says where and what is wrong.
     struct Inspection {
         std::optional<PixelSize> size;
         std::string fault;
@@ -88,6 +91,8 @@ private:
         void operator()(Color* pixels) const;
     };
     using Pixels = std::unique_ptr<Color[], Release>;
+
+    static std::optional<Image> decodePng(std::string_view bytes, PixelSize size, std::string* fault);
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
     std::size_t count() const { return index(0, m_size.height); }

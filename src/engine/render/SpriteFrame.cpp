@@ -82,7 +82,14 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
         throw MissingAsset(plistPath, "not a sprite sheet");
 
     Sheet sheet{std::filesystem::path(plistPath).replace_filename(plist["texture"].asString()), {}};
-    Texture& texture = TextureCache::shared().load(sheet.texturePath);
+    // The picture is at fault, not the sheet that names it.
+    Texture& texture = [&]() -> Texture& {
+        try {
+            return TextureCache::shared().load(sheet.texturePath);
+        } catch (const MissingAsset& missing) {
+            throw missing.namedIn(fmt::format("{}, its key texture", plistPath));
+        }
+    }();
     for (const auto& [name, entry] : plist["frames"].members()) {
         if (const std::string fault = frameFault(texture, entry); !fault.empty())
             throw MissingAsset(plistPath, fmt::format("the frame {} is damaged: {}", name, fault));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
@@ -17,20 +18,13 @@ struct Texture::Decoding {
     std::future<Image> image;
 };
 
-Texture* Texture::fromFile(std::string_view path, float density) {
-    const auto bytes = files::read(path);
-    if (!bytes) {
-        log::error("{}: cannot be read", path);
-        return nullptr;
-    }
-    const auto [size, fault] = Image::inspect(*bytes);
-    if (!size) {
-        log::error("{}: not a picture that a texture can hold: {}", path, fault);
-        return nullptr;
-    }
+Texture& Texture::fromFile(std::string_view path, float density) {
+    const auto [size, fault] = Image::inspect(files::readRequired(path));
+    if (!size)
+        throw MissingAsset(path, fault);
     auto* texture = make<Texture>(*size, density);
     texture->m_path = path;
-    return texture;
+    return *texture;
 }
 
 Texture* Texture::fromImage(Image image, float density) {
@@ -83,12 +77,16 @@ bool Texture::isDecoded() const {
     return m_decoding && m_decoding->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// A picture found damaged only now is never drawn as what its data make: its whole size stays, transparent.
 Image Texture::decodeFile() const {
     const auto bytes = files::read(m_path);
-    auto image = Image::decode(bytes ? std::string_view(*bytes) : std::string_view());
+    std::string fault = "it cannot be read";
+    auto image = bytes ? Image::decode(*bytes, &fault) : std::nullopt;
     if (!image) {
-        const std::string fault = bytes ? Image::inspect(*bytes, true).fault : "it cannot be read";
-        log::error("{}: the picture is damaged: {}", m_path, fault.empty() ? "it cannot be decoded" : fault);
+        // Where the chunks' checksums tell, the chunk and byte say more than the decoder does.
+        if (std::string checked = bytes ? Image::inspect(*bytes, true).fault : ""; !checked.empty())
+            fault = std::move(checked);
+        log::error("{}", MissingAsset(m_path, fault).what());
         return {1, 1};
     }
     image->premultiply();

@@ -1,7 +1,7 @@
 // A picture on the graphics card. It goes there only when a frame is drawn, so code that never draws pays for no
 // decoding, and it goes there again after the GL context was lost, or after the renderer put a picture from a file away
-// (see Renderer::putAwayLeftBehind): from its file, or from the pixels it keeps. A file that turns out to be damaged is
-// logged and draws as nothing.
+// (see Renderer::putAwayLeftBehind): from its file, or from the pixels it keeps. A file that turns out to be damaged
+// only as it is decoded, away from the frame, is logged in one line and draws as nothing, never as what its data make.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -29,8 +29,9 @@ struct TextureSampling {
 
 class Texture : public Object {
 public:
-    // Null, with an error in the log, when the file is missing or no picture. Most callers want the TextureCache.
-    static Texture* fromFile(std::string_view path, float density = kAssetDensity);
+    // Throws MissingAsset, with what is wrong and where, when the file is missing or not a whole picture. Most callers
+    // want the TextureCache.
+    static Texture& fromFile(std::string_view path, float density = kAssetDensity);
     static Texture* fromImage(Image image, float density = 1);
 
     // A transparent texture to be drawn into; see RenderTexture.

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
@@ -11,21 +12,23 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture& TextureCache::load(std::string_view path, float density) {
-    if (Texture* texture = loadIfPresent(path, density))
-        return *texture;
-    throw MissingAsset(path, "no picture that a texture can hold");
-}
-
-Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
     if (Texture* cached = find(path))
-        return cached;
+        return *cached;
 
     Texture* texture = Renderer::shared().findTexture(path);
     if (!texture)
-        texture = Texture::fromFile(path, density);
-    if (texture)
-        m_textures.emplace(path, texture);
-    return texture;
+        texture = &Texture::fromFile(path, density);
+    m_textures.emplace(path, texture);
+    return *texture;
+}
+
+Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
+    try {
+        return &load(path, density);
+    } catch (const MissingAsset& missing) {
+        log::error("{}", missing.what());
+        return nullptr;
+    }
 }
 
 Texture& TextureCache::keep(std::string_view path, float density) {

@@ -16,10 +16,10 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // Throws MissingAsset when the file is missing or no picture.
+    // Throws MissingAsset, naming the file and what is wrong with it, when it is missing or not a whole picture.
     Texture& load(std::string_view path, float density = kAssetDensity);
 
-    // The same for a picture that the caller can do without: null, with an error in the log.
+    // The same for a picture that the caller can do without: null, with the refusal's one line in the log.
     Texture* loadIfPresent(std::string_view path, float density = kAssetDensity);
 
     // Loads as load() does, and keeps the texture until remove(), which removeUnused() leaves alone: for a picture

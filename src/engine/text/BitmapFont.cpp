@@ -1,6 +1,6 @@
 #include "engine/text/BitmapFont.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextValues.h"
@@ -57,41 +57,35 @@ private:
 
 } // namespace
 
-BitmapFont* BitmapFont::load(std::string_view path) {
+BitmapFont& BitmapFont::load(std::string_view path) {
     auto& loaded = singleton<LoadedFonts>().byPath;
     if (const auto known = loaded.find(path); known != loaded.end())
-        return known->second;
+        return *known->second;
 
-    const auto text = files::read(path);
-    if (!text) {
-        log::error("{}: cannot be read", path);
-        return nullptr;
-    }
+    const std::string text = files::readRequired(path);
     auto* font = make<BitmapFont>();
-    if (const std::string fault = font->parse(*text, path.substr(0, path.rfind('/') + 1)); !fault.empty()) {
-        log::error("{}: not a readable bitmap font: {}", path, fault);
-        return nullptr;
-    }
+    if (const std::string fault = font->parse(text, path); !fault.empty())
+        throw MissingAsset(path, fault);
     loaded.emplace(path, font);
-    return font;
+    return *font;
 }
 
-BitmapFont* BitmapFont::fromCharMap(std::string_view path, Size cell, char32_t first) {
-    Texture* texture = TextureCache::shared().loadIfPresent(path);
-    if (!texture || Rect{{}, cell}.empty())
-        return nullptr;
+BitmapFont& BitmapFont::fromCharMap(std::string_view path, Size cell, char32_t first) {
+    Texture& texture = TextureCache::shared().load(path);
+    if (Rect{{}, cell}.empty())
+        throw MissingAsset(path, "its cells have no size");
 
     auto* font = make<BitmapFont>();
-    font->m_texture = texture;
+    font->m_texture = &texture;
     font->m_lineHeight = font->m_ascent = cell.height;
-    const int columns = static_cast<int>(texture->size().width / cell.width);
-    const int rows = static_cast<int>(texture->size().height / cell.height);
+    const int columns = static_cast<int>(texture.size().width / cell.width);
+    const int rows = static_cast<int>(texture.size().height / cell.height);
     for (int index = 0; index < columns * rows; ++index) {
         const int row = index / columns;
         const Point corner{cell.width * float(index % columns), cell.height * float(row)};
         font->add(first + index, {corner, cell}, {}, cell.width);
     }
-    return font;
+    return *font;
 }
 
 const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
@@ -100,7 +94,8 @@ const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
 }
 
 // A file that was cut short lacks its last line feed, or some of the characters that it declares.
-std::string BitmapFont::parse(std::string_view text, std::string_view folder) {
+std::string BitmapFont::parse(std::string_view text, std::string_view path) {
+    const std::string_view folder = path.substr(0, path.rfind('/') + 1);
     constexpr float kLargest = kMaxTextureSide;
     constexpr float kLastCharacter = 0x10FFFF;
     std::optional<unsigned> declared;
@@ -116,10 +111,13 @@ std::string BitmapFont::parse(std::string_view text, std::string_view folder) {
                 m_lineHeight = record.points("lineHeight", 1, kLargest);
                 m_ascent = record.points("base", 0, kLargest);
             } else if (record.kind() == "page") {
+                // The page is at fault, not the font that names it.
                 const std::string picture = std::string(folder).append(record.text("file"));
-                m_texture = TextureCache::shared().loadIfPresent(picture);
-                if (!m_texture)
-                    throw std::runtime_error(fmt::format("no picture {}", picture));
+                try {
+                    m_texture = &TextureCache::shared().load(picture);
+                } catch (const MissingAsset& missing) {
+                    throw missing.namedIn(fmt::format("{}, line {}", path, lineNumber));
+                }
             } else if (record.kind() == "char") {
                 if (!m_texture)
                     throw std::runtime_error("a character before its page");
@@ -138,6 +136,8 @@ std::string BitmapFont::parse(std::string_view text, std::string_view folder) {
                     record.points("xadvance", -kLargest, kLargest));
             }
         }
+    } catch (const MissingAsset&) {
+        throw;
     } catch (const std::runtime_error& fault) {
         return fmt::format("line {}: {}", lineNumber, fault.what());
     }

@@ -1,6 +1,7 @@
 // Characters that are parts of one picture: those of a BMFont text file, or the equal cells of a character map. The
-// factories give null, and log an error, when a file is missing or malformed: cut short, or with a number that the font
-// cannot use, such as a character's part that is not within its picture.
+// factories throw MissingAsset when a file is missing or malformed: cut short, or with a number that the font cannot
+// use, such as a character's part that is not within its picture. A page that is missing or damaged is named itself,
+// with the font's file and line that name it.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -20,10 +21,10 @@ public:
     };
 
     // Each file is read once.
-    static BitmapFont* load(std::string_view path);
+    static BitmapFont& load(std::string_view path);
 
     // The cells run in rows from the top left, and stand for `first` and the characters after it.
-    static BitmapFont* fromCharMap(std::string_view path, Size cell, char32_t first);
+    static BitmapFont& fromCharMap(std::string_view path, Size cell, char32_t first);
 
     Texture& texture() const { return *m_texture; }
     float lineHeight() const { return m_lineHeight; }
@@ -33,8 +34,8 @@ public:
     const Glyph* find(char32_t character) const;
 
 private:
-    // What is wrong with the file, and on which line; empty when it is sound.
-    std::string parse(std::string_view text, std::string_view folder);
+    // What is wrong with the file at `path`, and on which line; empty when it is sound. Throws the refusal of a page.
+    std::string parse(std::string_view text, std::string_view path);
     void add(char32_t character, const Rect& part, Point offset, float advance);
 
     Ref<Texture> m_texture;

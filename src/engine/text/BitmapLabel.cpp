@@ -30,10 +30,8 @@ void BitmapLabel::setCharMap(std::string_view path, Size cell, char32_t first) {
     setFont(BitmapFont::fromCharMap(path, cell, first), path);
 }
 
-void BitmapLabel::setFont(BitmapFont* font, std::string_view path) {
-    if (!font)
-        throw MissingAsset(path);
-    m_font = font;
+void BitmapLabel::setFont(BitmapFont& font, std::string_view path) {
+    m_font = &font;
     m_fontFile = path;
     layOut();
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 class BitmapLabel : public LabelBase {
 public:
-    // Never null: throws MissingAsset, naming the font, when it cannot be read.
+    // Never null: throws MissingAsset, naming the font or its page, when either cannot be read.
     static BitmapLabel* create(std::string_view text, std::string_view fontFile);
 
     // These throw MissingAsset, and change nothing, when the file cannot be read. A label without a font shows nothing.
@@ -27,7 +27,7 @@ protected:
     void draw(const DrawContext& context) override;
 
 private:
-    void setFont(BitmapFont* font, std::string_view path);
+    void setFont(BitmapFont& font, std::string_view path);
     float standInSize() const;
     void drawStandIn(const DrawContext& context, const PlacedCharacter& placed) const;
 

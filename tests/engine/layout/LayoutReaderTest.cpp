@@ -297,7 +297,7 @@ TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {
     const Fault faults[] = {
         {R"(<sprite image="img/none/a.png"/>)", "img/none/a.png is missing", ""},
         {R"(<node sheets="img/none.plist"/>)", "img/none.plist is missing", ""},
-        {R"(<label font="fonts/none.fnt"/>)", "fonts/none.fnt is missing", "fonts/none.fnt"},
+        {R"(<label font="fonts/none.fnt"/>)", "fonts/none.fnt is missing", ""},
         {R"(<label font="fonts/none.ttf"/>)", "fonts/none.ttf is missing", ""},
         {R"(<particles file="img/none.plist"/>)", "img/none.plist is missing", ""},
         {R"(<armature file="armature/none" name="a"/>)", "armature/none.plist is missing", ""},
@@ -332,7 +332,6 @@ TEST_F(LayoutReaderTest, AnArmatureThatCannotBeLoadedNamesItsOwnFile) {
         {R"(<armature file="rigs/hero" name="villain"/>)", "rigs/hero.xml"},
         {R"(<node><armature name="villain"/></node>)", "layout"}, // Without a file, the name is the layout's fault.
     };
-    test::expectError("rigs/bare.png"); // The texture names it as it looks.
     for (const auto& [element, refused] : cases) {
         const std::string name = fmt::format("layout{}", ++fileCount);
         test::writeFile(name + ".xml", element);

@@ -8,6 +8,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "support/Allocations.h"
+#include "support/DamagedPng.h"
 #include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
@@ -42,6 +43,20 @@ std::string writeSheet() {
     return writeFile("sheet.plist", R"(<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>
         <key>flag.png</key><dict><key>rect</key><string>{{0,0},{100,100}}</string>
         <key>offset</key><string>{60,0}</string><key>size</key><string>{160,160}</string></dict></dict></dict></plist>)");
+}
+
+// 100 x 100 pixels at random, opaque, which the encoder can only store as they are: any bit flipped in its data is a
+// pixel changed.
+Image noise() {
+    Image image(100, 100);
+    std::uint32_t state = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525 + 1013904223;
+            image.at(x, y) = Color{std::uint8_t(state >> 24), std::uint8_t(state >> 16), std::uint8_t(state >> 8)};
+        }
+    }
+    return image;
 }
 
 using DrawingTest = ScreenTest;
@@ -198,6 +213,7 @@ TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
         {"cut.png", png.substr(0, 50), "cut short in the chunk IDAT at byte 33"},
         {"noend.png", png.substr(0, png.size() - 12), "before its end"},
         {"cut.jpg", jpeg.substr(0, jpeg.size() - 2), "before its end marker"},
+        {"small.png", withHeaderSize(png, {1, 1}), "more data than its header's 1 x 1 pixels can hold"},
     };
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     for (const auto& [name, bytes, fault] : cases) {
@@ -210,7 +226,7 @@ TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
             EXPECT_EQ(refusal.file(), name);
             EXPECT_THAT(refusal.what(), testing::HasSubstr(fault)) << name;
         }
-        expectError(fmt::format("{}: not a picture that a texture can hold", name));
+        // A load that throws logs nothing of its own: the refusal is the one line, where it is caught.
         EXPECT_THROW(Sprite::fromFile(name), MissingAsset) << name;
     }
     for (const char* whole : {"whole.png", "whole.jpg"}) {
@@ -259,29 +275,39 @@ TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
 // What is found damaged only when it is decoded, as it is first drawn, is named then, and draws as nothing; the rest
 // of the screen goes on. A changed byte is one, as the checksums are checked only there; a file cut after its load is
 // another.
+// A bit flipped in the data with the checksum made right is found only by the decoder, which would draw the rest as
+// garbage.
 TEST_F(DrawingTest, APictureDamagedAfterItsLoadIsNamedWhenDrawnAndDrawsNothing) {
     flag().save(scratchFolder() / "changed.png");
     flag().save(scratchFolder() / "late.png");
+    noise().save(scratchFolder() / "flipped.png");
     const std::string changed = (scratchFolder() / "changed.png").string();
     const std::string path = (scratchFolder() / "late.png").string();
+    const std::string flipped = (scratchFolder() / "flipped.png").string();
     std::string bytes = *files::read(changed);
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10);
     writeFile("changed.png", bytes);
-    auto* damaged = atOrigin(Sprite::fromFile(changed));
-    damaged->setPosition({0, 120});
-    scene().addChild(damaged);
-    scene().addChild(atOrigin(Sprite::fromFile(path)));
+    writeFile("flipped.png", withDataBitFlipped(*files::read(flipped), 0.5));
+    const std::pair<std::string, Point> shown[] = {{changed, {0, 120}}, {path, {0, 0}}, {flipped, {120, 120}}};
+    for (const auto& [file, at] : shown) {
+        auto* damaged = atOrigin(Sprite::fromFile(file));
+        damaged->setPosition(at);
+        scene().addChild(damaged);
+    }
     writeFile("late.png", files::read(path)->substr(0, 50));
-    expectError(fmt::format("{}: the picture is damaged: cut short in the chunk IDAT at byte 33", path));
-    expectError(fmt::format("{}: the picture is damaged: the chunk IDAT at byte 33 fails its checksum", changed));
+    expectError(fmt::format("{} is missing or damaged (cut short in the chunk IDAT at byte 33)", path));
+    expectError(fmt::format("{} is missing or damaged (the chunk IDAT at byte 33 fails its checksum)", changed));
+    expectError(fmt::format("{} is missing or damaged (the decoder finds", flipped));
 
     auto* beside = spriteOf(flag());
-    beside->setPosition({200, 0});
+    beside->setPosition({240, 0});
     scene().addChild(beside);
     frames();
-    EXPECT_THAT(pixel({5, 5}), Near(kBlack));
-    EXPECT_THAT(pixel({5, 125}), Near(kBlack));
-    EXPECT_THAT(pixel({250, 75}), Near(kRed));
+    for (const auto& [file, at] : shown) {
+        for (const Point inside : {Point{5, 5}, Point{50, 50}, Point{95, 95}})
+            EXPECT_THAT(pixel(at + inside), Near(kBlack)) << file << " at " << inside.x << ", " << inside.y;
+    }
+    EXPECT_THAT(pixel({290, 75}), Near(kRed));
 }
 
 TEST_F(DrawingTest, CoveredScenesLetTheirPicturesGoUntilTheyAreDrawnAgain) {

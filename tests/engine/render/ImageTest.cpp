@@ -1,12 +1,17 @@
 #include "engine/render/Image.h"
 
 #include "engine/io/Files.h"
+#include "support/DamagedPng.h"
 #include "support/Sandbox.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <future>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +55,68 @@ TEST(Image, ADecodedPictureIsAValueThatOwnsItsPixels) {
         EXPECT_FALSE(moved.empty());
         EXPECT_EQ(moved.at(1, 1), copy.at(1, 1));
         decoded.reset();
+    }
+}
+
+// 64 x 48, saved as PNG: noise, which the encoder can only store as it is, or a gradient, which it compresses.
+std::string savedPng(bool noise) {
+    Image image(64, 48);
+    std::uint32_t state = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525 + 1013904223;
+            image.at(x, y) = noise ? Color{std::uint8_t(state >> 24), std::uint8_t(state >> 16),
+                                           std::uint8_t(state >> 8), std::uint8_t(state)}
+                                   : Color{std::uint8_t(x * 4), std::uint8_t(y * 5), 90};
+        }
+    }
+    const auto path = scratchFolder() / (noise ? "noise.png" : "gradient.png");
+    EXPECT_TRUE(image.save(path));
+    return files::read(path.string()).value();
+}
+
+// A picture whose data do not match its header, or decode to other pixels than were saved, with every checksum of
+// its chunks right, is refused: where it is loaded when its chunks' lengths tell, else where it is decoded. The
+// decoder would otherwise give the rows that its header asks for and only warn, and the picture would be drawn
+// shrunk, or as garbage.
+TEST(Image, APictureWhoseDataDoNotMatchItsHeaderIsRefused) {
+    const std::string noise = savedPng(true);
+    const std::string gradient = savedPng(false);
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool refusedAtLoad;
+    };
+    std::vector<Case> cases = {
+        {"noise with a 1 x 1 header", withHeaderSize(noise, {1, 1}), true},
+        {"a gradient with a 1 x 1 header", withHeaderSize(gradient, {1, 1}), true},
+        {"noise with half its height", withHeaderSize(noise, {64, 24}), true},
+        {"a gradient with half its height", withHeaderSize(gradient, {64, 24}), false},
+        {"a gradient with half its width", withHeaderSize(gradient, {32, 48}), false},
+        {"noise with twice its height", withHeaderSize(noise, {64, 96}), false},
+    };
+    // Not every flip is damage: one in a match's distance, where the bytes repeat, inflates to the same rows.
+    for (const double where : {0.1, 0.3, 0.9}) {
+        cases.push_back(
+            {fmt::format("noise with a bit flipped at {}", where), withDataBitFlipped(noise, where), false});
+        cases.push_back(
+            {fmt::format("a gradient with a bit flipped at {}", where), withDataBitFlipped(gradient, where, 3), false});
+    }
+    for (const auto& [name, bytes, refusedAtLoad] : cases) {
+        SCOPED_TRACE(name);
+        const Image::Inspection inspection = Image::inspect(bytes);
+        EXPECT_EQ(!inspection.size, refusedAtLoad) << inspection.fault;
+        if (refusedAtLoad) {
+            EXPECT_THAT(inspection.fault, testing::HasSubstr("more data than its header's"));
+        }
+        std::string fault;
+        const std::optional<Image> decoded = Image::decode(bytes, &fault);
+        EXPECT_FALSE(decoded) << "decoded as " << decoded->width() << " x " << decoded->height();
+        EXPECT_FALSE(fault.empty());
+    }
+    for (const std::string& whole : {noise, gradient}) {
+        EXPECT_TRUE(Image::inspect(whole, true).size);
+        EXPECT_TRUE(Image::decode(whole));
     }
 }
 

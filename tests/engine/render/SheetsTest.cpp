@@ -3,6 +3,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "support/DamagedPng.h"
 #include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
@@ -80,7 +81,7 @@ TEST_F(Sheets, AFrameWhoseSheetCannotBeLoadedNamesTheFileAtFault) {
         EXPECT_EQ(refusedFile([&] { SpriteFrameCache::shared().frame(frame); }), refused) << frame;
         EXPECT_EQ(refusedFile([&] { Sprite::fromFrame(frame); }), refused) << frame;
     }
-    test::expectError("sheets/lost.png");
+    test::expectError("sheets/lost.png is missing or damaged (it cannot be read; named in sheets/lost.plist");
     EXPECT_EQ(SpriteFrameCache::shared().find("lost/c.png"), nullptr);
     EXPECT_EQ(SpriteFrameCache::shared().find("nowhere.png"), nullptr);
 }
@@ -98,17 +99,33 @@ TEST_F(Sheets, ASheetOrPictureThatIsMissingOrDamagedIsRefusedByName) {
         {"cut.png", [] { SpriteFrame::fromFile("cut.png"); }},
         {"it loads", [] { SpriteFrameCache::shared().addSheet("sheets/one.plist"); }},
     };
-    for (const auto& [refused, load] : cases) {
-        if (refused.ends_with(".png"))
-            test::expectError(refused); // The texture names it as it looks.
+    for (const auto& [refused, load] : cases)
         EXPECT_EQ(refusedFile(load), refused);
-    }
 
     // What may go without says so, and gives nothing.
     test::expectError("absent.plist");
     EXPECT_FALSE(SpriteFrameCache::shared().addSheetIfPresent("absent.plist"));
     test::expectError("absent.png");
     EXPECT_EQ(TextureCache::shared().loadIfPresent("absent.png"), nullptr);
+}
+
+// A sheet's picture that is missing or damaged is refused under its own name, with the sheet that names it: the frames
+// of a picture whose header was made 1 x 1 are not the sheet's fault.
+TEST_F(Sheets, ASheetsDamagedPictureIsRefusedUnderItsOwnName) {
+    const std::string whole = *files::read("sheets/one.png");
+    const std::pair<std::string, std::string> damages[] = {
+        {whole.substr(0, 60), "cut short in the chunk IDAT at byte 33"},
+        // Its data compress well, but it is small enough to be decoded where it is loaded.
+        {test::withHeaderSize(whole, {1, 1}), "the decoder finds it damaged: IDAT: Too much image data"},
+    };
+    for (const auto& [bytes, fault] : damages) {
+        test::writeFile("sheets/one.png", bytes);
+        TextureCache::shared().remove("sheets/one.png");
+        EXPECT_THAT(test::refusal([] { SpriteFrameCache::shared().addSheet("sheets/one.plist"); }),
+                    testing::AllOf(testing::StartsWith("sheets/one.png is missing or damaged ("),
+                                   testing::HasSubstr(fault),
+                                   testing::EndsWith("; named in sheets/one.plist, its key texture)")));
+    }
 }
 
 // A frame given by name or by reference is shown, or the load throws; only "IfPresent" takes a frame that may be none,

@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
@@ -160,7 +161,6 @@ TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     for (const std::string& font : {std::string("none.ttf"), test::writeFile("bad.ttf", garbage).string()})
         EXPECT_EQ(test::refusedFile([&] { Label::create("a", font, 20); }), font);
     for (const std::string& font : {std::string("none.fnt"), test::writeFile("bad.fnt", garbage).string()}) {
-        test::expectError(font);
         try {
             BitmapLabel::create("a", font);
             ADD_FAILURE() << font << " made a label";
@@ -170,9 +170,10 @@ TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     }
 }
 
-// A font file cut short, or with a number that the font cannot use, is refused, and the log says on which line.
+// A font file cut short, or with a number that the font cannot use, is refused, and the refusal says on which line. A
+// page that is missing or damaged is refused itself, with the font's line that names it; the font is whole.
 TEST_F(LabelTest, ADamagedBitmapFontIsRefusedWithItsLine) {
-    writeTwoCells();
+    test::writeFile("cut.png", files::read(writeTwoCells())->substr(0, 60));
     const std::string whole = "common lineHeight=60 base=50\npage id=0 file=\"cells.png\"\nchars count=2\n"
                               "char id=49 x=0 y=0 width=20 height=40 xadvance=30\n"
                               "char id=50 x=20 y=0 width=20 height=40 xadvance=30\n";
@@ -180,24 +181,41 @@ TEST_F(LabelTest, ADamagedBitmapFontIsRefusedWithItsLine) {
         std::string text = whole;
         return text.replace(text.find(from), from.size(), to);
     };
-    const std::pair<std::string, const char*> faults[] = {
-        {whole.substr(0, whole.rfind("char id=50")), "cut short, after 1 characters"},
-        {whole.substr(0, whole.size() - 1), "cut short, after 2 characters"},
-        {replaced("x=20", "x=2147483647"), R"(line 5: x="2147483647" is not a number from 0 to 40)"},
-        {replaced("x=20", "x=30"), R"(line 5: width="20" is not a number from 0 to 10)"},
-        {replaced("height=40 xadvance=30\nchar id=50", "height=-1 xadvance=30\nchar id=50"),
-         R"(line 4: height="-1" is not a number)"},
-        {replaced("id=50", "id=-1"), R"(line 5: id="-1" is not a number)"},
-        {replaced("xadvance=30\nchar id=50", "xadvance=2147483647\nchar id=50"), R"(line 4: xadvance="2147483647")"},
-        {replaced("lineHeight=60", "lineHeight=-1"), R"(line 1: lineHeight="-1" is not a number)"},
-        {replaced("cells.png", "none.png"), "line 2: no picture"},
+    struct Fault {
+        std::string text;
+        const char* page; // The file at fault when it is the page, not the font.
+        const char* detail;
     };
-    test::expectError("none.png: cannot be read");
+    const Fault faults[] = {
+        {whole.substr(0, whole.rfind("char id=50")), "", "cut short, after 1 characters"},
+        {whole.substr(0, whole.size() - 1), "", "cut short, after 2 characters"},
+        {replaced("x=20", "x=2147483647"), "", R"(line 5: x="2147483647" is not a number from 0 to 40)"},
+        {replaced("x=20", "x=30"), "", R"(line 5: width="20" is not a number from 0 to 10)"},
+        {replaced("height=40 xadvance=30\nchar id=50", "height=-1 xadvance=30\nchar id=50"), "",
+         R"(line 4: height="-1" is not a number)"},
+        {replaced("id=50", "id=-1"), "", R"(line 5: id="-1" is not a number)"},
+        {replaced("xadvance=30\nchar id=50", "xadvance=2147483647\nchar id=50"), "",
+         R"(line 4: xadvance="2147483647")"},
+        {replaced("lineHeight=60", "lineHeight=-1"), "", R"(line 1: lineHeight="-1" is not a number)"},
+        {replaced("cells.png", "none.png"), "none.png", "(it cannot be read; named in FONT, line 2)"},
+        {replaced("cells.png", "cut.png"), "cut.png",
+         "(cut short in the chunk IDAT at byte 33; named in FONT, line 2)"},
+    };
     int count = 0;
-    for (const auto& [text, fault] : faults) {
+    for (const auto& [text, page, detail] : faults) {
         const std::string font = test::writeFile(fmt::format("damaged{}.fnt", ++count), text).string();
-        test::expectError(fmt::format("{}: not a readable bitmap font: {}", font, fault));
-        EXPECT_THROW(BitmapLabel::create("1", font), MissingAsset) << fault;
+        const std::string atFault = *page ? (test::scratchFolder() / page).string() : font;
+        std::string expected = detail;
+        if (const auto at = expected.find("FONT"); at != std::string::npos)
+            expected.replace(at, 4, font);
+        try {
+            BitmapLabel::create("1", font);
+            ADD_FAILURE() << detail << " made a label";
+        } catch (const MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), atFault);
+            EXPECT_THAT(missing.what(), testing::HasSubstr(fmt::format("{} is missing or damaged", atFault)));
+            EXPECT_THAT(missing.what(), testing::HasSubstr(expected));
+        }
     }
     EXPECT_NO_THROW(BitmapLabel::create("12", test::writeFile("whole.fnt", whole).string()));
 }

@@ -22,6 +22,7 @@
 #include "screens/stage/layers/LightTrigger.h"
 #include "screens/stage/scene/GameScene.h"
 #include "screens/stage/tutorial/GuideBossStageLayers.h"
+#include "support/DamagedPng.h"
 #include "support_game/DamagedAssets.h"
 #include "support_game/Scenario.h"
 #include "ui/popups/PopUpLayers.h"
@@ -142,6 +143,32 @@ TEST_F(DamagedScreens, ASceneWithoutItsLayoutFailsWithTheTip) {
 
     tap(scene().worldBounds().center());
     EXPECT_FALSE(SceneManager::sharedSceneManager().isChangingScene());
+}
+
+// One refusal, one line: a sheet's picture cut short, or with a header made smaller than its data, is named once, by
+// itself, with what its reader found and the sheet that names it; the sheet is whole.
+TEST_F(DamagedScreens, ADamagedPictureIsOneLineNamingItsFaultAndItsSheet) {
+    const std::string whole = engine::files::read("img/Markets.png").value();
+    const std::pair<std::string, const char*> damages[] = {
+        {whole.substr(0, 200), "cut short in the chunk IDAT at byte "},
+        {test::withHeaderSize(whole, {1, 1}), "more data than its header's 1 x 1 pixels can hold"},
+    };
+    for (const auto& [bytes, fault] : damages) {
+        SCOPED_TRACE(fault);
+        test::useScratchAssets();
+        test::writeFile("img/Markets.png", bytes);
+        engine::SpriteFrameCache::shared().removeSheet("img/Markets.plist");
+        const std::size_t before = test::errorsLogged().size();
+        test::expectError("img/Markets.png is missing or damaged");
+        SceneBase& shown = scene();
+
+        open(MarketScene::create(Market::Coin));
+        EXPECT_EQ(&scene(), &shown);
+        const std::vector<std::string> errors = test::errorsLogged();
+        ASSERT_EQ(errors.size(), before + 1) << testing::PrintToString(errors);
+        EXPECT_THAT(errors.back(), testing::HasSubstr(fault));
+        EXPECT_THAT(errors.back(), testing::HasSubstr("; named in img/Markets.plist, its key texture)"));
+    }
 }
 
 // The file is taken away, or, with a text, that text in it is replaced.
