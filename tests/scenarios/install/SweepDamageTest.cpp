@@ -181,7 +181,8 @@ TEST(SweepDamage, GivesAPictureAHeaderOfOneByOneWithItsChecksumRight) {
     ASSERT_TRUE(damaged);
     ASSERT_EQ(damaged->size(), whole.size());
     EXPECT_EQ(engine::Image::measure(*damaged), (engine::PixelSize{1, 1}));
-    EXPECT_EQ(engine::Image::inspect(*damaged, true).fault, "");
+    // Its chunks' checksums are right: only what the data inflate to betrays it.
+    EXPECT_THAT(engine::Image::inspect(*damaged, true).fault, testing::Not(testing::HasSubstr("checksum")));
     // Only the width, the height and the header's checksum: 8 bytes of signature, then length, type, data.
     for (const std::size_t at : differencesOf(whole, *damaged))
         EXPECT_TRUE((at >= 16 && at < 24) || (at >= 29 && at < 33)) << at;
@@ -196,7 +197,8 @@ TEST(SweepDamage, FlipsABitOfAPicturesDataWithTheChunksChecksumRight) {
     for (std::size_t spot = 0; spot < dev::kFlipSpots; ++spot) {
         const std::optional<std::string> damaged = dev::damaged(whole, Damage::Flip, spot);
         ASSERT_TRUE(damaged) << spot;
-        EXPECT_EQ(engine::Image::inspect(*damaged, true).fault, "") << spot;
+        EXPECT_THAT(engine::Image::inspect(*damaged, true).fault, testing::Not(testing::HasSubstr("checksum")))
+            << spot;
         EXPECT_EQ(engine::Image::measure(*damaged), engine::Image::measure(whole)) << spot;
         // One byte of the data by one bit, and the checksum after it: at most 5 bytes, the first the flipped one.
         const std::vector<std::size_t> changed = differencesOf(whole, *damaged);
