@@ -64,8 +64,8 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     PetResourceHelper whole;
     whole.requireTable();
     EXPECT_THAT(whole.getPetConfig(), testing::SizeIs(2));
-    for (const char* id : {"<string>duck</string>", "<integer>8</integer>", "<integer>-1</integer>",
-                           "<real>1.5</real>", "<integer>4294967297</integer>", "<array/>"}) {
+    for (const char* id : {"<string>duck</string>", "<integer>8</integer>", "<integer>-1</integer>", "<real>1.5</real>",
+                           "<integer>4294967297</integer>", "<array/>"}) {
         table(id);
         PetResourceHelper damaged;
         try {
