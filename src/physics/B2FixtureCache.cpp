@@ -1,6 +1,7 @@
 #include "physics/B2FixtureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "physics/Fixtures.h"
@@ -9,6 +10,8 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -17,6 +20,14 @@ namespace Utils {
 namespace {
 
 using engine::Plist;
+
+// In points: far beyond any screen, and small enough that what Box2D computes from it stays finite.
+constexpr double kLargestPoints = 100'000;
+// Points to a metre: below 1, a shape would be larger in the world than on the screen by more than Box2D is made for.
+constexpr double kSmallestRatio = 1;
+constexpr double kLargestRatio = 10'000;
+constexpr double kLargestFriction = 1'000;
+constexpr double kLargestDensity = 1'000'000;
 
 struct FixtureDef {
     std::unique_ptr<b2Shape> shape;
@@ -52,68 +63,83 @@ public:
     FixtureReader(std::string_view file, std::string_view body, float ratio)
         : m_file(file), m_body(body), m_ratio(ratio) {}
 
+    // A fixture with a value that cannot be simulated is left out, and named.
     std::vector<FixtureDef> read(const Plist& fixtures) && {
+        std::size_t index = 0;
         for (const Plist& fixture : fixtures.elements()) {
-            const std::string& type = fixture["fixture_type"].asString();
-            if (type == "CIRCLE") {
-                addCircle(fixture);
-            } else if (type == "POLYGON") {
-                for (const Plist& polygon : fixture["polygons"].elements())
-                    addPolygon(fixture, polygon);
+            const std::string where = fmt::format("fixtures[{}]", index++);
+            try {
+                const std::string& type = fixture["fixture_type"].asString();
+                if (type == "CIRCLE") {
+                    addCircle(fixture, where);
+                } else if (type == "POLYGON") {
+                    std::size_t at = 0;
+                    for (const Plist& polygon : fixture["polygons"].elements())
+                        addPolygon(fixture, polygon, fmt::format("{}.polygons[{}]", where, at++));
+                }
+            } catch (const engine::BadEntry& bad) {
+                engine::log::error("{}: {}.{}; it is left out", m_file, m_body, bad.what());
             }
         }
         return std::move(m_fixtures);
     }
 
 private:
-    b2Vec2 toMetres(const Plist& point) const {
-        const engine::Point metres = point.asPoint() / m_ratio;
+    b2Vec2 toMetres(const Plist& point, const std::string& where) const {
+        const engine::Point metres = point.checkedPoint(-kLargestPoints, kLargestPoints, where) / m_ratio;
         return {metres.x, metres.y};
     }
 
-    void addCircle(const Plist& fixture) {
+    void addCircle(const Plist& fixture, const std::string& where) {
         auto circle = std::make_unique<b2CircleShape>();
-        circle->m_radius = fixture["circle"]["radius"].asFloat() / m_ratio;
-        circle->m_p = toMetres(fixture["circle"]["position"]);
+        circle->m_radius =
+            fixture["circle"]["radius"].checkedFloat(0, kLargestPoints, where + ".circle.radius") / m_ratio;
+        circle->m_p = toMetres(fixture["circle"]["position"], where + ".circle.position");
         if (circle->m_radius > 0)
-            add(fixture, std::move(circle));
+            add(fixture, std::move(circle), where);
         else
             engine::log::error("{}: {} has a circle without a radius", m_file, m_body);
     }
 
-    void addPolygon(const Plist& fixture, const Plist& points) {
+    void addPolygon(const Plist& fixture, const Plist& points, const std::string& where) {
         std::vector<b2Vec2> vertices;
+        std::size_t index = 0;
         for (const Plist& point : points.elements())
-            vertices.push_back(toMetres(point));
+            vertices.push_back(toMetres(point, fmt::format("{}[{}]", where, index++)));
         if (!isConvexPolygon(vertices)) {
             engine::log::error("{}: {} has a polygon that is not convex with 3 to 8 corners", m_file, m_body);
             return;
         }
         auto polygon = std::make_unique<b2PolygonShape>();
         polygon->Set(vertices.data(), static_cast<int32>(vertices.size()));
-        add(fixture, std::move(polygon));
+        add(fixture, std::move(polygon), where);
     }
 
     // Box2D takes a density below 0, or a bounce that gains speed, without a word, and the world then flies apart.
-    void add(const Plist& values, std::unique_ptr<b2Shape> shape) {
+    void add(const Plist& values, std::unique_ptr<b2Shape> shape, const std::string& where) {
+        const auto number = [&](std::string_view key, double low, double high, float fallback = 0) {
+            return values[key].checkedFloat(low, high, fmt::format("{}.{}", where, key), fallback);
+        };
+        const auto whole = [&](std::string_view key, std::int64_t low, std::int64_t high, int fallback = 0) {
+            return values[key].checkedInt(low, high, fmt::format("{}.{}", where, key), fallback);
+        };
         b2FixtureDef fixture;
         fixture.shape = shape.get();
-        fixture.friction = values["friction"].asFloat(fixture.friction);
-        fixture.density = values["density"].asFloat();
-        fixture.restitution = values["restitution"].asFloat();
-        if (!(fixture.friction >= 0 && std::isfinite(fixture.friction) && fixture.density >= 0 &&
-              std::isfinite(fixture.density) && fixture.restitution >= 0 && fixture.restitution <= 1)) {
-            engine::log::error("{}: {} has a fixture with friction {}, density {} and restitution {}; it is left out",
-                               m_file, m_body, fixture.friction, fixture.density, fixture.restitution);
-            return;
-        }
+        fixture.friction = number("friction", 0, kLargestFriction, fixture.friction);
+        fixture.density = number("density", 0, kLargestDensity);
+        fixture.restitution = number("restitution", 0, 1);
         const Plist& sensor = values["isSensor"]; // a number or a flag
         fixture.isSensor = sensor.asFloat(sensor.asBool() ? 1 : 0) != 0;
         b2Filter& filter = fixture.filter;
-        filter.categoryBits = static_cast<uint16>(values["filter_categoryBits"].asInt(filter.categoryBits));
-        filter.maskBits = static_cast<uint16>(values["filter_maskBits"].asInt(filter.maskBits));
-        filter.groupIndex = static_cast<int16>(values["filter_groupIndex"].asInt());
-        setFixtureId(fixture, static_cast<FixtureId>(values["id"].asInt(static_cast<int>(FixtureId::None))));
+        filter.categoryBits = static_cast<uint16>(
+            whole("filter_categoryBits", 0, std::numeric_limits<uint16>::max(), filter.categoryBits));
+        filter.maskBits =
+            static_cast<uint16>(whole("filter_maskBits", 0, std::numeric_limits<uint16>::max(), filter.maskBits));
+        filter.groupIndex = static_cast<int16>(
+            whole("filter_groupIndex", std::numeric_limits<int16>::min(), std::numeric_limits<int16>::max()));
+        setFixtureId(fixture,
+                     static_cast<FixtureId>(whole("id", std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max(), static_cast<int>(FixtureId::None))));
         m_fixtures.push_back({std::move(shape), fixture});
     }
 
@@ -143,16 +169,24 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
     const Plist file = Plist::loadIfPresent(path); // The caller names what goes without the shapes.
     if (!file)
         return false;
-    const float ratio = file["metadata"]["ptm_ratio"].asFloat();
-    if (ratio <= 0) {
-        engine::log::error("{} has no ptm_ratio", path);
+    float ratio = 0;
+    try {
+        ratio = file["metadata"]["ptm_ratio"].checkedFloat(kSmallestRatio, kLargestRatio, "metadata.ptm_ratio");
+    } catch (const engine::BadEntry& bad) {
+        engine::log::error("{}: {}", path, bad.what());
         return false;
     }
 
     std::vector<std::string>& names = m_files[std::string(path)];
     for (const auto& [name, body] : file["bodies"].members()) {
         auto definition = std::make_unique<BodyDef>();
-        definition->anchorPoint = body["anchorpoint"].asPoint();
+        try {
+            definition->anchorPoint = body["anchorpoint"].checkedPoint(-kLargestPoints, kLargestPoints, "anchorpoint");
+        } catch (const engine::BadEntry& bad) {
+            // Its fixtures would lie elsewhere than its picture.
+            engine::log::error("{}: {}.{}; the body is left out", path, name, bad.what());
+            continue;
+        }
         definition->fixtures = FixtureReader(path, name, ratio).read(body["fixtures"]);
         m_bodies[name] = std::move(definition);
         names.push_back(name);

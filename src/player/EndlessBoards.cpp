@@ -1,5 +1,6 @@
 #include "player/EndlessBoards.h"
 
+#include "engine/core/Log.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/JsonWriter.h"
 #include "player/UserDataHelper.h"
@@ -52,8 +53,14 @@ Board load(int round) {
     const std::string key = std::to_string(round);
     const std::vector<Json> entries = getScoreDocument(key)[key].elements();
     Board board{};
-    for (std::size_t place = 0; place < std::min(kPlaces, entries.size()); ++place)
-        board[place] = entries[place].isInt() ? entries[place].asInt() : 0;
+    // A place that holds no score is empty, as it is on a new board, and the next score saved there replaces it.
+    for (std::size_t place = 0; place < std::min(kPlaces, entries.size()); ++place) {
+        if (entries[place].isInt() && entries[place].asInt() >= 0)
+            board[place] = entries[place].asInt();
+        else
+            engine::log::warning("Place {} of the endless board of round {} holds {}, no score; it is left empty",
+                                 place + 1, round, entries[place].toString());
+    }
     return board;
 }
 

@@ -1,5 +1,6 @@
 #include "player/ErrorList.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/JsonWriter.h"
@@ -8,6 +9,7 @@
 #include "player/PlayerServices.h"
 #include "player/SqliteHelper.h"
 
+#include <limits>
 #include <utility>
 
 namespace Data {
@@ -16,10 +18,13 @@ namespace {
 
 constexpr std::string_view kErrorListKey = "ERROR_LIST_KEY";
 
+// A whole number that `T` holds as it is: a fraction, a negative one or one too large is no count of ours.
 template <class T>
 bool read(const Korvlib::Json& value, T& number) {
+    if (!value.isUint() || value.asUint() > std::numeric_limits<T>::max())
+        return false;
     number = static_cast<T>(value.asUint());
-    return value.isNumber();
+    return true;
 }
 
 bool read(const Korvlib::Json& value, std::string& text) {
@@ -94,6 +99,8 @@ void ErrorList::load() {
     for (const Korvlib::Json& element : Korvlib::Json::parse(text).elements()) {
         if (ErrorLogData report; report.parseJvalue(element))
             push(std::move(report));
+        else
+            engine::log::warning("A stored error report is left out: {}", element.toString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "player/StageStatistics.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/JsonWriter.h"
@@ -20,12 +21,19 @@ std::vector<StageStatisticsData> savedEntries() {
     std::vector<StageStatisticsData> entries;
     const auto log = Korvlib::Json::parse(Data::GlobalData::sharedGlobalData().getStageLog());
     for (const Korvlib::Json& element : log.elements()) {
-        if (!element["stage"].isInt() || !element["item"].isArray() || !element["duration"].isInt())
+        // A game lasts no time before it starts; a stage has a number from 1.
+        if (!element["stage"].isInt() || element["stage"].asInt() < 1 || !element["item"].isArray() ||
+            !element["duration"].isInt() || element["duration"].asInt() < 0) {
+            engine::log::warning("A stored game of the stage log is left out: {}", element.toString());
             continue;
+        }
         entries.push_back({.stage = element["stage"].asInt(), .duration = element["duration"].asInt()});
         for (const Korvlib::Json& item : element["item"].elements()) {
-            if (item.isInt())
+            if (item.isInt() && item.asInt() >= static_cast<int>(_item_id::DoubleScore) &&
+                item.asInt() <= static_cast<int>(_item_id::CoinAddition_Lv4))
                 entries.back().items.push_back(static_cast<_item_id>(item.asInt()));
+            else
+                engine::log::warning("An item of the stage log is left out: {}", item.toString());
         }
     }
     return entries;

@@ -255,15 +255,57 @@ TEST_F(PhysicsTest, FaultyShapesAreReportedAndLeftOut) {
     EXPECT_EQ(fixtureCount("bent"), 1u);
 }
 
-TEST_F(PhysicsTest, AFixtureWhoseMaterialCannotBeSimulatedIsReportedAndLeftOut) {
-    expectError("odd has a fixture with friction");
-    std::string fixtures = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
-    for (const char* material :
-         {"<key>density</key><real>-1</real>", "<key>friction</key><real>-1</real>",
-          "<key>restitution</key><real>-1</real>", "<key>restitution</key><real>2147483647</real>"})
-        fixtures += circle(0, 10, {}, material);
-    loadShapes("odd.plist", body("odd", fixtures));
-    EXPECT_EQ(fixtureCount("odd"), 1u);
+// Each is named with its place in the file; a lenient reading would take the words as 0 or as their leading digits.
+TEST_F(PhysicsTest, AFixtureWithAValueThatCannotBeSimulatedIsReportedAndLeftOut) {
+    const std::pair<std::string, const char*> faults[] = {
+        {circle(0, 10, {}, "<key>density</key><real>-1</real>"), "density is \"-1\", outside 0"},
+        {circle(0, 10, {}, "<key>friction</key><real>-1</real>"), "friction is \"-1\", outside 0"},
+        {circle(0, 10, {}, "<key>restitution</key><real>-1</real>"), "restitution is \"-1\", outside 0 to 1"},
+        {circle(0, 10, {}, "<key>restitution</key><real>2147483647</real>"), "restitution is \"2147483647\""},
+        {circle(0, 10, {}, "<key>density</key><string>heavy</string>"), "density is \"heavy\", not a number"},
+        {circle(0, 10, {}, "<key>friction</key><array><real>1</real></array>"), "friction is \"\", not a number"},
+        {circle(0, 10, {}, "<key>restitution</key><string>nan</string>"), "restitution is \"nan\", not a finite"},
+        {circle(0, 10, {}, "<key>filter_maskBits</key><integer>65536</integer>"), "filter_maskBits is \"65536\""},
+        {circle(0, 10, {}, "<key>filter_groupIndex</key><string>2x</string>"), "filter_groupIndex is \"2x\""},
+        {"<dict><key>id</key><real>1.5</real><key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict>"
+         "<key>radius</key><real>10</real></dict></dict>",
+         "id is \"1.5\", not a whole number"},
+        {"<dict><key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict>"
+         "<key>radius</key><string>44pt</string></dict></dict>",
+         "circle.radius is \"44pt\", not a number"},
+        {circle(0, 10, {1e30f, 0}), "circle.position is \"{1e+30,0}\", outside"},
+        {"<dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array><array>"
+         "<string>{0,0}</string><string>here</string><string>{0,40}</string></array></array></dict>",
+         "polygons[0][1] is \"here\", not a point"},
+    };
+    const std::string sound = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
+    for (std::size_t index = 0; index < std::size(faults); ++index) {
+        const auto& [fixture, message] = faults[index];
+        const std::string name = fmt::format("odd{}", index);
+        expectError(fmt::format("odd{}.plist: odd{}.fixtures[1].{}", index, index, message));
+        loadShapes(name + ".plist", body(name, sound + fixture));
+        EXPECT_EQ(fixtureCount(name), 1u) << fixture;
+    }
+}
+
+// Without a usable scale nothing of the file can be placed; without an anchor, the body's fixtures.
+TEST_F(PhysicsTest, AFileWithoutAScaleOrABodyWithoutAnAnchorIsLeftOut) {
+    for (const char* ratio : {"<real>0</real>", "<string>32px</string>", "<real>inf</real>"}) {
+        expectError("metadata.ptm_ratio is");
+        const std::string path =
+            writeFile("scale.plist", fmt::format("<plist><dict><key>metadata</key><dict><key>ptm_ratio</key>{}</dict>"
+                                                 "<key>bodies</key><dict>{}</dict></dict></plist>",
+                                                 ratio, body("scaled", circle(0, 10, {}))));
+        EXPECT_FALSE(B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(path)) << ratio;
+        EXPECT_EQ(fixtureCount("scaled"), 0u) << ratio;
+    }
+    expectError("anchored.anchorpoint is \"middle\", not a point");
+    loadShapes("anchor.plist", body("kept", circle(0, 10, {})) +
+                                   "<key>anchored</key><dict><key>anchorpoint</key><string>middle</string>"
+                                   "<key>fixtures</key><array>" +
+                                   circle(0, 10, {}) + "</array></dict>");
+    EXPECT_EQ(fixtureCount("kept"), 1u);
+    EXPECT_EQ(fixtureCount("anchored"), 0u);
 }
 
 TEST_F(PhysicsTest, TheDebugViewDrawsOnlyWhenEnabled) {

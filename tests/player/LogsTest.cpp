@@ -76,9 +76,14 @@ TEST(ErrorList, SkipsWhatItCannotRead) {
         {"time":0,"memoryUsage":0,"cpuUsage":0,"version":"","device":"","network":"","error":"no time"},
         {"time":1,"memoryUsage":0,"cpuUsage":0,"version":"","device":"","error":"no network"},
         {"time":1,"memoryUsage":0,"cpuUsage":0,"version":2,"device":"","network":"","error":"wrong type"},
-        {"time":1,"memoryUsage":2,"cpuUsage":65539,"version":"v","device":"d","network":"n","error":"sound"}])");
+        {"time":1,"memoryUsage":0,"cpuUsage":65539,"version":"","device":"","network":"","error":"wraps"},
+        {"time":-1,"memoryUsage":0,"cpuUsage":0,"version":"","device":"","network":"","error":"negative"},
+        {"time":1e30,"memoryUsage":0,"cpuUsage":0,"version":"","device":"","network":"","error":"too large"},
+        {"time":1,"memoryUsage":1.5,"cpuUsage":0,"version":"","device":"","network":"","error":"fraction"},
+        {"time":1,"memoryUsage":"2","cpuUsage":0,"version":"","device":"","network":"","error":"a text"},
+        {"time":1,"memoryUsage":2,"cpuUsage":65535,"version":"v","device":"d","network":"n","error":"sound"}])");
     EXPECT_THAT(ErrorList::sharedErrorList().getList(),
-                testing::ElementsAre(testing::FieldsAre(1u, 2u, 3, "v", "d", "n", "sound")));
+                testing::ElementsAre(testing::FieldsAre(1u, 2u, 65535, "v", "d", "n", "sound")));
 }
 
 TEST(StageStatistics, SavesEachChangeAndKeepsTheLogUntilTheNextGame) {
@@ -107,7 +112,8 @@ TEST(StageStatistics, SavesEachChangeAndKeepsTheLogUntilTheNextGame) {
 TEST(StageStatistics, SendsTheEntriesThatItCanReadOnce) {
     const Services& services = Services::install();
     Data::GlobalData::sharedGlobalData().writeStageLog(
-        R"([null, {"stage":1}, {"stage":2,"item":5,"duration":1}, {"stage":3,"item":[6,"x"],"duration":9}])");
+        R"([null, {"stage":1}, {"stage":2,"item":5,"duration":1}, {"stage":3,"item":[6,"x",-1,30,1.5],"duration":9},)"
+        R"( {"stage":0,"item":[],"duration":1}, {"stage":4,"item":[],"duration":-5}, {"stage":5e9,"item":[],"duration":1}])");
     StageStatistics::shareInstance().sendLog();
     StageStatistics::shareInstance().sendLog();
     EXPECT_THAT(services.posted, testing::ElementsAre(std::vector{StageStatisticsData{3, {_item_id::FrozenIce}, 9}}));

@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "player/EndlessBoards.h"
 #include "player/GlobalData.h"
 #include "player/SqliteHelper.h"
 #include "player/User.h"
@@ -67,6 +68,16 @@ TEST(UserDataHelper, TheStoredFormNeverChanges) {
     EXPECT_EQ(store().getString("KEY_STAGE_UNLOCKED_KEY"), "260");
     EXPECT_EQ(store().getString("KEY_STAGE_SCORE_KEY_2_1"), "1200");
     EXPECT_EQ(store().getString("KEY_USERNAME"), "小明");
+}
+
+// What holds no score is an empty place, as on a new board, and never a score of its own.
+TEST(EndlessBoards, APlaceThatHoldsNoScoreIsEmpty) {
+    Utils::UserDataHelper::getInstance().setEndlessScore(
+        R"({"3":[900,"800",-1,4294967296,700.5,[600],null,500,400,300]})");
+    const Utils::EndlessBoards::Board board = Utils::EndlessBoards::load(3);
+    EXPECT_EQ(board[0], 900);
+    for (std::size_t place = 1; place < 7 && place < board.size(); ++place)
+        EXPECT_EQ(board[place], 0) << place;
 }
 
 TEST(UserDataHelper, AnEditedValueReadsAsZero) {

@@ -11,6 +11,7 @@
 #include "ui/animation/DigitalActions.h"
 #include "ui/resources/AnimationConfigUtils.h"
 #include "ui/resources/MissingAsset.h"
+#include "ui/resources/PetResourceHelper.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/text/RichTextLabel.h"
 #include "ui/widgets/Avatars.h"
@@ -47,6 +48,35 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
     auto& label = show(make<LineTextLabel>("a::item_0::b"));
     EXPECT_THAT(texts(), ElementsAre("a", "::item_0::", "b"));
     EXPECT_EQ(label.children().size(), 3u);
+}
+
+// A pet's id picks its pictures: one that no pet has refuses the table, which names the entry.
+TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
+    test::useScratchAssets();
+    const auto table = [](std::string_view id) {
+        test::writeFile("conf/pet/pet_resource.plist",
+                        fmt::format("<plist><array><dict><key>petId</key><integer>1</integer>"
+                                    "<key>name</key><string>Lion</string></dict><dict><key>petId</key>{}"
+                                    "<key>name</key><string>Other</string></dict></array></plist>",
+                                    id));
+    };
+    table("<integer>7</integer>");
+    PetResourceHelper whole;
+    whole.requireTable();
+    EXPECT_THAT(whole.getPetConfig(), testing::SizeIs(2));
+    for (const char* id : {"<string>duck</string>", "<integer>8</integer>", "<integer>-1</integer>", "<real>1.5</real>",
+                           "<integer>4294967297</integer>", "<array/>"}) {
+        table(id);
+        PetResourceHelper damaged;
+        try {
+            damaged.requireTable();
+            ADD_FAILURE() << id << " was read";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), "conf/pet/pet_resource.plist") << id;
+            EXPECT_THAT(missing.detail(), testing::StartsWith("[1].petId is")) << id;
+        }
+        EXPECT_THAT(damaged.getPetConfig(), testing::IsEmpty()) << id;
+    }
 }
 
 TEST_F(Widgets, RichTextKeepsEmptyLinesAndAlignsWithinItsBox) {

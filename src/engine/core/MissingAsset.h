@@ -1,12 +1,15 @@
 // What a load throws when a file that it cannot do without is missing or damaged, of any kind: a layout, a picture, a
 // sheet or its frame, a texture, a font, particles, an armature, a property list, a file's bytes. Whoever shows the
 // thing that needed it lets that thing go unshown (a scene's preparation, a pop-up factory, a table's cell) and
-// report()s it. A load that may give nothing instead says so in its name ("IfPresent", "find").
+// report()s it. A load that may give nothing instead says so in its name ("IfPresent", "find"). A reader that finds a
+// value the game cannot use throws BadEntry, which knows the place in the file but not the file; readChecked, the one
+// place that knows both, turns it into the MissingAsset that names the file with the reader's own detail.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -29,5 +32,24 @@ private:
     std::string m_file;
     std::string m_detail;
 };
+
+// A value that a well-formed file holds but the game cannot use: a number out of its range or no number at all, a list
+// with nothing to choose from. What it says starts with the place in the file, as "waves[3].delay".
+class BadEntry : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Gives what `read`, the reader of `file`, gives; a BadEntry that it throws becomes the MissingAsset that names `file`,
+// and a MissingAsset goes through as it is. The reader neither logs nor catches its own BadEntry: the catcher of the
+// MissingAsset writes the one line.
+template <class Read>
+decltype(auto) readChecked(std::string_view file, Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const BadEntry& bad) {
+        throw MissingAsset(file, bad.what());
+    }
+}
 
 } // namespace engine

@@ -1,10 +1,13 @@
-// A value of an XML property list: a dictionary, an array, or a scalar, which is kept as its text. Reading tolerates
-// anything: an absent key gives a missing value, and that reads as 0, empty, or the fallback that the caller names.
+// A value of an XML property list: a dictionary, an array, or a scalar, which is kept as its text. The plain readers
+// tolerate anything: an absent key gives a missing value, and that reads as 0, empty, or the fallback that the caller
+// names. The checked ones (checkedInt, checkedFloat, checkedPoint) are for a number that the game computes with: they
+// throw BadEntry for what is not one of its range, which the file's reader runs through readChecked to refuse the file.
 // What operator[], elements() and members() give lives as long as the root.
 #pragma once
 
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +53,15 @@ public:
     Point asPoint() const { return pointFromString(m_text); }
     Size asSize() const { return sizeFromString(m_text); }
     Rect asRect() const { return rectFromString(m_text); }
+
+    // The whole number that the value holds, from `low` to `high` (both within an int): `fallback` when it is missing,
+    // and it must lie in the range too. Refused with BadEntry, which names it as `where`: a text that is not wholly a
+    // number (a word, "30px", a dictionary, an array), a fraction, and a number out of the range.
+    int checkedInt(std::int64_t low, std::int64_t high, std::string_view where, int fallback = 0) const;
+    // The same for a number that may have a fraction; not a number and infinity are refused.
+    float checkedFloat(double low, double high, std::string_view where, float fallback = 0) const;
+    // "{x,y}", each from `low` to `high`: the origin when it is missing, which must lie in the range too.
+    Point checkedPoint(double low, double high, std::string_view where) const;
 
 private:
     static Plist from(const pugi::xml_node& node);

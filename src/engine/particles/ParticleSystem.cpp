@@ -43,75 +43,58 @@ Color pick(const std::vector<Color>& colors) {
     return colors.empty() ? kWhite : colors[singleton<Chance>().generator() % colors.size()];
 }
 
-ParticleSettings::Range toRange(const Plist& value) {
-    const Point ends = value.asPoint();
+// Two numbers, each from `low` to `high`, the first no larger than the second.
+ParticleSettings::Range rangeOf(const Plist& file, std::string_view key, float low, float high) {
+    const Point ends = file[key].checkedPoint(low, high, key);
+    if (ends.x > ends.y)
+        throw BadEntry(fmt::format("{} is \"{}\", which ends before it starts", key, file[key].asString()));
     return {ends.x, ends.y};
 }
 
 // Each number that a file gives has to be one that the burst can use, and none so large that what is computed from it
 // overflows.
-void checkSettings(std::string_view plistPath, const Plist& file, const ParticleSettings& settings) {
-    const auto check = [&](std::string_view key, std::initializer_list<float> values, float low, float high) {
-        for (const float value : values) {
-            if (!(value >= low && value <= high))
-                throw MissingAsset(plistPath, fmt::format("{} \"{}\" is out of range: {} to {}", key,
-                                                          file[key].asString(), low, high));
-        }
-    };
-    const auto checkRange = [&](std::string_view key, ParticleSettings::Range range, float low, float high) {
-        check(key, {range.low, range.high}, low, high);
-        if (range.low > range.high)
-            throw MissingAsset(plistPath, fmt::format("{} \"{}\" ends before it starts", key, file[key].asString()));
-    };
-    check("count", {float(settings.count)}, 1, kMaxCount);
-    check("duration", {settings.duration}, 0, kMaxSeconds);
-    check("pause", {settings.pause}, 0, kMaxSeconds);
-    check("area", {settings.area.width, settings.area.height}, 0, kMaxDistance);
-    checkRange("life", settings.life, 0, kMaxSeconds);
-    check("life", {settings.life.high}, kShortestLife, kMaxSeconds);
-    checkRange("speed", settings.speed, -kMaxDistance, kMaxDistance);
-    checkRange("angle", settings.angle, -kMaxDistance, kMaxDistance);
-    checkRange("spin", settings.spin, -kMaxDistance, kMaxDistance);
-    checkRange("startSize", settings.startSize, 0, kMaxDistance);
-    checkRange("endSize", settings.endSize, 0, kMaxDistance);
-    check("gravity", {settings.gravity.x, settings.gravity.y}, -kMaxDistance, kMaxDistance);
-    check("drag", {settings.drag}, 0, kMaxDrag);
+ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
+    const std::string& pictureName = file["texture"].asString();
+    SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
+    if (!picture && !pictureName.empty())
+        throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
+    if (!picture)
+        throw BadEntry("not a particle system: it names no texture");
+
+    const Point area = file["area"].checkedPoint(0, kMaxDistance, "area");
+    ParticleSettings settings{.picture = picture,
+                              .blend = file["additive"].asBool() ? kBlendAdd : kBlendNormal,
+                              .count = file["count"].checkedInt(1, kMaxCount, "count"),
+                              .duration = file["duration"].checkedFloat(0, kMaxSeconds, "duration"),
+                              .loops = file["loop"].asBool(),
+                              .pause = file["pause"].checkedFloat(0, kMaxSeconds, "pause"),
+                              .area = {area.x, area.y},
+                              .life = rangeOf(file, "life", 0, kMaxSeconds),
+                              .speed = rangeOf(file, "speed", -kMaxDistance, kMaxDistance),
+                              .angle = rangeOf(file, "angle", -kMaxDistance, kMaxDistance),
+                              .spin = rangeOf(file, "spin", -kMaxDistance, kMaxDistance),
+                              .startSize = rangeOf(file, "startSize", 0, kMaxDistance),
+                              .endSize = rangeOf(file, "endSize", 0, kMaxDistance),
+                              .gravity = file["gravity"].checkedPoint(-kMaxDistance, kMaxDistance, "gravity"),
+                              .drag = file["drag"].checkedFloat(0, kMaxDrag, "drag")};
+    // A particle's age is divided by its life.
+    if (settings.life.high < kShortestLife)
+        throw BadEntry(
+            fmt::format("life is \"{}\": no particle would live {} s", file["life"].asString(), kShortestLife));
+    for (const std::string_view word : splitWords(file["colors"].asString())) {
+        const auto color = colorFromString(word);
+        if (!color)
+            throw BadEntry(fmt::format("colors: cannot read \"{}\"", word));
+        settings.colors.push_back(*color);
+    }
+    return settings;
 }
 
 } // namespace
 
 ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
     const Plist file = Plist::load(plistPath);
-    const std::string& pictureName = file["texture"].asString();
-    SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
-    if (!picture && !pictureName.empty())
-        throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
-
-    ParticleSettings settings{.picture = picture,
-                              .blend = file["additive"].asBool() ? kBlendAdd : kBlendNormal,
-                              .count = file["count"].asInt(),
-                              .duration = file["duration"].asFloat(),
-                              .loops = file["loop"].asBool(),
-                              .pause = file["pause"].asFloat(),
-                              .area = file["area"].asSize(),
-                              .life = toRange(file["life"]),
-                              .speed = toRange(file["speed"]),
-                              .angle = toRange(file["angle"]),
-                              .spin = toRange(file["spin"]),
-                              .startSize = toRange(file["startSize"]),
-                              .endSize = toRange(file["endSize"]),
-                              .gravity = file["gravity"].asPoint(),
-                              .drag = file["drag"].asFloat()};
-    if (!settings.picture)
-        throw MissingAsset(plistPath, "not a particle system: it names no texture");
-    checkSettings(plistPath, file, settings);
-    for (const std::string_view word : splitWords(file["colors"].asString())) {
-        const auto color = colorFromString(word);
-        if (!color)
-            throw MissingAsset(plistPath, fmt::format("colors: cannot read \"{}\"", word));
-        settings.colors.push_back(*color);
-    }
-    return make<ParticleSystem>(std::move(settings));
+    return make<ParticleSystem>(readChecked(plistPath, [&] { return readSettings(plistPath, file); }));
 }
 
 ParticleSystem* ParticleSystem::explosion(std::string_view pictureFile) {

@@ -1,8 +1,10 @@
 // Checks of what a well-formed configuration file holds. A reader that finds a value the game cannot use (a number out
-// of its range, a list with nothing to choose from) throws BadEntry, which says where in the file and what; whoever
-// knows the file's name turns it into the MissingAsset that refuses the screen needing it.
+// of its range, a list with nothing to choose from) throws BadEntry, which says where in the file and what; the reader
+// runs through ConfigManager::readConf(path, read), which turns it into the MissingAsset that names the file, or, for
+// an entry that can be left out, its caller names it and goes on.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
 #include "korvlib/config/Json.h"
 
 #include <cstdint>
@@ -12,10 +14,8 @@
 
 namespace Korvlib {
 
-class BadEntry : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The engine's, so that a property list's reader and a configuration's are refused in one way.
+using BadEntry = engine::BadEntry;
 
 // The whole number at `value`, which must lie from `low` to `high` (both within an int). Refused: a value that is
 // not a number (a string, an array, an object, null, a boolean), a fraction, and one out of the range, infinity

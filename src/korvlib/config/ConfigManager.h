@@ -1,12 +1,14 @@
 // The shared cache of the JSON files under "conf/", by the path exactly as it was asked for. UI thread only.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
 #include "korvlib/config/Json.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Korvlib {
 
@@ -34,6 +36,23 @@ public:
     Json readConf(std::string_view path);
     // The same, but missing instead, with the file named in the log.
     Json readConfIfPresent(std::string_view path);
+
+    // What `read` makes of the file's document, the file read as readConf reads it. A BadEntry that `read` throws
+    // refuses the file: it becomes the MissingAsset that names the file with the reader's own detail.
+    template <class Read>
+    auto readConf(std::string_view path, Read&& read) {
+        return engine::readChecked(path, [&] { return std::forward<Read>(read)(readConf(path)); });
+    }
+    // The same for a file that the caller can do without: when it is absent or not JSON, which is named in the log,
+    // `read` is not run and what it gives is left empty. A file that is there with a value that `read` refuses is
+    // refused all the same.
+    template <class Read>
+    auto readConfIfPresent(std::string_view path, Read&& read) -> decltype(read(std::declval<const Json&>())) {
+        const Json document = readConfIfPresent(path);
+        if (!document)
+            return {};
+        return engine::readChecked(path, [&] { return std::forward<Read>(read)(document); });
+    }
 
     // Documents that callers still hold stay valid.
     void removeCache(std::string_view path);

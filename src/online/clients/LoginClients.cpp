@@ -1,5 +1,6 @@
 #include "online/clients/LoginClients.h"
 
+#include "engine/core/Log.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/Settings.h"
 #include "korvlib/http/HttpHelper.h"
@@ -57,9 +58,18 @@ void UserClient::onLoginSuccessSlot(const Korvlib::HttpSuccessData& answer) {
     if (!json)
         onLoginFailedSlot({kLoginAnswerMalformed, {}});
     else if (json["result"].isInt() && json["result"].asInt() == kLoginAccepted)
-        postGetPlayerInfo(json["uid"].asUint());
+        acceptedAs(json["uid"]);
     else
         onLoginFailedSlot({kLoginRefused, json["message"].asString()});
+}
+
+// An id of 0 is a player who has none; any other value but a whole number of 32 bits belongs to no player.
+void UserClient::acceptedAs(const Korvlib::Json& playerUid) {
+    if (playerUid.isUint() && playerUid.asUint() != 0)
+        return postGetPlayerInfo(playerUid.asUint());
+    engine::log::warning("The account service accepted the login for a player id of {}, which no player has",
+                         playerUid ? playerUid.toString() : "none");
+    onLoginFailedSlot({kLoginAnswerMalformed, {}});
 }
 
 void UserClient::onLoginFailedSlot(const Korvlib::HttpFailedData& failure) {

@@ -15,6 +15,7 @@ class User;
 } // namespace Data
 
 namespace Korvlib {
+class Json;
 struct HttpFailedData;
 struct HttpSuccessData;
 } // namespace Korvlib
@@ -52,6 +53,7 @@ public:
 
 private:
     void onLoginSuccessSlot(const Korvlib::HttpSuccessData& answer);
+    void acceptedAs(const Korvlib::Json& playerUid);
     void onLoginFailedSlot(const Korvlib::HttpFailedData& failure);
     void postGetPlayerInfoSlot(const Data::StructPlayerGameInfo& reply);
     void unlockItemBoxSlot(const Data::UnlockItemBoxResponse& reply);

@@ -90,16 +90,13 @@ void checkElement(const Json& element, const std::string& where) {
 } // namespace
 
 void CustomerFactory::checkMoods() {
-    const Json moods = Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile);
-    if (moods.elements().empty())
-        throw engine::MissingAsset(kMoodFile, "it has no moods");
-    std::size_t index = 0;
-    try {
+    Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile, [](const Json& moods) {
+        if (moods.elements().empty())
+            throw Korvlib::BadEntry("it has no moods");
+        std::size_t index = 0;
         for (const Json& element : moods.elements())
             checkElement(element, Korvlib::elementOf("", index++));
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(kMoodFile, bad.what());
-    }
+    });
 }
 
 bool CustomerFactory::makes(_customer_type type) {

@@ -66,18 +66,13 @@ void FlowerStage::updateMS(std::int32_t ms) {
 
 void FlowerValleyGame::loadConfig() {
     // A file that is missing, or not JSON, has been reported, and gives a valley without flowers, as the gauges do.
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kFlowerFile);
-    if (!document) {
+    m_stage = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kFlowerFile, [](const Json& document) {
+        return std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document),
+                                             FlowerWaveParser::getThreshold(document),
+                                             FlowerWaveParser::getAim(document));
+    });
+    if (!m_stage)
         m_stage = std::make_unique<FlowerStage>(std::vector<FlowerWave>{}, 0, 0);
-        return;
-    }
-    try {
-        m_stage =
-            std::make_unique<FlowerStage>(FlowerWaveParser::getWaves(document),
-                                          FlowerWaveParser::getThreshold(document), FlowerWaveParser::getAim(document));
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(kFlowerFile, bad.what());
-    }
 }
 
 void FlowerValleyGame::restart() {

@@ -46,14 +46,7 @@ std::pair<float, float> readAreas(const Json& document, std::string_view first, 
 // A file that is missing, or not JSON, has been reported, and gives a game without waves.
 template <class Read>
 auto readFile(std::string_view file, Read read) {
-    const Json document = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file);
-    if (!document)
-        return decltype(read(document)){};
-    try {
-        return read(document);
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(file, bad.what());
-    }
+    return Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(file, read);
 }
 
 } // namespace

@@ -117,10 +117,10 @@ void StageFactory::checkWaves(Data::StageInfo info) {
         return;
     const std::string file = waveFileOf(info);
     const std::string_view name = info.isBossStage() ? kBoss : kRegular;
-    const Json section = Korvlib::ConfigManager::sharedConfigManager().readConf(file)[name];
-    if (section["waves"].elements().empty())
-        throw engine::MissingAsset(file, fmt::format("it has no \"{}\" waves", name));
-    try {
+    Korvlib::ConfigManager::sharedConfigManager().readConf(file, [&](const Json& document) {
+        const Json section = document[name];
+        if (section["waves"].elements().empty())
+            throw Korvlib::BadEntry(fmt::format("it has no \"{}\" waves", name));
         RegularWaveParser::getWaves(section["waves"], memberOf(name, "waves"));
         ItemWaveParser::check(section["items"], memberOf(name, "items"));
         if (info.isBossStage()) {
@@ -128,12 +128,10 @@ void StageFactory::checkWaves(Data::StageInfo info) {
             BossWaveParser::getIceBoundWaves(section["icebound"], memberOf(name, "icebound"));
             BossWaveParser::getBossStageDarkData(section["putout"], memberOf(name, "putout"));
         }
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(file, bad.what());
-    }
-    // A slot of no known kind is skipped; a stage of such slots alone would never end.
-    if (!std::ranges::any_of(section["waves"].elements(), hasCustomers))
-        throw engine::MissingAsset(file, fmt::format("no \"{}\" wave brings a customer of a known kind", name));
+        // A slot of no known kind is skipped; a stage of such slots alone would never end.
+        if (!std::ranges::any_of(section["waves"].elements(), hasCustomers))
+            throw Korvlib::BadEntry(fmt::format("no \"{}\" wave brings a customer of a known kind", name));
+    });
 }
 
 } // namespace Model

@@ -26,20 +26,15 @@ CostManager& CostManager::shareInstance() {
 
 CostManager::CostManager() {
     auto& configs = Korvlib::ConfigManager::sharedConfigManager();
-    const Korvlib::Json file = configs.readConfIfPresent(kCostFile);
-    if (!file)
-        throw engine::MissingAsset(kCostFile);
-    std::size_t index = 0;
-    try {
+    configs.readConf(kCostFile, [&](const Korvlib::Json& file) {
+        std::size_t index = 0;
         for (const Korvlib::Json& entry : file["cost"].elements()) {
             const std::string where = Korvlib::elementOf("cost", index++);
             for (const char* amount : {"coin", "diamond"})
                 Korvlib::checkedInt(entry[amount], 0, kLargestCost, where + "." + amount);
             m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
         }
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(kCostFile, bad.what());
-    }
+    });
     configs.removeCache(kCostFile);
 }
 

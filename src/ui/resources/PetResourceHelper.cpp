@@ -34,6 +34,22 @@ std::string petFrameName(_pet_id pet, std::string_view suffix) {
     return name ? fmt::format("img/Pets/pet_{}{}.png", name, suffix) : "";
 }
 
+// The pets by id. A pet's id picks its pictures and armature, so one that no pet has refuses the table.
+std::map<_pet_id, Data::PetItem> readPets(const engine::Plist& file) {
+    std::map<_pet_id, Data::PetItem> pets;
+    std::size_t index = 0;
+    for (const engine::Plist& entry : file.elements()) {
+        const auto id = static_cast<_pet_id>(entry["petId"].checkedInt(
+            static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi), fmt::format("[{}].petId", index++)));
+        pets.emplace(id, Data::PetItem{.id = id,
+                                       .level = 1,
+                                       .name = entry["name"].asString(),
+                                       .comment = entry["comment"].asString(),
+                                       .resource = entry["resource"].asString()});
+    }
+    return pets;
+}
+
 } // namespace
 
 PetResourceHelper& PetResourceHelper::sharedPetResourceHelper() {
@@ -50,16 +66,7 @@ PetResourceHelper::PetResourceHelper() {
 
 void PetResourceHelper::readTable() {
     const engine::Plist file = engine::Plist::load(kPetTableFile);
-    std::map<_pet_id, Data::PetItem> pets;
-    for (const engine::Plist& entry : file.elements()) {
-        const auto id = static_cast<_pet_id>(entry["petId"].asInt());
-        pets.emplace(id, Data::PetItem{.id = id,
-                                       .level = 1,
-                                       .name = entry["name"].asString(),
-                                       .comment = entry["comment"].asString(),
-                                       .resource = entry["resource"].asString()});
-    }
-    m_pets = std::move(pets);
+    m_pets = engine::readChecked(kPetTableFile, [&] { return readPets(file); });
     m_read = true;
 }
 

@@ -70,17 +70,26 @@ TEST_F(ParticleSystemTest, FaultyFileIsRefusedNamingTheFileAtFault) {
 // Well formed, but with a number that no burst can use: refused, naming the file and the key.
 TEST_F(ParticleSystemTest, ANumberOutOfItsRangeIsRefusedNamingItsKey) {
     const std::pair<const char*, const char*> faults[] = {
-        {"<key>count</key><integer>2147483647</integer>", R"(count "2147483647" is out of range: 1 to 10000)"},
-        {"<key>count</key><integer>-1</integer>", R"(count "-1" is out of range)"},
-        {"<key>life</key><string>{-1,1}</string>", R"(life "{-1,1}" is out of range)"},
-        {"<key>life</key><string>{0,0}</string>", R"(life "{0,0}" is out of range)"},
-        {"<key>life</key><string>{2,1}</string>", R"(life "{2,1}" ends before it starts)"},
-        {"<key>duration</key><real>2147483647</real>", R"(duration "2147483647" is out of range)"},
-        {"<key>speed</key><string>{0,2147483647}</string>", R"(speed "{0,2147483647}" is out of range)"},
-        {"<key>startSize</key><string>{-1,1}</string>", R"(startSize "{-1,1}" is out of range)"},
-        {"<key>drag</key><real>-1</real>", R"(drag "-1" is out of range)"},
-        {"<key>gravity</key><string>{0,inf}</string>", R"(gravity "{0,inf}" is out of range)"},
+        {"<key>count</key><integer>2147483647</integer>", R"(count is "2147483647", outside 1 to 10000)"},
+        {"<key>count</key><integer>-1</integer>", R"(count is "-1", outside 1 to 10000)"},
+        {"<key>life</key><string>{-1,1}</string>", R"(life is "{-1,1}", outside 0 to 600)"},
+        {"<key>life</key><string>{0,0}</string>", R"(life is "{0,0}": no particle would live)"},
+        {"<key>life</key><string>{2,1}</string>", R"(life is "{2,1}", which ends before it starts)"},
+        {"<key>duration</key><real>2147483647</real>", R"(duration is "2147483647", outside 0 to 600)"},
+        {"<key>speed</key><string>{0,2147483647}</string>", R"(speed is "{0,2147483647}", outside)"},
+        {"<key>startSize</key><string>{-1,1}</string>", R"(startSize is "{-1,1}", outside)"},
+        {"<key>drag</key><real>-1</real>", R"(drag is "-1", outside 0 to 100)"},
+        {"<key>gravity</key><string>{0,inf}</string>", R"(gravity is "{0,inf}", outside)"},
         {"<key>colors</key><string>#0f0 green</string>", R"(colors: cannot read "green")"},
+        // Not numbers at all, which a lenient reading would take as 0 or as their leading digits.
+        {"<key>duration</key><string>soon</string>", R"(duration is "soon", not a number)"},
+        {"<key>pause</key><string>2s</string>", R"(pause is "2s", not a number)"},
+        {"<key>count</key><real>10.5</real>", R"(count is "10.5", not a whole number)"},
+        {"<key>count</key><array><integer>10</integer></array>", R"(count is "", not a number)"},
+        {"<key>drag</key><string>nan</string>", R"(drag is "nan", not a finite number)"},
+        {"<key>drag</key><real>1e999</real>", R"(drag is "1e999", not a finite number)"},
+        {"<key>area</key><string>wide</string>", R"(area is "wide", not a point)"},
+        {"<key>speed</key><dict/>", R"(speed is "", not a point)"},
     };
     for (const auto& [fault, message] : faults) {
         try {

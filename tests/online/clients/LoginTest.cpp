@@ -91,6 +91,14 @@ TEST_F(Login, AnyOtherAnswerShowsOneTipAndLogsOut) {
         {R"({"result": 0, "message": "Banned"})", "hide Banned guest"},
         {R"({"result": 0})", "hide loginFailed guest"},
         {R"({"result": "1", "uid": 5})", "hide loginFailed guest"},
+        // Accepted, but for no player that there can be.
+        {R"({"result": 1})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": 0})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": "1234"})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": -5})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": 12.5})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": 4294967296})", "hide loginFailed guest"},
+        {R"({"result": 1, "uid": [1234]})", "hide loginFailed guest"},
         {"<html>", "hide loginFailed guest"},
     };
     for (const auto& [answer, expected] : cases) {

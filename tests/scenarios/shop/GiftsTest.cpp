@@ -32,27 +32,35 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
     EXPECT_EQ(costs.getCostUiString("unknown"), "::coin::0");
 }
 
-// A damaged install: the screen that asks for a price does not open.
-TEST(Costs, AMalformedFileOrAPriceOutOfRangeIsRefusedByName) {
+// A damaged install: the screen that asks for a price does not open, and the one line of its refusal names the file
+// with the reader's own detail.
+TEST(Costs, AMissingOrMalformedFileOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{", "conf/cost/cost.conf"}, // The log says where it breaks off.
+        {nullptr, "conf/cost/cost.conf is missing or damaged (cannot be read)"},
+        {"{", "conf/cost/cost.conf is missing or damaged (line 1"},
+        {R"({"cost": [{"name": "a", "coin": "300"}]})", R"(cost[0].coin is "300", not a number)"},
         {R"({"cost": [{"name": "a", "coin": 5}, {"name": "b", "coin": -1}]})", "cost[1].coin is -1"},
         {R"({"cost": [{"name": "a", "diamond": 2147483647}]})", "cost[0].diamond is 2147483647"},
         {R"({"cost": [{"name": "a", "diamond": 4294967295}]})", "cost[0].diamond is 4294967295"}};
     test::useScratchAssets();
     for (const auto& [text, said] : cases) {
-        SCOPED_TRACE(text);
-        test::writeFile("conf/cost/cost.conf", text);
+        SCOPED_TRACE(text ? text : "no file");
+        if (text)
+            test::writeFile("conf/cost/cost.conf", text);
+        else
+            std::filesystem::remove(test::scratchFolder() / "conf/cost/cost.conf");
         Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
-        if (std::string_view(text) == "{")
-            test::expectError("conf/cost/cost.conf: line 1");
+        const std::size_t before = test::errorsLogged().size();
+        test::expectError(said);
         try {
             CostManager{};
             ADD_FAILURE() << "the prices were read";
         } catch (const engine::MissingAsset& missing) {
             EXPECT_EQ(missing.file(), "conf/cost/cost.conf");
             EXPECT_THAT(missing.what(), testing::HasSubstr(said));
+            missing.report("The gift");
         }
+        EXPECT_EQ(test::errorsLogged().size() - before, 1u);
     }
 }
 

@@ -56,16 +56,14 @@ void MarketScene::readOffers() {
     m_market = {getType(), {}};
     const auto file = getConfPath();
     std::size_t index = 0;
-    try {
-        for (const Korvlib::Json& offer : Korvlib::ConfigManager::sharedConfigManager().readConf(file).elements()) {
+    Korvlib::ConfigManager::sharedConfigManager().readConf(file, [&](const Korvlib::Json& offers) {
+        for (const Korvlib::Json& offer : offers.elements()) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
                 {.price = Korvlib::requiredInt(offer["price"], 0, kLargestOffer, where + ".price"),
                  .count = Korvlib::requiredInt(offer["count"], 0, kLargestOffer, where + ".count")});
         }
-    } catch (const Korvlib::BadEntry& bad) {
-        throw engine::MissingAsset(file, bad.what());
-    }
+    });
 }
 
 void MarketScene::initUI() {
