@@ -76,8 +76,19 @@ T leadingNumber(std::string_view text, T fallback) {
 } // namespace
 
 Point pointFromString(std::string_view text) {
+    return parsePoint(text).value_or(Point());
+}
+
+std::optional<Point> parsePoint(std::string_view text) {
     Point point;
-    return scan(text, "{#,#}", {&point.x, &point.y}) ? point : Point();
+    return scan(text, "{#,#}", {&point.x, &point.y}) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Rect> parseRect(std::string_view text) {
+    Rect rect;
+    const bool read =
+        scan(text, "{{#,#},{#,#}}", {&rect.origin.x, &rect.origin.y, &rect.size.width, &rect.size.height});
+    return read ? std::optional(rect) : std::nullopt;
 }
 
 Size sizeFromString(std::string_view text) {
@@ -86,10 +97,7 @@ Size sizeFromString(std::string_view text) {
 }
 
 Rect rectFromString(std::string_view text) {
-    Rect rect;
-    const bool read =
-        scan(text, "{{#,#},{#,#}}", {&rect.origin.x, &rect.origin.y, &rect.size.width, &rect.size.height});
-    return read ? rect : Rect();
+    return parseRect(text).value_or(Rect());
 }
 
 Plist Plist::load(std::string_view path) {

@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,10 @@ namespace engine {
 Point pointFromString(std::string_view text);
 Size sizeFromString(std::string_view text);
 Rect rectFromString(std::string_view text);
+
+// The same, for a reader that refuses any other text: nothing then.
+std::optional<Point> parsePoint(std::string_view text);
+std::optional<Rect> parseRect(std::string_view text);
 
 class Plist {
 public:

@@ -17,6 +17,12 @@ namespace {
 // empty or larger than a texture can be. What is drawn from a frame, and particles, divide by its size.
 std::string frameFault(const Texture& texture, const Plist& entry) {
     const PixelSize whole = texture.pixelSize();
+    if (!parseRect(entry["rect"].asString()))
+        return fmt::format("its rect \"{}\" is not {{{{x,y}},{{width,height}}}}", entry["rect"].asString());
+    for (const char* key : {"size", "offset"}) {
+        if (!parsePoint(entry[key].asString()))
+            return fmt::format("its {} \"{}\" is not {{x,y}}", key, entry[key].asString());
+    }
     const Rect pixels = entry["rect"].asRect();
     const Size size = entry["size"].asSize();
     const Point margin = entry["offset"].asPoint();

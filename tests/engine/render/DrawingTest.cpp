@@ -235,8 +235,8 @@ TEST_F(DrawingTest, DamagedPicturesAreRefusedWhereTheyAreLoaded) {
     }
 }
 
-// A sheet whose frame lies outside its picture, is empty, or has numbers that no frame can have, is refused, naming
-// the frame.
+// A sheet whose frame lies outside its picture, is empty, or has numbers that no frame can have or words where they
+// belong, is refused, naming the frame.
 TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
     const std::string sheet = writeSheet();
     const std::string plist = *files::read(sheet);
@@ -252,6 +252,10 @@ TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
         {"{{0,0},{100,100}}", "{{0,0},{100,0.5}}"},
         {"{160,160}", "{0,0}"},
         {"{160,160}", "{160,nan}"},
+        // A word where a number belongs, which would otherwise read as 0.
+        {"{{0,0},{100,100}}", "{{many,0},{100,100}}"},
+        {"{60,0}", "{60,many}"},
+        {"{160,160}", "{160}"},
     };
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     for (const auto& [from, to] : faults) {
