@@ -231,6 +231,35 @@ TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
     EXPECT_THAT(positions(), testing::IsEmpty());
 }
 
+// A placement that the game cannot use is left out, named, and the decorations of the others are still placed.
+TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
+    struct Case {
+        const char* entry;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"position": "{many,10}"})", "[1].position is \"{many,10}\""},
+        {R"({"position": "{1e30,10}"})", "[1].position is \"{1e30,10}\""},
+        {R"({"position": "{96,10}", "anchor": "{0.5}"})", "[1].anchor"},
+        {R"({"position": "{96,10}", "zorder": "3"})", "[1].zorder is \"3\""},
+        {R"({"position": "{96,10}", "tag": 2.5})", "[1].tag"},
+        {R"({"position": "{96,10}", "movementIndex": 1e30})", "[1].movementIndex"},
+    };
+    for (const auto& [entry, named] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string places = test::writeFile(
+            "places.conf",
+            fmt::format(R"({{"scence_animation": [{{"sence_id": -1, "attrs": [{{"position": "{{96,10}}"}}, {}]}}]}})",
+                        entry));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        test::expectError(fmt::format("{}: scence_animation[0].attrs{}", places, named));
+        Utils::AnimationConfigUtils& placements = Utils::AnimationConfigUtils::shareAnimationConfigUtils();
+        placements.addAnimationAttr(places);
+        EXPECT_EQ(placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations).size(), 1U);
+        placements.removeAnimationAttr(places);
+    }
+}
+
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [{"position": "{96,10}"}]}]})");
     const std::string places = (test::scratchFolder() / "places.conf").string();

@@ -1,13 +1,19 @@
 #include "ui/resources/AnimationConfigUtils.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/screen/ResourcesManager.h"
 #include "korvlib/screen/ScreenHelper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace Utils {
 
@@ -31,8 +37,27 @@ Hierarchy parseHierarchy(std::string_view name) {
     return name == "pool" ? Hierarchy::Pool : Hierarchy::Stage;
 }
 
-Point parsePosition(const Json& entry) {
-    const Point design = engine::pointFromString(entry["position"].asString());
+// Farther than any screen's points reach, and so within what a node's transform computes with.
+constexpr float kFarthest = 100'000;
+
+// "{x,y}", each within kFarthest; {0,0} when the entry leaves it out. Throws BadEntry otherwise.
+Point pointAt(const Json& entry, std::string_view key, std::string_view where) {
+    if (!entry.has(key))
+        return {};
+    const auto point = engine::parsePoint(entry[key].asString());
+    if (!point || !(std::abs(point->x) <= kFarthest && std::abs(point->y) <= kFarthest))
+        throw Korvlib::BadEntry(
+            fmt::format("{}.{} is {}, not {{x,y}} within {}", where, key, entry[key].toString(), kFarthest));
+    return *point;
+}
+
+int intAt(const Json& entry, std::string_view key, std::string_view where) {
+    return Korvlib::checkedInt(entry[key], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                               fmt::format("{}.{}", where, key));
+}
+
+Point parsePosition(const Json& entry, std::string_view where) {
+    const Point design = pointAt(entry, "position", where);
     const std::string relative = entry["relative"].asString();
     const bool fromRight = relative == "screen_right";
     if (entry["ignoreadapt"].asBool())
@@ -48,23 +73,37 @@ Point parsePosition(const Json& entry) {
     return {fromRight ? ScreenHelper::getRightX() - scaled.x : corner.x + scaled.x, corner.y + scaled.y};
 }
 
-AnimationConfigUtils::AttrList parseAttrs(const Json& entries, int ownerId, ANIMATION_TYPE kind) {
+AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std::string_view where) {
+    AnimationAttr attr;
+    attr.ownerId = ownerId;
+    attr.kind = kind;
+    attr.position = parsePosition(entry, where);
+    attr.anchor = pointAt(entry, "anchor", where);
+    attr.zOrder = intAt(entry, "zorder", where);
+    attr.tag = intAt(entry, "tag", where);
+    attr.hierarchy = parseHierarchy(entry["hierarchy"].asString());
+    if (entry["justDecodePosition"].asBool())
+        return attr;
+    attr.flip = entry["flip"].asBool();
+    attr.postProc = entry["postProc"].asBool();
+    attr.armatureName = entry["armname"].asString();
+    attr.movementIndex = intAt(entry, "movementIndex", where);
+    return attr;
+}
+
+// The places are decorations and effects that a screen is whole without: one that the game cannot use is left out,
+// and named.
+AnimationConfigUtils::AttrList parseAttrs(const Json& entries, int ownerId, ANIMATION_TYPE kind, std::string_view path,
+                                          std::string_view where) {
     AnimationConfigUtils::AttrList list;
+    std::size_t index = 0;
     for (const Json& entry : entries.elements()) {
-        AnimationAttr& attr = list.emplace_back();
-        attr.ownerId = ownerId;
-        attr.kind = kind;
-        attr.position = parsePosition(entry);
-        attr.anchor = engine::pointFromString(entry["anchor"].asString());
-        attr.zOrder = entry["zorder"].isInt() ? entry["zorder"].asInt() : 0;
-        attr.tag = entry["tag"].asInt();
-        attr.hierarchy = parseHierarchy(entry["hierarchy"].asString());
-        if (entry["justDecodePosition"].asBool())
-            continue;
-        attr.flip = entry["flip"].asBool();
-        attr.postProc = entry["postProc"].asBool();
-        attr.armatureName = entry["armname"].asString();
-        attr.movementIndex = entry["movementIndex"].asInt();
+        const std::string at = Korvlib::elementOf(where, index++);
+        try {
+            list.push_back(parseAttr(entry, ownerId, kind, at));
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::log::error("{}: {}; it is left out", path, bad.what());
+        }
     }
     return list;
 }
@@ -87,22 +126,27 @@ _item_id AnimationConfigUtils::getIdByString(std::string_view name) {
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::string_view path) {
     Registry registry;
+    std::size_t index = 0;
     for (const Json& entry :
          ConfigManager::sharedConfigManager().readConfIfPresent(path)["items_animation"].elements()) {
+        const std::string where = Korvlib::elementOf("items_animation", index++) + ".attrs";
         const _item_id item = getIdByString(entry["itemid"].asString());
         if (item != _item_id::None && entry["attrs"].size() > 0)
-            registry[static_cast<int>(item)] = parseAttrs(entry["attrs"], static_cast<int>(item), ANIMATION_TYPE::Item);
+            registry[static_cast<int>(item)] =
+                parseAttrs(entry["attrs"], static_cast<int>(item), ANIMATION_TYPE::Item, path, where);
     }
     return registry;
 }
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::string_view path) {
     Registry registry;
+    std::size_t index = 0;
     for (const Json& entry :
          ConfigManager::sharedConfigManager().readConfIfPresent(path)["scence_animation"].elements()) {
+        const std::string where = Korvlib::elementOf("scence_animation", index++);
         const int id = entry["sence_id"].isInt() ? entry["sence_id"].asInt() : 0;
         if (id != 0 && entry["attrs"].size() > 0)
-            registry[id] = parseAttrs(entry["attrs"], id, ANIMATION_TYPE::Scene);
+            registry[id] = parseAttrs(entry["attrs"], id, ANIMATION_TYPE::Scene, path, where + ".attrs");
     }
     return registry;
 }
@@ -119,10 +163,12 @@ void AnimationConfigUtils::addAnimationAttr(std::string_view path) {
 void AnimationConfigUtils::removeAnimationAttr(std::string_view path) {
     if (path.empty())
         return;
-    for (const auto& [id, list] : parseItemPosition(path))
-        m_items.erase(id);
-    for (const auto& [id, list] : parseScenePosition(path))
-        m_scenes.erase(id);
+    // Only the ids: what was wrong with their places was said as they were added.
+    const Json document = ConfigManager::sharedConfigManager().readConfIfPresent(path);
+    for (const Json& entry : document["items_animation"].elements())
+        m_items.erase(static_cast<int>(getIdByString(entry["itemid"].asString())));
+    for (const Json& entry : document["scence_animation"].elements())
+        m_scenes.erase(entry["sence_id"].isInt() ? entry["sence_id"].asInt() : 0);
     ConfigManager::sharedConfigManager().removeCache(path);
 }
 
