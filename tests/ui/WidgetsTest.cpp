@@ -207,6 +207,33 @@ TEST_F(Widgets, KeyFramesInheritLoopAndGrowFromScaleZero) {
     EXPECT_TRUE(sprite.isVisible() && finished);
 }
 
+// A track with a value that no animation can use is left out and named, as one whose picture is missing is; the
+// others play.
+TEST_F(Widgets, AKeyFrameTrackThatCannotBeUsedIsLeftOutAndNamed) {
+    struct Case {
+        const char* frame;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"position": "{many,0}"})", "anim[1].frames[1].position"},
+        {R"({"scaleX": "2"})", "anim[1].frames[1].scaleX is \"2\""},
+        {R"({"transparency": 300})", "anim[1].frames[1].transparency is 300"},
+        {R"({"transparency": 2.5})", "anim[1].frames[1].transparency is 2.5"},
+        {R"({"delay": -1})", "anim[1].frames[1].delay is -1"},
+        {R"({"angle": 1e30})", "anim[1].frames[1].angle"},
+    };
+    for (const auto& [frame, named] : cases) {
+        SCOPED_TRACE(frame);
+        const auto file = test::writeFile(
+            "anim.conf", fmt::format(R"({{"duration": 1, "anim": [{{"frames": [{{"frameSrc": "default.png"}}]}},
+                        {{"frames": [{{"frameSrc": "default.png"}}, {}]}}]}})",
+                                     frame));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        test::expectError(fmt::format("{}: {}", file.string(), named));
+        EXPECT_EQ(CustomAnimation::parseAnim(file.string())->children().size(), 1U);
+    }
+}
+
 TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [
         {"position": "{96,10}"},

@@ -1,10 +1,14 @@
 #include "ui/animation/CustomAnimation.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/Sprite.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "ui/animation/DigitalActions.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -19,6 +23,13 @@ namespace {
 // Shorter delays, and smaller turns, count as none.
 constexpr float kLeastDelay = 0.1f;
 constexpr float kLeastAngle = 0.1f;
+
+// What a track's numbers may be: far beyond any screen, scale or turn that an animation shows, and an hour's wait,
+// longer than any screen stays; within them, what the actions compute stays a number.
+constexpr double kFarthest = 100'000;
+constexpr double kLargestScale = 10'000;
+constexpr double kLargestAngle = 100'000;
+constexpr double kLongestSeconds = 3'600;
 
 struct FrameData {
     Point position;
@@ -73,15 +84,33 @@ void cachePicture(const std::string& name) {
         cache.add(name, whole);
 }
 
-FrameData parseFrameData(const Json& json, FrameData frame) {
+// "{x,y}" within kFarthest; throws BadEntry for anything else.
+Point pointAt(const Json& json, std::string_view key, std::string_view where) {
+    const auto point = parsePoint(json[key].asString());
+    if (!point || !(std::abs(point->x) <= kFarthest && std::abs(point->y) <= kFarthest))
+        throw Korvlib::BadEntry(
+            fmt::format("{}.{} is {}, not {{x,y}} within {}", where, key, json[key].toString(), kFarthest));
+    return *point;
+}
+
+// A frame says only what changes from the one before it.
+void readNumber(const Json& json, std::string_view key, double low, double high, std::string_view where, float& value) {
+    if (json.has(key))
+        value = Korvlib::checkedFloat(json[key], low, high, fmt::format("{}.{}", where, key));
+}
+
+FrameData parseFrameData(const Json& json, FrameData frame, std::string_view where) {
     if (json.has("position"))
-        frame.position = pointFromString(json["position"].asString());
+        frame.position = pointAt(json, "position", where);
     if (json.has("visiable"))
         frame.visible = json["visiable"].asBool();
-    frame.transparency = json["transparency"].asInt(frame.transparency);
-    frame.scale = {json["scaleX"].asFloat(frame.scale.x), json["scaleY"].asFloat(frame.scale.y)};
-    frame.angle = json["angle"].asFloat(frame.angle);
-    frame.delay = json["delay"].asFloat(frame.delay);
+    if (json.has("transparency"))
+        frame.transparency =
+            Korvlib::checkedInt(json["transparency"], 0, kOpaque, fmt::format("{}.transparency", where));
+    readNumber(json, "scaleX", -kLargestScale, kLargestScale, where, frame.scale.x);
+    readNumber(json, "scaleY", -kLargestScale, kLargestScale, where, frame.scale.y);
+    readNumber(json, "angle", -kLargestAngle, kLargestAngle, where, frame.angle);
+    readNumber(json, "delay", 0, kLongestSeconds, where, frame.delay);
     frame.frameSrc = json["frameSrc"].asString(frame.frameSrc);
     cachePicture(json["frameSrc"].asString());
     return frame;
@@ -101,21 +130,30 @@ Sprite* createWithFirstFrame(const FrameData& frame) {
 
 void parseAnims(std::string_view path, Node& parent);
 
-Sprite* parseFrames(const Json& track) {
+// Throws BadEntry, before anything is made, for a value that the track cannot use.
+Sprite* parseFrames(const Json& track, std::string_view where) {
     const Json frames = track["frames"];
-    const FrameData first = parseFrameData(frames.at(0), {});
+    std::vector<FrameData> read{
+        parseFrameData(frames.at(0), {}, Korvlib::elementOf(fmt::format("{}.frames", where), 0))};
+    for (std::size_t index = 1; index < frames.size(); ++index)
+        read.push_back(
+            parseFrameData(frames.at(index), read.back(), Korvlib::elementOf(fmt::format("{}.frames", where), index)));
+    const std::optional<Point> anchor =
+        track.has("anchor") ? std::optional(pointAt(track, "anchor", where)) : std::nullopt;
+
+    const FrameData& first = read.front();
     Sprite* sprite = createWithFirstFrame(first);
     if (!sprite)
         return nullptr;
-    if (track.has("anchor"))
-        sprite->setAnchor(pointFromString(track["anchor"].asString()));
+    if (anchor)
+        sprite->setAnchor(*anchor);
     if (track.has("child"))
         parseAnims(track["child"].asString(), *sprite);
 
     std::vector<Action*> transitions;
     FrameData previous = first;
-    for (std::size_t index = 1; index < frames.size(); ++index) {
-        const FrameData frame = parseFrameData(frames.at(index), previous);
+    for (std::size_t index = 1; index < read.size(); ++index) {
+        const FrameData& frame = read[index];
         transitions.push_back(frame.getAction(previous));
         previous = frame;
     }
@@ -129,9 +167,16 @@ Sprite* parseFrames(const Json& track) {
     return sprite;
 }
 
+// A track that the game cannot use is left out and named, as one whose picture is missing is.
 void parseAnims(std::string_view path, Node& parent) {
-    for (const Json& track : ConfigManager::sharedConfigManager().readConfIfPresent(path)["anim"].elements())
-        parent.addChild(parseFrames(track));
+    std::size_t index = 0;
+    for (const Json& track : ConfigManager::sharedConfigManager().readConfIfPresent(path)["anim"].elements()) {
+        try {
+            parent.addChild(parseFrames(track, Korvlib::elementOf("anim", index++)));
+        } catch (const Korvlib::BadEntry& bad) {
+            log::error("{}: {}; the track is left out", path, bad.what());
+        }
+    }
 }
 
 } // namespace
@@ -142,7 +187,14 @@ CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
 
     ConfigManager& files = ConfigManager::sharedConfigManager();
     const Json document = files.readConfIfPresent(path);
-    const float duration = document.has("anim") ? document["duration"].asFloat() : 0;
+    float duration = 0;
+    if (document.has("anim")) {
+        try {
+            duration = Korvlib::checkedFloat(document["duration"], 0, kLongestSeconds, "duration");
+        } catch (const Korvlib::BadEntry& bad) {
+            log::error("{}: {}; the animation ends at once", path, bad.what());
+        }
+    }
     layer->runAction(act::sequence({act::wait(duration), act::call([layer] { layer->finishedEvent.fire(false); })}));
     files.removeCache(path);
     return layer;
