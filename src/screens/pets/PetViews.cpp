@@ -74,10 +74,10 @@ PetArmature* PetArmature::create(std::string_view armatureName) {
 bool PetArmature::init(std::string_view armatureName) {
     if (!ClickedArmature::init(armatureName))
         return false;
-    m_bubble = frameOf(kPetsSheet, "pet_arm_tipsbg.png");
+    m_bubble = &frameOf(kPetsSheet, "pet_arm_tipsbg.png");
     for (const auto status : {PetArmatureStatus::Lottery, PetArmatureStatus::OpenChest, PetArmatureStatus::LevelUp,
                               PetArmatureStatus::Hungry})
-        m_icons[status] = frameOf(kPetsSheet, getStatusTips(status));
+        m_icons[status] = &frameOf(kPetsSheet, getStatusTips(status));
     return true;
 }
 

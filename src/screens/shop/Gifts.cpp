@@ -36,10 +36,10 @@ engine::SpriteFrame* GiftHelper::getSpriteFrame(const GiftData& gift) {
         return icon ? frames.find(icon) : nullptr;
     }
     case GiftType::PetFood: return frames.find(PetFoodResourceHelper::getFrameName(static_cast<_pet_food_id>(gift.id)));
-    case GiftType::Coin: return frameOf(kCommonSheet, "img/Common/icon_coins.png");
-    case GiftType::Diamond: return frameOf(kCommonSheet, "img/Common/icon_diamonds.png");
+    case GiftType::Coin: return &frameOf(kCommonSheet, "img/Common/icon_coins.png");
+    case GiftType::Diamond: return &frameOf(kCommonSheet, "img/Common/icon_diamonds.png");
     case GiftType::Soap:
-    case GiftType::FriendLimit: return frameOf(kCommonSheet, "img/Common/icon_soap.png");
+    case GiftType::FriendLimit: return &frameOf(kCommonSheet, "img/Common/icon_soap.png");
     default: return nullptr;
     }
 }

@@ -75,7 +75,7 @@ CustomerLoadingAnimation::CustomerLoadingAnimation() {
     for (std::size_t customer = 0; customer < kPoses.size(); ++customer) {
         std::vector<SpriteFrame*> frames;
         for (const char pose : kPoses[customer])
-            frames.push_back(frameOf(kLoadingSheet, fmt::format("{}-{}.png", customer + 1, pose)));
+            frames.push_back(&frameOf(kLoadingSheet, fmt::format("{}-{}.png", customer + 1, pose)));
         append(*this, frames.front(), kGap).runAction(act::repeatForever(act::animate(frames, kFrameSeconds)));
     }
 }
@@ -84,10 +84,10 @@ LoadingPointAnimation::LoadingPointAnimation() {
     constexpr Point kGap{5, 1};
     constexpr float kFrameSeconds = 0.25f;
 
-    const std::vector frames{make<SpriteFrame>(), frameOf(kLoadingSheet, "loading_point_1.png"),
-                             frameOf(kLoadingSheet, "loading_point_2.png"),
-                             frameOf(kLoadingSheet, "loading_point_3.png")};
-    append(*this, frameOf(kLoadingSheet, "loading_num.png"), 0);
+    const std::vector frames{make<SpriteFrame>(), &frameOf(kLoadingSheet, "loading_point_1.png"),
+                             &frameOf(kLoadingSheet, "loading_point_2.png"),
+                             &frameOf(kLoadingSheet, "loading_point_3.png")};
+    append(*this, &frameOf(kLoadingSheet, "loading_num.png"), 0);
     Sprite& dots = append(*this, frames[1], kGap.x);
     dots.setPositionY(kGap.y);
     dots.runAction(act::repeatForever(act::animate(frames, kFrameSeconds)));

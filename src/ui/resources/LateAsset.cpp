@@ -72,7 +72,7 @@ void LatePicture::addParts(int /*roundIndex*/, std::vector<LatePart>& parts) con
 }
 
 SpriteFrame& LateFrame::frame() const {
-    return *frameOf(m_sheet, m_name);
+    return frameOf(m_sheet, m_name);
 }
 
 void LateFrame::check(int /*roundIndex*/) const {
@@ -87,7 +87,7 @@ SpriteFrame& LateFrames::frame(int roundIndex, int variant) const {
     const std::string name = m_name(roundIndex, variant);
     if (variant < 0 || variant >= m_variants)
         throw MissingAsset(name, fmt::format("{} has no such frame", m_sheet));
-    return *frameOf(m_sheet, name);
+    return frameOf(m_sheet, name);
 }
 
 void LateFrames::check(int roundIndex) const {

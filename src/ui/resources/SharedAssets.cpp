@@ -8,9 +8,9 @@ namespace UI {
 
 using namespace engine;
 
-SpriteFrame* frameOf(std::string_view sheet, std::string_view name) {
+SpriteFrame& frameOf(std::string_view sheet, std::string_view name) {
     SpriteFrameCache::shared().addSheet(sheet);
-    return &SpriteFrameCache::shared().frame(name);
+    return SpriteFrameCache::shared().frame(name);
 }
 
 NineSlice* commonSlice(std::string_view frameName, const Rect& stretchedPart) {

@@ -24,8 +24,8 @@ inline constexpr const char* kItemsSheet = "img/Items.plist";
 inline constexpr const char* kPetsSheet = "img/Pets.plist";
 inline constexpr const char* kPetFoodsSheet = "img/PetFoods.plist";
 
-// A frame of a sheet that need not be loaded yet. Never null: throws MissingAsset when either is missing.
-engine::SpriteFrame* frameOf(std::string_view sheet, std::string_view name);
+// A frame of a sheet that need not be loaded yet. Throws MissingAsset when either is missing.
+engine::SpriteFrame& frameOf(std::string_view sheet, std::string_view name);
 
 // Never null: throws MissingAsset when the common sheet lacks the frame.
 engine::NineSlice* commonSlice(std::string_view frameName, const engine::Rect& stretchedPart);

@@ -42,7 +42,7 @@ ShowMoreCell::ShowMoreCell(Size size) {
 
 PrevPageCell::PrevPageCell() {
     fillWith(*this, kPrevPageSize,
-             Sprite::fromFrame(*frameOf("img/RankTable.plist", "img/RankTable/btn_prev_page.png")));
+             Sprite::fromFrame(frameOf("img/RankTable.plist", "img/RankTable/btn_prev_page.png")));
 }
 
 RichTextLabelCell::RichTextLabelCell() : m_label(make<RichTextLabel>()) {

@@ -16,7 +16,7 @@ constexpr float kLeadingOneShift = 2;
 } // namespace
 
 RedDotable::RedDotable() : m_redDot(make<Sprite>()) {
-    m_redDot->setFrame(*frameOf(kCommonSheet, "img/Common/icon_reddot.png"));
+    m_redDot->setFrame(frameOf(kCommonSheet, "img/Common/icon_reddot.png"));
     m_redDot->setAnchor(kDotAnchor);
 }
 

@@ -24,7 +24,7 @@ std::string StageMapResourceHelper::getStageIconFrameName(int stage) {
 }
 
 SpriteFrame* StageMapResourceHelper::frame(std::string_view name) {
-    return frameOf(kSheet, name);
+    return &frameOf(kSheet, name);
 }
 
 Armature* StageMapResourceHelper::createArmature(std::string_view name) {

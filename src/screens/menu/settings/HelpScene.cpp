@@ -34,7 +34,7 @@ void HelpScrollBar::initPos() {
 }
 
 void HelpScrollBar::initBar() {
-    m_bar = Sprite::fromFrame(*frameOf(kCommonSheet, "img/Common/icon_srcoll.png"));
+    m_bar = Sprite::fromFrame(frameOf(kCommonSheet, "img/Common/icon_srcoll.png"));
     addChild(m_bar);
 }
 

@@ -24,7 +24,7 @@ Utils::AudioManager& audio() {
 void SwitchButton::onNodeLoaded(Node*) {
     for (const bool on : {false, true}) {
         const std::string picture = fmt::format("img/SettingLayer/btn_{}_{}", m_subject, on ? "open" : "close");
-        m_pictures[on] = {frameOf(kSheet, picture + ".png"), frameOf(kSheet, picture + "_h.png")};
+        m_pictures[on] = {&frameOf(kSheet, picture + ".png"), &frameOf(kSheet, picture + "_h.png")};
     }
     setTouchPriority(kPauseButtonPriority);
     initButtonStatus();

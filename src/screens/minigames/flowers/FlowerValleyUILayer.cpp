@@ -7,7 +7,7 @@ namespace UI {
 using namespace engine;
 
 void FlowerValleyProgressBar::initSprites() {
-    SpriteFrame* fill = frameOf(kFlowerValleySheet, "img/FlowerValley/progress_above.png");
+    SpriteFrame* fill = &frameOf(kFlowerValleySheet, "img/FlowerValley/progress_above.png");
     m_background = make<Sprite>();
     m_stencil = Sprite::fromFrame(*fill);
     m_bar = Sprite::fromFrame(*fill);

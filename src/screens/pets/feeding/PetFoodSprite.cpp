@@ -33,11 +33,11 @@ void PetFoodSprite::bind(LayoutBinder& layout) {
 }
 
 void PetFoodSprite::onNodeLoaded(Node*) {
-    m_pictures = {.askForFriend = frameOf(kPetFeedSheet, "img/PetFeed/bg_food_ask_for_friend.png"),
-                  .free = frameOf(kPetFeedSheet, "img/PetFeed/bg_food_free.png"),
-                  .priced = frameOf(kPetFeedSheet, "img/PetFeed/bg_food.png"),
-                  .coin = frameOf(kCommonSheet, "img/Common/icon_coin.png"),
-                  .diamond = frameOf(kCommonSheet, "img/Common/icon_diamond.png")};
+    m_pictures = {.askForFriend = &frameOf(kPetFeedSheet, "img/PetFeed/bg_food_ask_for_friend.png"),
+                  .free = &frameOf(kPetFeedSheet, "img/PetFeed/bg_food_free.png"),
+                  .priced = &frameOf(kPetFeedSheet, "img/PetFeed/bg_food.png"),
+                  .coin = &frameOf(kCommonSheet, "img/Common/icon_coin.png"),
+                  .diamond = &frameOf(kCommonSheet, "img/Common/icon_diamond.png")};
 }
 
 void PetFoodSprite::setData(const Client::PetFood& food) {

@@ -104,8 +104,8 @@ SpriteFrame* PetShopCell::getDiscountSprite(bool enabled) {
     const std::uint32_t discount = Data::GlobalData::sharedGlobalData().getPetDiscount();
     if (discount < kDeepestPetDiscount || discount > kFullPetPrice)
         return nullptr;
-    return frameOf(kPetShopSheet,
-                   fmt::format("img/PetShop/icon_discount{}{}.png", discount, enabled ? "" : "_disable"));
+    return &frameOf(kPetShopSheet,
+                    fmt::format("img/PetShop/icon_discount{}{}.png", discount, enabled ? "" : "_disable"));
 }
 
 void PetShopCell::changeBtnBuyStatus(bool enabled) {

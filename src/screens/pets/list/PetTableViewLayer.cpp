@@ -38,7 +38,7 @@ PetTableViewLayer::PetTableViewLayer()
     : m_pets(requiredPets()), m_leftSpacer(makeCell(kSpacerSize)), m_comingCell(makeCell(kCellSize)),
       m_rightSpacer(makeCell(kSpacerSize)) {
     auto* picture = make<Sprite>();
-    picture->setFrame(*frameOf(kPetShopSheet, "img/PetShop/bg_pet_coming_cell.png"));
+    picture->setFrame(frameOf(kPetShopSheet, "img/PetShop/bg_pet_coming_cell.png"));
     picture->setAnchor({});
     picture->setPosition(kComingPicturePosition);
     m_comingCell->addChild(picture);

@@ -44,8 +44,8 @@ void showProgress(Node& holder, int percent) {
 
 PetUpgradeLayer* PetUpgradeLayer::createWithOwner(Object* owner) {
     auto& layer = LayoutFileHelper::create<PetUpgradeLayer>("PetUpgrade", owner);
-    layer.m_coinIcon = frameOf(kCommonSheet, "img/Common/icon_coin.png");
-    layer.m_diamondIcon = frameOf(kCommonSheet, "img/Common/icon_diamond.png");
+    layer.m_coinIcon = &frameOf(kCommonSheet, "img/Common/icon_coin.png");
+    layer.m_diamondIcon = &frameOf(kCommonSheet, "img/Common/icon_diamond.png");
     return &layer;
 }
 

@@ -37,7 +37,7 @@ void FriendSearchCell::onNodeLoaded(Node*) {
 
     const Size size = m_nodeEtbSearch->contentSize();
     auto* clear = make<TouchSprite>();
-    clear->setFrame(*frameOf(kSheet, "img/FriendInvite/btn_delete.png"));
+    clear->setFrame(frameOf(kSheet, "img/FriendInvite/btn_delete.png"));
     clear->setPosition({size.width - kClearButtonInset, size.height / 2});
     clear->setHighlightScale(kClearButtonPressedScale);
     clear->clickedEvent.connect(this, &FriendSearchCell::onClearTouched);

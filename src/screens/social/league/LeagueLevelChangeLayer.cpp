@@ -63,12 +63,12 @@ void LeagueLevelChangeLayer::setData(const Data::LeagueLevelChangeData& data) {
     case Type::None:
     case Type::Promotion:
         m_bg->setFile("img/BigImg/bg_league_up.png");
-        m_hostsMood = frameOf(kHostSheet, "img/LeagueHost/icon_league_up.png");
+        m_hostsMood = &frameOf(kHostSheet, "img/LeagueHost/icon_league_up.png");
         m_btnShare->setVisible(true);
         break;
     case Type::Demotion:
         m_bg->setFile("img/BigImg/bg_league_down.png");
-        m_hostsMood = frameOf(kHostSheet, "img/LeagueHost/icon_league_down.png");
+        m_hostsMood = &frameOf(kHostSheet, "img/LeagueHost/icon_league_down.png");
         m_btnShare->setVisible(false);
         break;
     default: break; // A kind of change that is not known here keeps the layout's picture.

@@ -117,7 +117,7 @@ void PlayerInfoLayer::initMedalData(const Profile& profile) {
 void PlayerInfoLayer::initPetData(const Profile& profile) {
     const auto petId = static_cast<_pet_id>(profile.petId);
     if (const std::string frame = PetResourceHelper::getPetFrameName(petId); !frame.empty())
-        m_petIcon->setFrame(*frameOf(kPetsSheet, frame));
+        m_petIcon->setFrame(frameOf(kPetsSheet, frame));
     const Data::PetItem pet = PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(petId);
     m_petLevel->setString(fmt::format("Lv.{}", profile.petLevel));
     m_petName->setString(pet.name);
@@ -130,7 +130,7 @@ void PlayerInfoLayer::initPetData(const Profile& profile) {
 
 void PlayerInfoLayer::initLeagueData(const Profile& profile) {
     const auto league = static_cast<_league_id>(profile.leagueId);
-    m_leagueIcon->setFrame(*frameOf("img/LeagueCup.plist", LeagueResourceHelper::boardImgPathById(league)));
+    m_leagueIcon->setFrame(frameOf("img/LeagueCup.plist", LeagueResourceHelper::boardImgPathById(league)));
     m_leagueName->setString(LeagueResourceHelper::nameById(league));
 }
 

@@ -37,11 +37,11 @@ int tagOfDay(std::size_t day) {
 
 SpriteFrame* iconOf(const Data::GiftData& gift) {
     switch (gift.type) {
-    case GiftType::Coin: return frameOf(kCommonSheet, "img/Common/icon_coin.png");
-    case GiftType::Diamond: return frameOf(kCommonSheet, "img/Common/icon_diamond.png");
+    case GiftType::Coin: return &frameOf(kCommonSheet, "img/Common/icon_coin.png");
+    case GiftType::Diamond: return &frameOf(kCommonSheet, "img/Common/icon_diamond.png");
     case GiftType::Item: {
         const char* name = ItemImgPathHelper::imgPathById(static_cast<_item_id>(gift.id));
-        return name ? frameOf(kItemsSheet, name) : nullptr;
+        return name ? &frameOf(kItemsSheet, name) : nullptr;
     }
     default: return nullptr;
     }
@@ -64,8 +64,8 @@ void DailySignInGiftCell::bind(LayoutBinder& layout) {
 }
 
 void DailySignInGiftCell::onNodeLoaded(Node*) {
-    m_background = frameOf(kSignInSheet, "img/SignIn/bg_gift.png");
-    m_todaysBackground = frameOf(kSignInSheet, "img/SignIn/bg_gift_h.png");
+    m_background = &frameOf(kSignInSheet, "img/SignIn/bg_gift.png");
+    m_todaysBackground = &frameOf(kSignInSheet, "img/SignIn/bg_gift_h.png");
     m_mask->setVisible(false);
     m_selectedSprite->setVisible(false);
     m_day->setString("");

@@ -17,7 +17,7 @@ constexpr Tag kBoxTag = 1;
 } // namespace
 
 EditBox* addCodeBox(Node& host, std::string_view sheet, std::string_view backgroundFrame) {
-    auto* box = make<Utils::CustomEditBox>(host.contentSize(), NineSlice::fromFrame(*frameOf(sheet, backgroundFrame)));
+    auto* box = make<Utils::CustomEditBox>(host.contentSize(), NineSlice::fromFrame(frameOf(sheet, backgroundFrame)));
     box->setFontSize(kFontSize);
     box->setFontColor(kFontColor);
     box->setMaxLength(kMaxCharacters);

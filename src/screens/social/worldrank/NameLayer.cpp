@@ -39,8 +39,8 @@ void NameLayer::bind(LayoutBinder& layout) {
 
 void NameLayer::onNodeLoaded(Node*) {
     const Size size = m_textLayer->contentSize();
-    m_textField = make<Utils::CustomEditBox>(
-        size, NineSlice::fromFrame(*frameOf("img/Name.plist", "img/Name/bg_edit_input.png")));
+    m_textField =
+        make<Utils::CustomEditBox>(size, NineSlice::fromFrame(frameOf("img/Name.plist", "img/Name/bg_edit_input.png")));
     m_textField->setFontSize(kFontSize);
     m_textField->setFontColor(kBlack);
     m_textField->setMaxLength(kMaxCharacters);

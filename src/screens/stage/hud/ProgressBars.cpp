@@ -15,7 +15,7 @@ constexpr const char* kPlayerInfoSheet = "img/PlayerInfo.plist";
 } // namespace
 
 void SingleFrameProgressBar::initSprites() {
-    SpriteFrame* picture = frameOf(m_sheet, m_frameName);
+    SpriteFrame* picture = &frameOf(m_sheet, m_frameName);
     m_stencil = Sprite::fromFrame(*picture);
     m_bar = Sprite::fromFrame(*picture);
     m_background = make<Sprite>();

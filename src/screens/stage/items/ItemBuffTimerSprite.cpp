@@ -39,7 +39,7 @@ bool ItemBuffTimerSprite::init(_item_id id) {
     const auto index = static_cast<std::size_t>(id);
     if (index >= kBuffs.size())
         return false;
-    setFrame(*frameOf(kItemsSheet, kBuffs[index].frame));
+    setFrame(frameOf(kItemsSheet, kBuffs[index].frame));
     m_itemId = id;
 
     const Buff& buff = kBuffs[index];
@@ -51,7 +51,7 @@ bool ItemBuffTimerSprite::init(_item_id id) {
 }
 
 void ItemBuffTimerSprite::initProgress() {
-    m_progress = make<RadialProgress>(frameOf(kItemsSheet, "item_buff_shadow.png"));
+    m_progress = make<RadialProgress>(&frameOf(kItemsSheet, "item_buff_shadow.png"));
     m_progress->setPosition(contentSize().center());
     addChild(m_progress, kShadowZOrder);
 }

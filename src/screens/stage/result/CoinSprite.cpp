@@ -56,7 +56,7 @@ bool CoinSprite::init(Data::_coin_type_ type) {
     const CoinLook& look = kLooks.at(static_cast<std::size_t>(type));
     m_type = type;
     m_armature = Armature::createIfPresent("bossgold");
-    m_scoreSprite = Sprite::fromFrame(*frameOf(kBossSheet, look.scoreFrame));
+    m_scoreSprite = Sprite::fromFrame(frameOf(kBossSheet, look.scoreFrame));
     if (!m_armature)
         return false;
 

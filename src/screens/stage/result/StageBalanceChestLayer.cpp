@@ -35,7 +35,7 @@ constexpr int kGuideTag = 18;
 } // namespace
 
 bool StageBalanceChestLayer::init(const Data::_coin_numbers_& coins) {
-    m_chest = Sprite::fromFrame(*frameOf(kBossSheet, "img/BossUI/chest_close.png"));
+    m_chest = Sprite::fromFrame(frameOf(kBossSheet, "img/BossUI/chest_close.png"));
     m_chest->setPosition(ScreenHelper::getTopCenterPoint() - kChestBelowTop);
     addChild(m_chest);
     m_coinContainer = make<Node>();

@@ -47,7 +47,7 @@ void GuiderSprite::initStatusFrame() {
         {Giant, "guide_giant_joke.png"},  {NoFace, "guide_noface_joke.png"},
     };
     for (const auto& [status, frame] : kFrames)
-        m_statusFrames[status] = frameOf(kGuideSheet, frame);
+        m_statusFrames[status] = &frameOf(kGuideSheet, frame);
 }
 
 GuideTips* GuideTips::create() {
@@ -55,7 +55,7 @@ GuideTips* GuideTips::create() {
 }
 
 bool GuideTips::init() {
-    setFrame(*frameOf(kGuideSheet, "guide_bg.png"));
+    setFrame(frameOf(kGuideSheet, "guide_bg.png"));
     setAnchor(kBottomCenter);
     setPosition(Utils::ScreenHelper::getBottomCenterPoint());
     const auto [width, height] = contentSize();
