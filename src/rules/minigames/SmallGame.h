@@ -1,5 +1,7 @@
 // What the three mini-games share. Each is owned by its scene, which calls loadConfig(), connects to the stage's events
-// and starts it. A missing or broken file gives a stage without waves, which raises nothing.
+// and starts it. A file that is missing or not JSON is named in the log and gives a stage without waves, which raises
+// nothing; one that holds a value the game cannot use makes loadConfig() throw engine::MissingAsset, naming the file
+// and the value, and so refuses the scene.
 #pragma once
 
 #include "rules/GameBase.h"
