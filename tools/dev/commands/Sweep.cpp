@@ -287,11 +287,17 @@ Verdict judge(const Run& run, const std::string& log) {
     return verdict;
 }
 
-// A damaged field in a style that no place that opens its file applies, and so is never read: it is not run.
+// A damaged field in a style that no place that opens its file applies (or, where the case names places, that one of
+// them does not), and so is never read there: it is not run.
 struct UnusedStyle {
     std::string file;
     Harm damage;
     std::string style;
+    std::string place; // Empty for every place.
+
+    std::string name() const {
+        return fmt::format("{}~{}{}{}, in the style {}", file, nameOf(damage), place.empty() ? "" : "@", place, style);
+    }
 };
 
 // Only the files of failed runs are kept.
@@ -573,15 +579,17 @@ int sweep(const Options& options, const SweepOptions& how) {
                             renamed = renamedIn(*content, *damagedContent);
                     }
                     const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
-                    // A field in a style is tried only where the style is applied, unless the case names the place.
-                    const bool placeNamed = one && !one->place.empty();
-                    const std::string style = damage == Damage::Missing || placeNamed ? "" : styleOf(*content, harm);
+                    // A field in a style is read only where a layout applies the style, and so only tried there.
+                    const std::string style = damage == Damage::Missing ? "" : styleOf(*content, harm);
                     bool placed = false;
                     for (const Run* listing : byCost(damage, button)) {
                         if (one && !one->covers(file, *listing->place))
                             continue;
-                        if (!style.empty() && !applies[listing->place].contains(StyleOfFile{file, style}))
+                        if (!style.empty() && !applies[listing->place].contains(StyleOfFile{file, style})) {
+                            if (one && !one->place.empty())
+                                unusedStyles.push_back({file, harm, style, listing->place->name});
                             continue;
+                        }
                         placed = true;
                         if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
                             runs.push_back({.place = listing->place, .file = file, .damage = harm, .renamed = renamed});
@@ -590,8 +598,8 @@ int sweep(const Options& options, const SweepOptions& how) {
                         if (damage != Damage::Missing && (!one || one->place.empty()))
                             break;
                     }
-                    if (!style.empty() && !placed)
-                        unusedStyles.push_back({file, harm, style});
+                    if (!style.empty() && !placed && (!one || one->place.empty()))
+                        unusedStyles.push_back({file, harm, style, ""});
                 }
             }
         }
@@ -621,8 +629,8 @@ int sweep(const Options& options, const SweepOptions& how) {
             fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
         }
         for (const UnusedStyle& unused : unusedStyles)
-            fmt::print(stderr, "not run: {}~{}, in the style {} that no place applies\n", unused.file,
-                       nameOf(unused.damage), unused.style);
+            fmt::print(stderr, "not run: {}, which {}\n", unused.name(),
+                       unused.place.empty() ? "no place applies" : "that place does not apply");
         for (const auto& [damage, count] : planned)
             fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
         fmt::print(stderr, "{} runs in all; {} damaged fields not run, in styles that no place applies\n", runs.size(),
@@ -690,7 +698,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     json.key("unusedStyles").beginObject().member("fields", static_cast<int>(unusedStyles.size()));
     json.key("list").beginArray();
     for (const UnusedStyle& unused : unusedStyles)
-        json.value(fmt::format("{}~{} in {}", unused.file, nameOf(unused.damage), unused.style));
+        json.value(unused.name());
     json.endArray().endObject();
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
