@@ -120,6 +120,15 @@ const FieldCase kFieldCases[]{
      R"(<button member="m_a" tag="1" on-up="go"/><sprite tag="5"/><button tag="99" on-up="go"/>)"},
     {"tag: a button without one", Damage::Tag, 0, R"(<button member="m_a" on-up="go"/><sprite tag="5"/>)",
      std::nullopt},
+    // A layout's texts, keys and names are shown or looked up as they stand, never read as numbers nor files.
+    {"huge: a label's text, key and names left", Damage::Huge, 0,
+     R"(<label text="0" key="12" name="3" member="m_2" style="s 3" on-up="4" max-width="92"/>)",
+     R"(<label text="0" key="12" name="3" member="m_2" style="s 3" on-up="4" max-width="1e30"/>)"},
+    {"string: a price that an include gives a text, left", Damage::String, 0,
+     R"(<include file="Slot" price="5" n="2" at="3 0"/>)", R"(<include file="Slot" price="5" n="2" at="many 0"/>)"},
+    {"zero: a layout with numbers only in its texts", Damage::Zero, 0, R"(<label text="12" key="3"/>)", std::nullopt},
+    {"ref: a text that names a file is no reference", Damage::Reference, 0,
+     R"(<label text="see a.png" image="img/b.png"/>)", R"(<label text="see a.png" image="img/missing_b.png"/>)"},
 };
 
 TEST(SweepDamage, DamagesOneFieldAtATime) {
@@ -138,6 +147,56 @@ TEST(SweepDamage, DamagesOneFieldAtATime) {
     EXPECT_EQ(dev::buttonOf(kButtons, 0), "m_a");
     EXPECT_EQ(dev::buttonOf(kButtons, 1), "#2"); // No member: the sprite's is not the button's.
     EXPECT_EQ(dev::buttonOf(kButtons, 2), "");
+}
+
+// Styles: which one holds a damaged field, and which styles each layout applies, as the layout reader looks them up.
+TEST(SweepDamage, KnowsTheStyleThatHoldsAFieldAndTheLayoutsThatApplyIt) {
+    constexpr std::string_view kShared = R"(<styles>
+  <style name="body" font-size="20"/>
+  <style name="panel" size="10 10"><sprite image="img/p.png" at="1 2"/></style>
+  <style name="unused" size="30 30"/>
+</styles>)";
+    constexpr std::string_view kMail = R"(<styles><style name="row" style="panel" at="5 5"/>
+  <style name="body" font-size="28"/></styles>)";
+    constexpr std::string_view kBoard = R"(<layer styles="Mail/styles" size="100 100">
+  <style name="own" size="7 7"/>
+  <label style="row body" at="1 1"/></layer>)";
+    constexpr std::string_view kPlain = R"(<layer><label style="body"/></layer>)";
+    const auto contentOf = [&](std::string_view file) -> std::string_view {
+        return file == "styles.xml"        ? kShared
+               : file == "Mail/styles.xml" ? kMail
+               : file == "Board.xml"       ? kBoard
+               : file == "Plain.xml"       ? kPlain
+                                           : "";
+    };
+    struct StyleCase {
+        std::string_view text;
+        Damage damage;
+        std::size_t field;
+        std::string_view style;
+    };
+    const StyleCase kStyleCases[]{
+        {kShared, Damage::Zero, 0, "body"},
+        {kShared, Damage::Huge, 3, "panel"}, // In a child of the style.
+        {kShared, Damage::Reference, 0, "panel"},
+        {kShared, Damage::String, 5, "unused"},
+        {kBoard, Damage::Zero, 0, ""}, // The root's own size.
+        {kBoard, Damage::Zero, 2, "own"},
+        {kBoard, Damage::Zero, 4, ""},  // The label's place.
+        {kShared, Damage::Zero, 9, ""}, // No such field.
+    };
+    for (const StyleCase& one : kStyleCases)
+        EXPECT_EQ(dev::styleOf(one.text, {one.damage, one.field}), one.style)
+            << dev::nameOf(dev::Harm{one.damage, one.field});
+
+    using Style = dev::StyleOfFile;
+    // Mail's body comes before the shared one; row is Mail's, and brings in the shared panel; "own" and "unused" are
+    // applied by no one.
+    EXPECT_THAT(
+        dev::stylesApplied("Board.xml", contentOf),
+        ElementsAre(Style{"Mail/styles.xml", "body"}, Style{"Mail/styles.xml", "row"}, Style{"styles.xml", "panel"}));
+    EXPECT_THAT(dev::stylesApplied("Plain.xml", contentOf), ElementsAre(Style{"styles.xml", "body"}));
+    EXPECT_THAT(dev::stylesApplied("Mail/styles.xml", contentOf), testing::IsEmpty()); // Only defines them.
 }
 
 TEST(SweepDamage, SamplesFieldsSpreadThroughTheFile) {

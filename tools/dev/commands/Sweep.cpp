@@ -287,6 +287,19 @@ Verdict judge(const Run& run, const std::string& log) {
     return verdict;
 }
 
+// A damaged field in a style that no place that opens its file applies (or, where the case names places, that one of
+// them does not), and so is never read there: it is not run.
+struct UnusedStyle {
+    std::string file;
+    Harm damage;
+    std::string style;
+    std::string place; // Empty for every place.
+
+    std::string name() const {
+        return fmt::format("{}~{}{}{}, in the style {}", file, nameOf(damage), place.empty() ? "" : "@", place, style);
+    }
+};
+
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
@@ -478,11 +491,25 @@ int sweep(const Options& options, const SweepOptions& how) {
     std::unordered_map<const Place*, bool> isWhole;
     std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
     std::unordered_map<const Place*, std::set<std::string>> taps; // The members of the buttons that it tapped.
+    // The styles that each place applies, through the layouts that it opens: a style's fields are read only there.
+    std::map<std::string, std::string, std::less<>> layouts;
+    const auto layoutOf = [&layouts](std::string_view file) -> std::string_view {
+        auto known = layouts.find(file);
+        if (known == layouts.end())
+            known = layouts.emplace(std::string(file), file.ends_with(".xml") ? bakedContentOf(std::string(file)) : "")
+                        .first;
+        return known->second;
+    };
+    std::unordered_map<const Place*, std::set<StyleOfFile>> applies;
     for (const Run& run : listings) {
         std::istringstream list(readAll(run.assets));
         for (std::string file; std::getline(list, file);) {
             openers[file].push_back(&run);
             ++opens[run.place];
+            if (file.ends_with(".xml")) {
+                for (StyleOfFile& style : stylesApplied(file, layoutOf))
+                    applies[run.place].insert(std::move(style));
+            }
         }
         std::istringstream tapped(readAll(tapsFileOf(run.assets)));
         for (std::string member; std::getline(tapped, member);)
@@ -502,6 +529,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     // number so chosen is tried with each of kNumberDamages.
     std::vector<Run> runs;
     std::set<std::string> tried;
+    std::vector<UnusedStyle> unusedStyles;
     std::set<std::tuple<std::string, Harm, const Place*>> planned;
     std::vector<const Case*> caseList; // Null for the whole sweep.
     caseList.reserve(cases.size() + 1);
@@ -526,6 +554,8 @@ int sweep(const Options& options, const SweepOptions& how) {
         };
         std::optional<std::string> content;
         for (const Case* one : caseList) {
+            if (one && file.find(one->part) == std::string::npos)
+                continue;
             for (const Damage damage : damagesOf(one, how.damages)) {
                 std::vector<std::size_t> fields{0};
                 if (damage != Damage::Missing) {
@@ -549,9 +579,18 @@ int sweep(const Options& options, const SweepOptions& how) {
                             renamed = renamedIn(*content, *damagedContent);
                     }
                     const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
+                    // A field in a style is read only where a layout applies the style, and so only tried there.
+                    const std::string style = damage == Damage::Missing ? "" : styleOf(*content, harm);
+                    bool placed = false;
                     for (const Run* listing : byCost(damage, button)) {
                         if (one && !one->covers(file, *listing->place))
                             continue;
+                        if (!style.empty() && !applies[listing->place].contains(StyleOfFile{file, style})) {
+                            if (one && !one->place.empty())
+                                unusedStyles.push_back({file, harm, style, listing->place->name});
+                            continue;
+                        }
+                        placed = true;
                         if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
                             runs.push_back({.place = listing->place, .file = file, .damage = harm, .renamed = renamed});
                         tried.insert(file);
@@ -559,6 +598,8 @@ int sweep(const Options& options, const SweepOptions& how) {
                         if (damage != Damage::Missing && (!one || one->place.empty()))
                             break;
                     }
+                    if (!style.empty() && !placed && (!one || one->place.empty()))
+                        unusedStyles.push_back({file, harm, style, ""});
                 }
             }
         }
@@ -568,7 +609,12 @@ int sweep(const Options& options, const SweepOptions& how) {
             return one.covers(run.file, *run.place) && (!one.damage || run.damage.damage == *one.damage) &&
                    (!one.field || run.damage.field == *one.field);
         };
-        if (std::ranges::none_of(runs, isOfCase))
+        const auto isUnusedOfCase = [&](const UnusedStyle& unused) {
+            return unused.file.find(one.part) != std::string::npos &&
+                   (!one.damage || unused.damage.damage == *one.damage) &&
+                   (!one.field || unused.damage.field == *one.field);
+        };
+        if (std::ranges::none_of(runs, isOfCase) && std::ranges::none_of(unusedStyles, isUnusedOfCase))
             throw std::runtime_error(fmt::format(
                 "no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
                 one.damage ? fmt::format(" and can be damaged so: {}", one.field ? nameOf(Harm{*one.damage, *one.field})
@@ -582,9 +628,13 @@ int sweep(const Options& options, const SweepOptions& how) {
             ++planned[run.damage.damage];
             fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
         }
+        for (const UnusedStyle& unused : unusedStyles)
+            fmt::print(stderr, "not run: {}, which {}\n", unused.name(),
+                       unused.place.empty() ? "no place applies" : "that place does not apply");
         for (const auto& [damage, count] : planned)
             fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
-        fmt::print(stderr, "{} runs in all\n", runs.size());
+        fmt::print(stderr, "{} runs in all; {} damaged fields not run, in styles that no place applies\n", runs.size(),
+                   unusedStyles.size());
         return brokenPlaces == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     for (std::size_t index = 0; index < runs.size(); ++index) {
@@ -645,6 +695,11 @@ int sweep(const Options& options, const SweepOptions& how) {
     for (const std::string& accepted : counts.accepted)
         json.value(accepted);
     json.endArray();
+    json.key("unusedStyles").beginObject().member("fields", static_cast<int>(unusedStyles.size()));
+    json.key("list").beginArray();
+    for (const UnusedStyle& unused : unusedStyles)
+        json.value(unused.name());
+    json.endArray().endObject();
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
     json.member("deadEnds", counts.faults[Fault::DeadEnd]).member("seconds", static_cast<int>(seconds.count()));

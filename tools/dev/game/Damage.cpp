@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 
 namespace dev {
@@ -42,10 +43,34 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
     return length;
 }
 
+// The attributes of a layout whose values are texts to show, keys of texts, or names (of members, handlers, styles,
+// classes, movements, parameters), never numbers nor files: text="0" is a label's text that the game replaces, and
+// 1e30 or "many" there is a text that it rightly shows. So are the parameters that an include hands on to those: a
+// price that becomes a label's text, and the numbers that become part of a picture's name ("star{n}.png").
+constexpr std::array<std::string_view, 17> kTextAttributes{"text",       "key",   "name",  "member", "on-up", "on-down",
+                                                           "on-down-up", "class", "style", "styles", "play",  "if",
+                                                           "unless",     "price", "n",     "level",  "face"};
+
+// Where the value of such an attribute ends, if its name starts there: ` text="..."`.
+std::size_t textAttributeEnd(std::string_view text, std::size_t at) {
+    if (at == 0 || (text[at - 1] != ' ' && text[at - 1] != '\t' && text[at - 1] != '\n' && text[at - 1] != '\r'))
+        return at;
+    for (const std::string_view name : kTextAttributes) {
+        if (text.substr(at, name.size()) != name || text.substr(at + name.size(), 2) != "=\"")
+            continue;
+        const std::size_t end = text.find('"', at + name.size() + 2);
+        return end == std::string_view::npos ? text.size() : end + 1;
+    }
+    return at;
+}
+
 // Where a part of the text that no reader takes a number from ends, if one starts there: an XML declaration, comment,
-// document type, a plist's root (its version), a plist's key (a name, such as a sheet's frame "1-2.png") or a plist's
-// string of words. Numbers there are left alone, so that the damaged file is still well formed and names what it did.
+// document type, a plist's root (its version), a plist's key (a name, such as a sheet's frame "1-2.png"), a plist's
+// string of words, or a layout's attribute that holds a text or a name. Numbers there are left alone, so that the
+// damaged file is still well formed and names what it did.
 std::size_t skippedUntil(std::string_view text, std::size_t at) {
+    if (const std::size_t end = textAttributeEnd(text, at); end != at)
+        return end;
     constexpr std::string_view kKey = "<key>";
     if (text.substr(at, kKey.size()) == kKey)
         return text.find("</key>", at) == std::string_view::npos ? text.size() : text.find("</key>", at);
@@ -182,6 +207,10 @@ std::vector<Span> referencesOf(std::string_view text) {
                                                                           : ">";
             const std::size_t end = text.find(close, at);
             at = end == std::string_view::npos ? text.size() : end + close.size();
+            continue;
+        }
+        if (const std::size_t end = textAttributeEnd(text, at); end != at) {
+            at = end;
             continue;
         }
         if (!isPathCharacter(text[at]) || (at > 0 && isPathCharacter(text[at - 1]))) {
@@ -371,7 +400,137 @@ std::optional<std::string> everyClass(std::string_view text) {
     return changed ? std::optional(std::move(result)) : std::nullopt;
 }
 
+// A style's definition in a layout: <style name="NAME" .../> or <style name="NAME" ...>...</style>.
+struct StyleDefinition {
+    std::string_view name;
+    std::size_t at = 0;
+    std::size_t end = 0;
+};
+
+// The value of the attribute in the tag that starts at `at`, if the tag has it.
+std::optional<std::string_view> attributeIn(std::string_view text, std::size_t at, std::string_view name) {
+    const std::size_t close = text.find('>', at);
+    const std::string_view tag = text.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
+    for (std::size_t found = tag.find(name); found != std::string_view::npos; found = tag.find(name, found + 1)) {
+        const bool starts = found > 0 && (tag[found - 1] == ' ' || tag[found - 1] == '\t' || tag[found - 1] == '\n' ||
+                                          tag[found - 1] == '\r');
+        if (!starts || tag.substr(found + name.size(), 2) != "=\"")
+            continue;
+        const std::size_t value = found + name.size() + 2;
+        const std::size_t end = tag.find('"', value);
+        return tag.substr(value, end == std::string_view::npos ? std::string_view::npos : end - value);
+    }
+    return std::nullopt;
+}
+
+std::vector<StyleDefinition> styleDefinitionsOf(std::string_view text) {
+    std::vector<StyleDefinition> styles;
+    constexpr std::string_view kOpen = "<style";
+    for (std::size_t found = text.find(kOpen); found != std::string_view::npos; found = text.find(kOpen, found + 1)) {
+        const std::size_t after = found + kOpen.size();
+        if (after >= text.size() || (text[after] != ' ' && text[after] != '\t' && text[after] != '\n'))
+            continue; // <styles>, the root of a file of styles.
+        const std::size_t close = text.find('>', found);
+        if (close == std::string_view::npos)
+            break;
+        const std::size_t end = text[close - 1] == '/' ? close + 1 : text.find("</style>", close);
+        styles.push_back(
+            {attributeIn(text, found, "name").value_or(""), found, end == std::string_view::npos ? text.size() : end});
+    }
+    return styles;
+}
+
+// Each name that a style="..." attribute from `at` to `end` gives, in order.
+std::vector<std::string_view> styleNamesIn(std::string_view text, std::size_t at, std::size_t end) {
+    std::vector<std::string_view> names;
+    constexpr std::string_view kAttribute = "style=\"";
+    for (std::size_t found = text.find(kAttribute, at); found != std::string_view::npos && found < end;
+         found = text.find(kAttribute, found + 1)) {
+        if (found == 0 || (text[found - 1] != ' ' && text[found - 1] != '\t' && text[found - 1] != '\n'))
+            continue;
+        const std::size_t value = found + kAttribute.size();
+        const std::string_view words = text.substr(value, text.find('"', value) - value);
+        for (std::size_t word = words.find_first_not_of(' '); word != std::string_view::npos;) {
+            const std::size_t wordEnd = std::min(words.find(' ', word), words.size());
+            names.push_back(words.substr(word, wordEnd - word));
+            word = words.find_first_not_of(' ', wordEnd);
+        }
+    }
+    return names;
+}
+
+// Where a field of a damage of one field begins in the content.
+std::optional<std::size_t> fieldAt(std::string_view content, const Harm& harm) {
+    if (!isOfOneField(harm.damage) || harm.damage == Damage::Flip)
+        return std::nullopt;
+    const std::vector<Span> spans = fieldSpans(content, harm.damage);
+    return harm.field < spans.size() ? std::optional(spans[harm.field].at) : std::nullopt;
+}
+
 } // namespace
+
+std::string styleOf(std::string_view content, const Harm& harm) {
+    const std::optional<std::size_t> at = fieldAt(content, harm);
+    if (!at)
+        return {};
+    for (const StyleDefinition& style : styleDefinitionsOf(content)) {
+        if (*at >= style.at && *at < style.end)
+            return std::string(style.name);
+    }
+    return {};
+}
+
+std::vector<StyleOfFile> stylesApplied(std::string_view layout,
+                                       const std::function<std::string_view(std::string_view)>& contentOf) {
+    const std::string_view own = contentOf(layout);
+    // Where the layout reader looks a style up, in order.
+    std::vector<std::string> scope{std::string(layout)};
+    for (std::size_t tag = own.find('<'); tag != std::string_view::npos; tag = own.find('<', tag + 1)) {
+        if (own.substr(tag, 2) == "<!" || own.substr(tag, 2) == "<?")
+            continue;
+        const std::string_view listed = attributeIn(own, tag, "styles").value_or("");
+        for (std::size_t word = listed.find_first_not_of(' '); word != std::string_view::npos;) {
+            const std::size_t wordEnd = std::min(listed.find(' ', word), listed.size());
+            scope.push_back(fmt::format("{}.xml", listed.substr(word, wordEnd - word)));
+            word = listed.find_first_not_of(' ', wordEnd);
+        }
+        break;
+    }
+    scope.emplace_back("styles.xml");
+
+    const auto resolve = [&](std::string_view name) -> std::optional<std::pair<StyleOfFile, StyleDefinition>> {
+        for (const std::string& file : scope) {
+            for (const StyleDefinition& style : styleDefinitionsOf(contentOf(file))) {
+                if (style.name == name)
+                    return std::pair(StyleOfFile{file, std::string(name)}, style);
+            }
+        }
+        return std::nullopt;
+    };
+    // The names that the layout applies outside its own definitions; then those that each style so applied names,
+    // which are looked up from the layout, as it is the layout that is expanded.
+    std::vector<std::string_view> pending;
+    const std::vector<StyleDefinition> ownStyles = styleDefinitionsOf(own);
+    std::size_t from = 0;
+    for (const StyleDefinition& style : ownStyles) {
+        std::ranges::copy(styleNamesIn(own, from, style.at), std::back_inserter(pending));
+        from = style.end;
+    }
+    std::ranges::copy(styleNamesIn(own, from, own.size()), std::back_inserter(pending));
+    std::vector<StyleOfFile> applied;
+    while (!pending.empty()) {
+        const std::string_view name = pending.back();
+        pending.pop_back();
+        const auto found = resolve(name);
+        if (!found || std::ranges::find(applied, found->first) != applied.end())
+            continue;
+        applied.push_back(found->first);
+        std::ranges::copy(styleNamesIn(contentOf(found->first.file), found->second.at, found->second.end),
+                          std::back_inserter(pending));
+    }
+    std::ranges::sort(applied);
+    return applied;
+}
 
 std::string_view nameOf(Damage damage) {
     return kNames.at(static_cast<std::size_t>(damage));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,6 +99,24 @@ inline std::optional<std::string> damaged(std::string_view content, const Harm& 
 // The member that the layout gives the button whose tag is that field of a damage of Damage::Tag, or "#TAG" with its
 // tag as the layout gives it where it has no member; empty for no such field.
 std::string buttonOf(std::string_view content, std::size_t field);
+
+// The name of the style whose definition in a layout, <style name="NAME">, holds that field of the damage of one field,
+// in its attributes or its children's; empty where the field lies outside every style. A style's values are read only
+// where a layout applies the style.
+std::string styleOf(std::string_view content, const Harm& harm);
+
+// The styles that each layout applies, by the layout's installed name ("Mail/MailLayer.xml"): each style as the file
+// that defines it and its name, whether the layout names it in style="..." or a style that it applies names it, as the
+// layout reader looks styles up: in the layout itself, then in the files of its root's styles="...", then in the
+// shared styles.xml. `layouts` gives the content of each layout by its installed name.
+struct StyleOfFile {
+    std::string file;
+    std::string name;
+
+    friend auto operator<=>(const StyleOfFile&, const StyleOfFile&) = default;
+};
+std::vector<StyleOfFile> stylesApplied(std::string_view layout,
+                                       const std::function<std::string_view(std::string_view)>& contentOf);
 
 // At most `most` of `count` fields, spread evenly through them and in order, where they start in the spread given by
 // `seed`: all of them when there are no more than that. The same seed gives the same fields.
