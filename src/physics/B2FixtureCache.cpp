@@ -24,6 +24,8 @@ using engine::Plist;
 // In points: far beyond any screen, and small enough that what Box2D computes from it stays finite.
 constexpr double kLargestPoints = 100'000;
 // Points to a metre: below 1, a shape would be larger in the world than on the screen by more than Box2D is made for.
+// The one layout of a shapes file that this reader knows.
+constexpr int kShapesFormat = 1;
 constexpr double kSmallestRatio = 1;
 constexpr double kLargestRatio = 10'000;
 constexpr double kLargestFriction = 1'000;
@@ -171,6 +173,7 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
         return false;
     float ratio = 0;
     try {
+        file["metadata"]["format"].checkedInt(kShapesFormat, kShapesFormat, "metadata.format", kShapesFormat);
         ratio = file["metadata"]["ptm_ratio"].checkedFloat(kSmallestRatio, kLargestRatio, "metadata.ptm_ratio");
     } catch (const engine::BadEntry& bad) {
         engine::log::error("{}: {}", path, bad.what());

@@ -288,16 +288,23 @@ TEST_F(PhysicsTest, AFixtureWithAValueThatCannotBeSimulatedIsReportedAndLeftOut)
     }
 }
 
-// Without a usable scale nothing of the file can be placed; without an anchor, the body's fixtures.
+// Without a usable scale, or in a layout that the reader does not know, nothing of the file can be placed; without an
+// anchor, the body's fixtures.
 TEST_F(PhysicsTest, AFileWithoutAScaleOrABodyWithoutAnAnchorIsLeftOut) {
-    for (const char* ratio : {"<real>0</real>", "<string>32px</string>", "<real>inf</real>"}) {
-        expectError("metadata.ptm_ratio is");
-        const std::string path =
-            writeFile("scale.plist", fmt::format("<plist><dict><key>metadata</key><dict><key>ptm_ratio</key>{}</dict>"
-                                                 "<key>bodies</key><dict>{}</dict></dict></plist>",
-                                                 ratio, body("scaled", circle(0, 10, {}))));
-        EXPECT_FALSE(B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(path)) << ratio;
-        EXPECT_EQ(fixtureCount("scaled"), 0u) << ratio;
+    const std::pair<const char*, const char*> metadata[] = {
+        {"<key>ptm_ratio</key><real>0</real>", "metadata.ptm_ratio is"},
+        {"<key>ptm_ratio</key><string>32px</string>", "metadata.ptm_ratio is"},
+        {"<key>ptm_ratio</key><real>inf</real>", "metadata.ptm_ratio is"},
+        {"<key>format</key><integer>2</integer><key>ptm_ratio</key><real>32</real>", "metadata.format is"},
+        {"<key>format</key><real>1e30</real><key>ptm_ratio</key><real>32</real>", "metadata.format is"},
+    };
+    for (const auto& [values, fault] : metadata) {
+        expectError(fault);
+        const std::string path = writeFile("scale.plist", fmt::format("<plist><dict><key>metadata</key><dict>{}</dict>"
+                                                                      "<key>bodies</key><dict>{}</dict></dict></plist>",
+                                                                      values, body("scaled", circle(0, 10, {}))));
+        EXPECT_FALSE(B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(path)) << values;
+        EXPECT_EQ(fixtureCount("scaled"), 0u) << values;
     }
     expectError("anchored.anchorpoint is \"middle\", not a point");
     loadShapes("anchor.plist", body("kept", circle(0, 10, {})) +

@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "korvlib/config/ConfigManager.h"
 #include "rules/items/ItemFactory.h"
 #include "rules/stages/StageConfigManager.h"
 #include "support/Sandbox.h"
@@ -45,6 +46,25 @@ TEST_F(RegularGameTest, EveryRoundAndEveryItemIsConfigured) {
 
     EXPECT_THAT(Utils::ItemFactory::shareInstance().getItems(), SizeIs(30));
     EXPECT_TRUE(Utils::ItemFactory::shareInstance().getItemBuff(_item_id::CoinAddition_Lv4));
+}
+
+// A round is found by its place in the list, so a list whose ids say other places, or are no numbers, is damaged.
+TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesIsRefused) {
+    const std::pair<const char*, const char*> lists[] = {
+        {R"([{"stage_id": 2, "resource": "a.conf"}])", "[0].stage_id is 2, outside 1 to 1"},
+        {R"([{"stage_id": 1, "resource": "a.conf"}, {"stage_id": "2", "resource": "b.conf"}])",
+         "[1].stage_id is \"2\", not a number"},
+    };
+    for (const auto& [list, fault] : lists) {
+        useScratchAssets();
+        writeFile("conf/Stage/stages.conf", list);
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        auto& rounds = Model::StageConfigManager::sharedStageConfigManager();
+        rounds.init();
+        EXPECT_THAT([&] { rounds.getRegularResourceConfig(0); },
+                    testing::ThrowsMessage<engine::MissingAsset>(testing::HasSubstr(fault)))
+            << list;
+    }
 }
 
 TEST_F(RegularGameTest, AWaveComesAfterItsDelayAndTheStageEndsWhenTheFloorIsEmpty) {

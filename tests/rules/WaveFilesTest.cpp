@@ -96,6 +96,11 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         // Every slot would be skipped, and the stage would never end.
         {kRegular, regular(R"({"top_door": [5, -1]}, {"bottom_door": [2147483647]})"),
          "no \"regular\" wave brings a customer of a known kind"},
+        // Ids that are no whole numbers, which would read as 0 and make a customer or item of another kind.
+        {kRegular, regular(R"({"top_door": ["17"]})"), "regular.waves[0].top_door[0] is \"17\", not a number"},
+        {kRegular, regular(R"({"bottom_door": [17, 1e30]})"), "regular.waves[0].bottom_door[1] is 1e30"},
+        {kRegular, regular(kWave, itemWave("[[\"0\", 1]]")), "regular.items[0].possible_item_ids[0][0] is \"0\""},
+        {kRegular, regular(kWave, itemWave("[[0, 1]]", "[0.5]")), "regular.items[0].door_ids[0] is 0.5"},
         // Cut short.
         {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
     };

@@ -285,6 +285,15 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
         EXPECT_EQ(placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::Decorations).size(), 1U);
         placements.removeAnimationAttr(places);
     }
+
+    const std::string places = test::writeFile(
+        "places.conf", R"({"scence_animation": [{"sence_id": "-1", "attrs": [{"position": "{96,10}"}]}]})");
+    Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+    test::expectError(fmt::format("{}: scence_animation[0].sence_id is \"-1\", not a number", places));
+    Utils::AnimationConfigUtils::shareAnimationConfigUtils().addAnimationAttr(places);
+    EXPECT_THAT(Utils::AnimationConfigUtils::shareAnimationConfigUtils().getSceneAnimationAttrList(
+                    Utils::ANIMATION_ID::Decorations),
+                testing::IsEmpty());
 }
 
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {

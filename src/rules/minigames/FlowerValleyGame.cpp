@@ -5,6 +5,7 @@
 #include "korvlib/config/ConfigManager.h"
 #include "rules/Schedulable.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -29,12 +30,14 @@ std::vector<FlowerWave> FlowerWaveParser::getWaves(const Json& document) {
         const std::string where = Korvlib::elementOf("waves", index++);
         if (!element.isObject())
             continue;
-        FlowerWave& wave = waves.emplace_back(element["wave"].asInt());
+        constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+        FlowerWave& wave = waves.emplace_back(Korvlib::checkedInt(element["wave"], kLeast, kMost, where + ".wave"));
         wave.delay = Korvlib::checkedInt(element["delay"], 0, kLongestWaitMs, where + ".delay");
         wave.positionX = Korvlib::checkedInt(element["position_x"], -kFarthest, kFarthest, where + ".position_x");
         wave.positionY = Korvlib::checkedInt(element["position_y"], -kFarthest, kFarthest, where + ".position_y");
         wave.number = Korvlib::checkedInt(element["number"], 0, kLargestNumber, where + ".number");
-        wave.innerColor = element["inner_color"].asInt(); // A colour of no name is yellow.
+        // A colour of no name is yellow.
+        wave.innerColor = Korvlib::checkedInt(element["inner_color"], kLeast, kMost, where + ".inner_color");
         // A ring that starts at the flower, or inside it, would never shrink onto it.
         wave.externalRadius =
             Korvlib::checkedInt(element["external_r"], FlowerWave::kInnerRadius + 1, kFarthest, where + ".external_r");

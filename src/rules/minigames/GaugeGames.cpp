@@ -4,7 +4,9 @@
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 
+#include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace Model {
@@ -25,14 +27,19 @@ std::vector<float> readWaves(const Json& document, std::string_view key) {
     std::size_t index = 0;
     for (const Json& wave : document["waves"].elements()) {
         const std::string where = Korvlib::elementOf("waves", index++) + "." + std::string(key);
-        if (const Json number = wave[key]; number.isNumber())
-            numbers.push_back(Korvlib::checkedFloat(number, 1, kLongestMs, where));
+        if (wave.has(key))
+            numbers.push_back(Korvlib::checkedFloat(wave[key], 1, kLongestMs, where));
     }
     return numbers;
 }
 
+int stageIdOf(const Json& document) {
+    return Korvlib::checkedInt(document["stage_id"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                               "stage_id");
+}
+
 GaugeStageConfig readGauge(const Json& document) {
-    return {document["stage_id"].asInt(), Korvlib::checkedFloat(document["time_limit"], 1, kLongestMs, "time_limit"),
+    return {stageIdOf(document), Korvlib::checkedFloat(document["time_limit"], 1, kLongestMs, "time_limit"),
             readWaves(document, "action_time")};
 }
 
@@ -62,14 +69,13 @@ ThermometerStageConfig ThermometerStageConfigParser::parseFile(const Json& docum
 }
 
 std::optional<ThermometerWave> ThermometerWaveParser::parseFile(const Json& document) {
-    ThermometerWave wave(document["stage_id"].asInt());
+    ThermometerWave wave(stageIdOf(document));
     wave.speeds = readWaves(document, "speed");
     if (wave.speeds.empty())
         return std::nullopt;
-    wave.actionTime = document["action_time"].asFloat();
-    wave.hotArea = document["hot_area"].asFloat();
-    wave.coldArea = document["cold_area"].asFloat();
-    wave.timeLimit = document["time_limit"].asFloat();
+    wave.actionTime = Korvlib::checkedFloat(document["action_time"], 0, kLongestMs, "action_time");
+    std::tie(wave.hotArea, wave.coldArea) = readAreas(document, "hot_area", "cold_area");
+    wave.timeLimit = Korvlib::checkedFloat(document["time_limit"], 0, kLongestMs, "time_limit");
     return wave;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 
 #include <fmt/format.h>
@@ -14,10 +15,15 @@ constexpr std::string_view kStageListFile = "conf/Stage/stages.conf";
 
 } // namespace
 
+// A round is found by its place in the list, and its id says that place, from 1: a list whose ids do not is damaged.
 std::vector<StageConfig> StagesConfigParser::getStagesConfig(const Korvlib::Json& rounds) {
     std::vector<StageConfig> stages;
-    for (const Korvlib::Json& round : rounds.elements())
-        stages.push_back({round["stage_id"].asInt(), round["resource"].asString()});
+    for (const Korvlib::Json& round : rounds.elements()) {
+        const auto place = static_cast<int>(stages.size()) + 1;
+        const int id = Korvlib::checkedInt(round["stage_id"], place, place,
+                                           fmt::format("{}.stage_id", Korvlib::elementOf("", stages.size())));
+        stages.push_back({id, round["resource"].asString()});
+    }
     return stages;
 }
 
@@ -30,8 +36,8 @@ void StageConfigManager::init() {
     m_stages.clear();
     m_unreadable.reset();
     try {
-        m_stages =
-            StagesConfigParser::getStagesConfig(Korvlib::ConfigManager::sharedConfigManager().readConf(kStageListFile));
+        m_stages = Korvlib::ConfigManager::sharedConfigManager().readConf(kStageListFile,
+                                                                          &StagesConfigParser::getStagesConfig);
     } catch (const engine::MissingAsset& missing) {
         m_unreadable = missing;
     }

@@ -36,6 +36,11 @@ int numberOf(const Json& object, std::string_view where, std::string_view key) {
                       memberOf(where, key));
 }
 
+// An id of a list: any whole number, which its reader then takes or skips.
+int idOf(const Json& value, std::string_view where) {
+    return checkedInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
+}
+
 // A wait on the stage's clock, from 0 (at once) to the longest that a stage waits for anything.
 int timeOf(const Json& object, std::string_view where, std::string_view key, int low = 0) {
     return checkedInt(object[key], low, kLongestWaitMs, memberOf(where, key));
@@ -45,11 +50,12 @@ int weightOf(const Json& object, std::string_view where, std::string_view key) {
     return checkedInt(object[key], -kMaxWeight, kMaxWeight, memberOf(where, key));
 }
 
-// A type of no known kind makes no customer, and its slot is skipped.
-CustomerList readDoor(const Json& wave, std::string_view key) {
+// A type of no known kind makes no customer, and its slot is skipped; what is no whole number is refused.
+CustomerList readDoor(const Json& wave, std::string_view where, std::string_view key) {
     CustomerList slots;
+    std::size_t index = 0;
     for (const Json& slot : wave[key].elements())
-        slots.push_back(static_cast<_customer_type>(slot.asInt()));
+        slots.push_back(static_cast<_customer_type>(idOf(slot, elementOf(memberOf(where, key), index++))));
     return slots;
 }
 
@@ -67,7 +73,8 @@ std::map<_item_id, int> readItemWeights(const Json& wave, std::string_view where
     std::size_t index = 0;
     for (const Json& pair : wave["possible_item_ids"].elements()) {
         const std::string entry = elementOf(list, index++);
-        weights[static_cast<_item_id>(pair.at(0).asInt())] = checkedInt(pair.at(1), 0, kMaxWeight, entry + "[1]");
+        weights[static_cast<_item_id>(idOf(pair.at(0), entry + "[0]"))] =
+            checkedInt(pair.at(1), 0, kMaxWeight, entry + "[1]");
     }
     if (weights.empty())
         throw Korvlib::BadEntry(fmt::format("{} names no item", list));
@@ -76,8 +83,9 @@ std::map<_item_id, int> readItemWeights(const Json& wave, std::string_view where
 
 std::vector<_item_door_id> readDoorIds(const Json& wave, std::string_view where) {
     std::vector<_item_door_id> doors;
+    std::size_t index = 0;
     for (const Json& door : wave["door_ids"].elements())
-        doors.push_back(static_cast<_item_door_id>(door.asInt()));
+        doors.push_back(static_cast<_item_door_id>(idOf(door, elementOf(memberOf(where, "door_ids"), index++))));
     if (doors.empty())
         throw Korvlib::BadEntry(fmt::format("{} names no door", memberOf(where, "door_ids")));
     return doors;
@@ -92,7 +100,7 @@ std::vector<CustomerRegularWave> RegularWaveParser::getWaves(const Json& waves, 
         const std::string at = elementOf(where, index++);
         result.emplace_back(numberOf(wave, at, "wave"), timeOf(wave, at, "delay"),
                             weightOf(wave, at, "troubleCustomerRate"), weightOf(wave, at, "richCustomerRate"),
-                            readDoor(wave, "top_door"), readDoor(wave, "bottom_door"));
+                            readDoor(wave, at, "top_door"), readDoor(wave, at, "bottom_door"));
     }
     return result;
 }
@@ -137,8 +145,9 @@ std::vector<CustomerBonusWave> BonusWaveParser::getWaves(const Json& waves, std:
     std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
         const std::string at = elementOf(where, index++);
-        result.emplace_back(numberOf(wave, at, "wave"), timeOf(wave, at, "delay"), readDoor(wave, "top_door"),
-                            readDoor(wave, "bottom_door"), readDoor(wave, "left_door"), readDoor(wave, "right_door"));
+        result.emplace_back(numberOf(wave, at, "wave"), timeOf(wave, at, "delay"), readDoor(wave, at, "top_door"),
+                            readDoor(wave, at, "bottom_door"), readDoor(wave, at, "left_door"),
+                            readDoor(wave, at, "right_door"));
     }
     return result;
 }
@@ -151,7 +160,8 @@ std::vector<IceBoundWave> BossWaveParser::getIceBoundWaves(const Json& phases, s
         const int start = timeOf(phase, at, "star");
         // A phase that ended before it began would ice the pools and thaw them in the same moment.
         const int end = timeOf(phase, at, "end", start);
-        result.emplace_back(numberOf(phase, at, "time"), start, end, getGender(phase["icebound_object"]));
+        result.emplace_back(numberOf(phase, at, "time"), start, end,
+                            getGender(phase["icebound_object"], memberOf(at, "icebound_object")));
     }
     return result;
 }
@@ -165,10 +175,11 @@ std::optional<BossStageDarkData> BossWaveParser::getBossStageDarkData(const Json
                              timeOf(darkness, at, "dark_rate", kShortestDarkRate));
 }
 
-_IceBoundGender BossWaveParser::getGender(const Json& pools) {
+_IceBoundGender BossWaveParser::getGender(const Json& pools, std::string_view where) {
     auto iced = _IceBoundGender::None;
+    std::size_t index = 0;
     for (const Json& pool : pools.elements())
-        iced = withPool(iced, pool.asInt() == 0 ? _game_gender::Man : _game_gender::Woman);
+        iced = withPool(iced, idOf(pool, elementOf(where, index++)) == 0 ? _game_gender::Man : _game_gender::Woman);
     return iced;
 }
 

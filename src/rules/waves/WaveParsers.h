@@ -37,7 +37,7 @@ struct BossWaveParser {
                                                                  std::string_view where = "putout");
 
     // 0 stands for the men's pool, and any other number for the women's.
-    static _IceBoundGender getGender(const Korvlib::Json& pools);
+    static _IceBoundGender getGender(const Korvlib::Json& pools, std::string_view where);
     // From 1 up.
     static int getHitPoints(const Korvlib::Json& hitPoints, std::string_view where = "hp");
 };

@@ -8,6 +8,7 @@
 #include "screens/minigames/gauges/ThermometerScene.h"
 #include "screens/minigames/gauges/ThrowSoapScene.h"
 #include "screens/stage/result/GameResultLayer.h"
+#include "ui/resources/MissingAsset.h"
 
 using namespace engine;
 
@@ -67,8 +68,12 @@ void DevTestLayer::menuCloseCallback() {
 }
 
 void DevTestLayer::testReadConfigFile() {
-    Model::StagesConfigParser::getStagesConfig(
-        Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent("conf/Stage/stages.conf"));
+    try {
+        Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent("conf/Stage/stages.conf",
+                                                                        &Model::StagesConfigParser::getStagesConfig);
+    } catch (const engine::MissingAsset& missing) {
+        UI::reportMissing("The list of rounds", missing);
+    }
 }
 
 void DevTestLayer::onUserLogin(const Data::KavloUser&) {

@@ -144,7 +144,13 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::str
     for (const Json& entry :
          ConfigManager::sharedConfigManager().readConfIfPresent(path)["scence_animation"].elements()) {
         const std::string where = Korvlib::elementOf("scence_animation", index++);
-        const int id = entry["sence_id"].isInt() ? entry["sence_id"].asInt() : 0;
+        int id = 0;
+        try {
+            id = intAt(entry, "sence_id", where);
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::log::error("{}: {}; it is left out", path, bad.what());
+            continue;
+        }
         if (id != 0 && entry["attrs"].size() > 0)
             registry[id] = parseAttrs(entry["attrs"], id, ANIMATION_TYPE::Scene, path, where + ".attrs");
     }

@@ -193,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMiniGame{{"LargestSoapTimeLimit", kSoapThrow, R"("time_limit": 8000)", R"("time_limit": 2147483647)",
                          "time_limit is 2147483647"},
                         makeSoapThrow},
+        // What is no number, which would read as 0, or be skipped.
+        DamagedMiniGame{{"SoapActionTimeAsText", kSoapThrow, R"({ "action_time": 1600 })",
+                         R"({ "action_time": "1600" })", "waves[0].action_time is \"1600\", not a number"},
+                        makeSoapThrow},
+        DamagedMiniGame{{"FlowerColourAsText", kFlowers, R"("inner_color": 1,)", R"("inner_color": "1",)",
+                         "waves[0].inner_color is \"1\""},
+                        makeValley},
         // Hot and cold do not fit on one dial.
         DamagedMiniGame{{"ThermometerAreasOverlap", kThermometer, R"("hot_area": 0.38)", R"("hot_area": 0.7)",
                          "cold_area is 0.38, outside 0 to 0.3"},

@@ -98,8 +98,9 @@ const FieldCase kFieldCases[]{
     {"fraction", Damage::Fraction, 0, kOffers, R"([{"price": 2.5, "count": 1000}, {"price": 0, "name": "x 3"}])"},
     {"string: a json number quoted", Damage::String, 1, kOffers,
      R"([{"price": 10, "count": "1000"}, {"price": 0, "name": "x 3"}])"},
-    {"string: in a json string a word", Damage::String, 3, kOffers,
-     R"([{"price": 10, "count": 1000}, {"price": 0, "name": "x many"}])"},
+    {"a json text's numbers are words", Damage::Zero, 3, kOffers, std::nullopt},
+    {"string: in a json string of numbers a word", Damage::String, 1, R"({"position": "{196,82}"})",
+     R"({"position": "{196,many}"})"},
     {"string: in a layout a word", Damage::String, 1, R"(<sprite at="4 5" tag="3"/>)",
      R"(<sprite at="4 many" tag="3"/>)"},
     {"fraction: a plist's real, not its key", Damage::Fraction, 1,
@@ -139,7 +140,7 @@ TEST(SweepDamage, DamagesOneFieldAtATime) {
         else
             EXPECT_EQ(damaged, std::nullopt) << one.name << ": " << damaged.value_or("");
     }
-    EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Huge), 4U);
+    EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Huge), 3U); // Not the 3 of the name "x 3".
     EXPECT_EQ(dev::fieldsOf(R"(<button tag="1"/><button/><button tag="2"/>)", Damage::Tag), 2U);
     EXPECT_EQ(dev::fieldsOf(kOffers, Damage::Cut), 1U);
     constexpr std::string_view kButtons =

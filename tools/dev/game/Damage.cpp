@@ -125,8 +125,21 @@ std::vector<Span> numbersOf(std::string_view text) {
         const bool signedNumber = text[at] == '-' && at + 1 < text.size() && isDigit(text[at + 1]) &&
                                   !isWordCharacter(before) && before != '.';
         if (!signedNumber && !isDigit(text[at])) {
-            if (json && text[at] == '"' && before != '\\')
+            if (json && text[at] == '"' && before != '\\') {
+                // A json string is a number only when it holds nothing else, as "300", "1-9" or "{196,82}" do; the
+                // numbers in a text to show ("10000 points") are words to the reader.
+                if (!quoted) {
+                    std::size_t close = at + 1;
+                    while (close < text.size() && (text[close] != '"' || text[close - 1] == '\\'))
+                        ++close;
+                    if (text.substr(at + 1, close - at - 1).find_first_not_of("0123456789-.,{} ") !=
+                        std::string_view::npos) {
+                        at = close + 1;
+                        continue;
+                    }
+                }
                 quoted = !quoted;
+            }
             ++at;
             continue;
         }
