@@ -53,12 +53,14 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
 // A pet's id picks its pictures: one that no pet has refuses the table, which names the entry.
 TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     test::useScratchAssets();
-    const auto table = [](std::string_view id) {
+    const auto table = [](std::string_view id, std::string_view picture = "img/Pets/pet_cat.png") {
         test::writeFile("conf/pet/pet_resource.plist",
                         fmt::format("<plist><array><dict><key>petId</key><integer>1</integer>"
-                                    "<key>name</key><string>Lion</string></dict><dict><key>petId</key>{}"
-                                    "<key>name</key><string>Other</string></dict></array></plist>",
-                                    id));
+                                    "<key>name</key><string>Lion</string><key>resource</key>"
+                                    "<string>img/Pets/pet_lion.png</string></dict><dict><key>petId</key>{}"
+                                    "<key>name</key><string>Other</string><key>resource</key><string>{}</string>"
+                                    "</dict></array></plist>",
+                                    id, picture));
     };
     table("<integer>7</integer>");
     PetResourceHelper whole;
@@ -76,6 +78,16 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
             EXPECT_THAT(missing.detail(), testing::StartsWith("[1].petId is")) << id;
         }
         EXPECT_THAT(damaged.getPetConfig(), testing::IsEmpty()) << id;
+    }
+    // A pet without its picture refuses the screens that show pets, naming the picture and the table's place.
+    table("<integer>7</integer>", "img/Pets/pet_none.png");
+    PetResourceHelper pictureless;
+    try {
+        pictureless.requireTable();
+        ADD_FAILURE() << "a pet without its picture was shown";
+    } catch (const engine::MissingAsset& missing) {
+        EXPECT_EQ(missing.file(), "img/Pets/pet_none.png");
+        EXPECT_THAT(missing.what(), testing::HasSubstr("named in conf/pet/pet_resource.plist, [1].resource"));
     }
 }
 
