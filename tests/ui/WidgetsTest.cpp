@@ -53,12 +53,14 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
 // A pet's id picks its pictures: one that no pet has refuses the table, which names the entry.
 TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     test::useScratchAssets();
-    const auto table = [](std::string_view id) {
+    const auto table = [](std::string_view id, std::string_view picture = "img/Pets/pet_cat.png") {
         test::writeFile("conf/pet/pet_resource.plist",
                         fmt::format("<plist><array><dict><key>petId</key><integer>1</integer>"
-                                    "<key>name</key><string>Lion</string></dict><dict><key>petId</key>{}"
-                                    "<key>name</key><string>Other</string></dict></array></plist>",
-                                    id));
+                                    "<key>name</key><string>Lion</string><key>resource</key>"
+                                    "<string>img/Pets/pet_lion.png</string></dict><dict><key>petId</key>{}"
+                                    "<key>name</key><string>Other</string><key>resource</key><string>{}</string>"
+                                    "</dict></array></plist>",
+                                    id, picture));
     };
     table("<integer>7</integer>");
     PetResourceHelper whole;
@@ -76,6 +78,16 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
             EXPECT_THAT(missing.detail(), testing::StartsWith("[1].petId is")) << id;
         }
         EXPECT_THAT(damaged.getPetConfig(), testing::IsEmpty()) << id;
+    }
+    // A pet without its picture refuses the screens that show pets, naming the picture and the table's place.
+    table("<integer>7</integer>", "img/Pets/pet_none.png");
+    PetResourceHelper pictureless;
+    try {
+        pictureless.requireTable();
+        ADD_FAILURE() << "a pet without its picture was shown";
+    } catch (const engine::MissingAsset& missing) {
+        EXPECT_EQ(missing.file(), "img/Pets/pet_none.png");
+        EXPECT_THAT(missing.what(), testing::HasSubstr("named in conf/pet/pet_resource.plist, [1].resource"));
     }
 }
 
@@ -310,25 +322,35 @@ TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
             "image": {{"elements": ["absent.png"]}}, "audio_sfx": "{}"}})",
                                            places, sound));
     };
-    const std::string group = writeGroup("waves.ogg").string();
+    const std::string group = writeGroup("Sound/bg_ui.mp3").string();
     Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
 
     const Model::ResourceConfig listed = Utils::ResourceManager::loadResource(group);
     EXPECT_THAT(listed.armatureConfigs.elements, ElementsAre(places));
     EXPECT_THAT(listed.images.elements, testing::IsEmpty());
     EXPECT_EQ(placed(), 0u);
-    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+    EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
 
     // The group stays cached until it is unloaded, which takes its bare names, and leaves the sound.
     writeGroup("");
     Utils::ResourceManager::loadResource(group);
-    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+    EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
     Utils::ResourceUtils::loadAnimationConfigIfPresent(places);
     ASSERT_EQ(placed(), 1u);
     Utils::ResourceManager::unloadResource(group);
     EXPECT_EQ(placed(), 0u);
-    EXPECT_EQ(audio.getCurStageSfx(), "waves.ogg");
+    EXPECT_EQ(audio.getCurStageSfx(), "Sound/bg_ui.mp3");
     Utils::ResourceManager::loadResource(group);
+    EXPECT_EQ(audio.getCurStageSfx(), "");
+}
+
+// A stage is whole without its ambience: a sound that is not there is named once, with the group's place.
+TEST_F(Widgets, AGroupWhoseSoundIsMissingNamesItOnceAndPlaysWithoutIt) {
+    const std::string group = test::writeFile("quiet.conf", R"({"audio_sfx": "Sound/none.mp3"})").string();
+    test::expectError(fmt::format("Sound/none.mp3 is missing or damaged (named in {}, audio_sfx)", group));
+    Utils::AudioManager& audio = Utils::AudioManager::sharedAudioManager();
+    audio.setCurStageSfx("waves.ogg");
+    EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
     EXPECT_EQ(audio.getCurStageSfx(), "");
 }
 
@@ -360,10 +382,12 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
                                                   fmt::format(R"({{{}"audio_sfx": "Sound/bg_ui.mp3"}})", listed))
                                       .string();
         const std::string absent = std::string(damaged.root) + "absent";
-        // An armature's, a picture's or a sheet's load names the file only in what it throws; the others also log it.
-        if (std::string_view(damaged.kind) != "armature" && std::string_view(damaged.kind) != "image" &&
-            std::string_view(damaged.kind) != "plist")
+        const std::string place = fmt::format("named in {}, {}.elements[0]", group, damaged.kind);
+        // A shape's load also logs the file; missing placements are named once, with the place that lists them.
+        if (std::string_view(damaged.kind) == "pes")
             test::expectError(absent);
+        if (!damaged.required)
+            test::expectError(place);
         audio.setCurStageSfx("");
 
         if (damaged.required) {
@@ -373,8 +397,7 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
             } catch (const MissingAsset& missing) {
                 EXPECT_THAT(missing.file(), testing::StartsWith(absent)); // An armature's names its sheet.
                 // And the place that lists it.
-                EXPECT_THAT(missing.what(),
-                            testing::HasSubstr(fmt::format("({} lists it as {}.elements[0]", group, damaged.kind)));
+                EXPECT_THAT(missing.what(), testing::HasSubstr(place));
             }
             EXPECT_EQ(audio.getCurStageSfx(), "");
         } else {
@@ -386,6 +409,12 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
         EXPECT_TRUE(SpriteFrameCache::shared().find("DoubleScoreItemBuff.png"));
         Utils::ResourceManager::unloadResource(group);
         EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
+        if (!damaged.required) { // Neither the unload nor anything else names them again.
+            const std::vector<std::string> errors = test::errorsLogged();
+            EXPECT_EQ(std::ranges::count_if(
+                          errors, [&](const std::string& line) { return line.find(absent) != std::string::npos; }),
+                      1);
+        }
     }
 
     try {

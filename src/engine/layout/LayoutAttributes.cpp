@@ -211,9 +211,15 @@ void LayoutAttributes::failValue(std::string_view name, std::string_view what) c
 
 std::pair<std::string_view, std::string> LayoutAttributes::placeOf(std::string_view name) const {
     const auto found = m_element.attributes.find(name);
-    if (found == m_element.attributes.end() || found->second.origin.empty())
+    if (found == m_element.attributes.end())
         return {m_element.origin, {}};
     const LayoutElement::Attribute& attribute = found->second;
+    // A {parameter} that gave the value is at fault where it was written; the value is named where it was used.
+    if (!attribute.givenAt.empty())
+        return {attribute.givenAt, fmt::format(", as {} gives it at {}", attribute.givenBy,
+                                               attribute.origin.empty() ? m_element.origin : attribute.origin)};
+    if (attribute.origin.empty())
+        return {m_element.origin, {}};
     if (attribute.isIncluded)
         return {attribute.origin,
                 fmt::format(", for the root of {}",

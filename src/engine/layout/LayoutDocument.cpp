@@ -207,18 +207,31 @@ void LayoutDocuments::collectStyles(const LayoutElement& user, const Scope& scop
     }
 }
 
+// The first parameter or definition that a value takes, and where it was written.
+struct LayoutDocuments::Given {
+    std::string name;
+    std::string origin;
+};
+
 void LayoutDocuments::substitute(LayoutElement& element, const Scope& scope) {
     for (auto entry = element.attributes.begin(); entry != element.attributes.end();) {
-        if (auto value = substitute(entry->second.value, element.origin, scope))
-            (entry++)->second.value = std::move(*value);
-        else
+        Given given;
+        if (auto value = substitute(entry->second.value, element.origin, scope, given)) {
+            LayoutElement::Attribute& attribute = (entry++)->second;
+            attribute.value = std::move(*value);
+            if (attribute.givenAt.empty() && !given.origin.empty()) {
+                attribute.givenBy = std::move(given.name);
+                attribute.givenAt = std::move(given.origin);
+            }
+        } else {
             entry = element.attributes.erase(entry);
+        }
     }
 }
 
 // Nothing when the text needs an optional parameter that was not given.
 std::optional<std::string> LayoutDocuments::substitute(std::string_view text, std::string_view origin,
-                                                       const Scope& scope) {
+                                                       const Scope& scope, Given& given) {
     std::string result;
     for (std::size_t open = 0; (open = text.find('{')) != text.npos;) {
         const std::size_t close = text.find('}', open);
@@ -228,10 +241,10 @@ std::optional<std::string> LayoutDocuments::substitute(std::string_view text, st
         const bool isOptional = name.ends_with('?');
         name.remove_suffix(isOptional ? 1 : 0);
 
-        const std::string* value = lookUp(name, scope);
+        const std::string* value = lookUp(name, scope, given.origin.empty() ? &given : nullptr);
         if (!value && !isOptional)
             throw LayoutError(origin, fmt::format("no parameter or definition \"{}\"", name));
-        const auto replacement = value ? substitute(*value, origin, scope.deeper(origin)) : std::nullopt;
+        const auto replacement = value ? substitute(*value, origin, scope.deeper(origin), given) : std::nullopt;
         if (!replacement)
             return std::nullopt;
         result.append(text.substr(0, open)).append(*replacement);
@@ -240,17 +253,28 @@ std::optional<std::string> LayoutDocuments::substitute(std::string_view text, st
     return result.append(text);
 }
 
-const std::string* LayoutDocuments::lookUp(std::string_view name, const Scope& scope) {
+const std::string* LayoutDocuments::lookUp(std::string_view name, const Scope& scope, Given* given) {
     LayoutElement::Attributes& parameters = scope.parameters->attributes;
     if (const auto parameter = parameters.find(name); parameter != parameters.end()) {
+        const LayoutElement::Attribute& attribute = parameter->second;
         parameter->second.mustBeRead = false;
-        return &parameter->second.value;
+        if (given) {
+            // A parameter that took its own value from elsewhere is at fault where that was written.
+            *given = !attribute.givenAt.empty()  ? Given{attribute.givenBy, attribute.givenAt}
+                     : !attribute.origin.empty() ? Given{std::string(name), attribute.origin}
+                                                 : Given{std::string(name), scope.parameters->origin};
+        }
+        return &attribute.value;
     }
     const LayoutElement* defined = definition("define", name, scope.file);
     if (!defined)
         return nullptr;
     const auto value = defined->attributes.find("value");
-    return value == defined->attributes.end() ? nullptr : &value->second.value;
+    if (value == defined->attributes.end())
+        return nullptr;
+    if (given)
+        *given = {std::string(name), defined->origin};
+    return &value->second.value;
 }
 
 } // namespace engine

@@ -21,6 +21,10 @@ struct LayoutElement {
         std::string origin;
         // Written on the <include> at `origin`, for the root of the file that it includes.
         bool isIncluded = false;
+        // When the value takes a {parameter} or definition: the first that it takes, and where that was written, which
+        // is where a value that cannot be used came from.
+        std::string givenBy;
+        std::string givenAt;
     };
 
     using Attributes = std::map<std::string, Attribute, std::less<>>;
@@ -73,8 +77,10 @@ private:
     void collectStyles(const LayoutElement& user, const Scope& scope, std::vector<const LayoutElement*>& styles);
 
     void substitute(LayoutElement& element, const Scope& scope);
-    std::optional<std::string> substitute(std::string_view text, std::string_view origin, const Scope& scope);
-    const std::string* lookUp(std::string_view name, const Scope& scope);
+    struct Given;
+    std::optional<std::string> substitute(std::string_view text, std::string_view origin, const Scope& scope,
+                                          Given& given);
+    const std::string* lookUp(std::string_view name, const Scope& scope, Given* given = nullptr);
 
     void checkClasses(const LayoutElement& element) const;
 

@@ -116,7 +116,11 @@ Node& setUpSlice(const NodeRequest& request) {
 
 LabelBase* setUpBitmapLabel(const NodeRequest& request, std::string_view font) {
     auto& label = nodeFor<BitmapLabel>(request);
-    label.setFontFile(font);
+    try {
+        label.setFontFile(font);
+    } catch (const MissingAsset& missing) {
+        request.attributes.failMissing("font", missing);
+    }
     return &label;
 }
 

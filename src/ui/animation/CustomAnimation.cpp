@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/Sprite.h"
 #include "korvlib/config/ConfEntries.h"
@@ -74,14 +75,12 @@ Action* FrameData::getAction(const FrameData& previous) const {
     return delay > kLeastDelay ? act::wait(delay) : nullptr;
 }
 
-// A picture may be a frame of an installed sheet, or a file.
+// A picture may be a frame of an installed sheet, or a file. Throws MissingAsset when it is neither.
 void cachePicture(const std::string& name) {
     SpriteFrameCache& cache = SpriteFrameCache::shared();
     if (name.empty() || cache.find(name))
         return;
-    // A track whose picture is missing is left out: the animations are decoration, and the screen is whole without one.
-    if (SpriteFrame* whole = SpriteFrame::fromFileIfPresent(name))
-        cache.add(name, whole);
+    cache.add(name, &SpriteFrame::fromFile(name));
 }
 
 // "{x,y}" within kFarthest; throws BadEntry for anything else.
@@ -167,14 +166,18 @@ Sprite* parseFrames(const Json& track, std::string_view where) {
     return sprite;
 }
 
-// A track that the game cannot use is left out and named, as one whose picture is missing is.
+// A track that the game cannot use is left out and named, and so is one whose picture is missing, with the place that
+// names it: the animations are decoration, and a screen is whole without one of their tracks.
 void parseAnims(std::string_view path, Node& parent) {
     std::size_t index = 0;
     for (const Json& track : ConfigManager::sharedConfigManager().readConfIfPresent(path)["anim"].elements()) {
+        const std::string where = Korvlib::elementOf("anim", index++);
         try {
-            parent.addChild(parseFrames(track, Korvlib::elementOf("anim", index++)));
+            parent.addChild(parseFrames(track, where));
         } catch (const Korvlib::BadEntry& bad) {
             log::error("{}: {}; the track is left out", path, bad.what());
+        } catch (const MissingAsset& missing) {
+            log::error("{}; the track is left out", missing.namedIn(fmt::format("{}, {}", path, where)).what());
         }
     }
 }

@@ -41,6 +41,8 @@ std::map<_pet_id, Data::PetItem> readPets(const engine::Plist& file) {
     for (const engine::Plist& entry : file.elements()) {
         const auto id = static_cast<_pet_id>(entry["petId"].checkedInt(
             static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi), fmt::format("[{}].petId", index++)));
+        if (entry["resource"].asString().empty())
+            throw engine::BadEntry(fmt::format("[{}].resource is not a picture's name", index - 1));
         pets.emplace(id, Data::PetItem{.id = id,
                                        .level = 1,
                                        .name = entry["name"].asString(),
@@ -70,9 +72,24 @@ void PetResourceHelper::readTable() {
     m_read = true;
 }
 
+// A pet's picture is looked for only by a screen that shows pets, which loads their sheet anyway: the table itself is
+// read wherever a pet's name is first wanted, during a stage too.
 void PetResourceHelper::requireTable() {
     if (!m_read)
         readTable();
+    if (m_picturesChecked)
+        return;
+    const engine::Plist file = engine::Plist::load(kPetTableFile);
+    std::size_t index = 0;
+    for (const engine::Plist& entry : file.elements()) {
+        try {
+            engine::SpriteFrameCache::shared().checkPicture(entry["resource"].asString());
+        } catch (const engine::MissingAsset& missing) {
+            throw missing.namedIn(fmt::format("{}, [{}].resource", kPetTableFile, index));
+        }
+        ++index;
+    }
+    m_picturesChecked = true;
 }
 
 std::string PetResourceHelper::getPetFrameName(_pet_id pet) {

@@ -27,8 +27,9 @@ public:
     static void loadArmResource(_pet_id pet);
     static void removeArmResource(_pet_id pet);
 
-    // Reads the table, if it could not be read before. Throws engine::MissingAsset, naming the file, when it is missing
-    // or damaged.
+    // Reads the table, if it could not be read before, and checks that each pet's picture is there. Throws
+    // engine::MissingAsset, naming the file, when it is missing or damaged, or the picture with the table's place that
+    // names it.
     void requireTable();
 
     // Items of unknown pets are ignored.
@@ -43,6 +44,7 @@ private:
 
     std::map<_pet_id, Data::PetItem> m_pets;
     bool m_read = false;
+    bool m_picturesChecked = false;
 };
 
 class PetFoodResourceHelper {

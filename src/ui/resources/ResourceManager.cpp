@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "korvlib/config/ConfigManager.h"
@@ -28,8 +29,9 @@ struct Kind {
     void (*unload)(const std::string&);
 };
 
-// Placements are not checked: what is missing is logged, and a screen goes without its decorations. The shapes of the
-// bodies are: without them no customer could reach a pool.
+// Placements are not required: one that is missing or damaged is named in the log with the group's place that lists
+// it, and a screen goes without its decorations, which it is whole without. The shapes of the bodies are required:
+// without them no customer could reach a pool.
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
@@ -79,15 +81,24 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
         for (std::size_t index = 0; index < group.elements.size(); ++index) {
+            const std::string element = group.root + group.elements[index];
             try {
-                kind.load(group.root + group.elements[index]);
+                if (kind.load == ResourceUtils::loadAnimationConfigIfPresent) {
+                    try {
+                        Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+                    } catch (const engine::MissingAsset& absent) {
+                        log::error("{}; its placements are left out",
+                                   absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index)).what());
+                        continue;
+                    }
+                }
+                kind.load(element);
             } catch (const engine::MissingAsset& absent) {
+                engine::MissingAsset named = absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index));
                 if (onlyPictures)
-                    log::error("{}", absent.what());
+                    log::error("{}", named.what());
                 if (!missing)
-                    missing.emplace(absent.file(),
-                                    fmt::format("{} lists it as {}.elements[{}]{}{}", file, kind.key, index,
-                                                absent.detail().empty() ? "" : ": ", absent.detail()));
+                    missing.emplace(std::move(named));
             }
         }
     }
@@ -123,6 +134,12 @@ ResourceConfig loadGroup(std::string_view file) {
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
     if (std::optional<engine::MissingAsset> missing = loadKinds(file, config, false))
         throw *std::move(missing);
+    // A stage is whole without its ambience; a sound that is not there is named once here, not at each time it plays.
+    if (!config.audioSfx.empty() && !engine::files::exists(config.audioSfx)) {
+        log::error("{}; the stage plays without it",
+                   engine::MissingAsset(config.audioSfx).namedIn(fmt::format("{}, audio_sfx", file)).what());
+        config.audioSfx.clear();
+    }
     ResourceManager::loadSFX(config.audioSfx);
     return config;
 }
@@ -188,6 +205,12 @@ void ResourceUtils::loadAnimationConfigIfPresent(const std::string& file) {
 }
 
 void ResourceUtils::unloadAnimationConfig(const std::string& file) {
+    // Placements that could not be read gave nothing to take away, and were named as they were loaded.
+    try {
+        Korvlib::ConfigManager::sharedConfigManager().readConf(file);
+    } catch (const engine::MissingAsset&) {
+        return;
+    }
     AnimationConfigUtils::shareAnimationConfigUtils().removeAnimationAttr(file);
 }
 

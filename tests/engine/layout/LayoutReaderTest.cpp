@@ -442,11 +442,14 @@ TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneIsRefused) {
     EXPECT_EQ(flipped.scaleY(), 0.5f);
 }
 
-// What an <include> gives the included root, a file that it names, and a style's font are each at fault where they are
-// written, and the refusal names that place along with the file that is missing.
+// What an <include> gives the included root, a file that it names, a style's font and a parameter are each at fault
+// where they are written, and the refusal names that place along with the file that is missing.
 TEST_F(LayoutReaderTest, AReferenceIsRefusedWithTheLineThatHoldsIt) {
     test::writeFile("parts/Plain.xml", "<layer>\n<node/>\n</layer>");
-    test::writeFile("fonted.xml", "<styles>\n<style name=\"big\" font=\"fonts/none.ttf\"/></styles>");
+    test::writeFile("parts/Sized.xml", "<layer>\n<node size=\"{width} 10\"/>\n</layer>");
+    test::writeFile("fonted.xml", "<styles>\n<style name=\"big\" font=\"fonts/none.ttf\"/>\n"
+                                  "<style name=\"digits\" font=\"fonts/none.fnt\"/>\n"
+                                  "<style name=\"bar\">\n<node size=\"{width} 10\"/>\n</style></styles>");
     const std::pair<const char*, const char*> faults[] = {
         {R"(<include file="parts/Plain" scale="0"/>)",
          R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: scale="0" scales to nothing: no factor may be nearer 0 than 1e-05, for the root of parts/Plain.xml))"},
@@ -458,6 +461,13 @@ TEST_F(LayoutReaderTest, AReferenceIsRefusedWithTheLineThatHoldsIt) {
          R"(fonts/none.ttf is missing or damaged (fonted.xml:2: font="fonts/none.ttf", in the style of layout{0}.xml:3)"},
         {R"(<sprite image="img/none.png"/>)",
          R"(img/none.png is missing or damaged (layout{0}.xml:3: image="img/none.png": no picture, as a file or in img.plist))"},
+        {R"(<label style="digits" text="1"/>)",
+         R"(fonts/none.fnt is missing or damaged (fonted.xml:3: font="fonts/none.fnt", in the style of layout{0}.xml:3: )"},
+        // A parameter is at fault where it is given, not in the style or file that uses it.
+        {R"(<node style="bar" width="-1"/>)",
+         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size="-1 10" is out of range: 0 to 100000, as width gives it at fonted.xml:5))"},
+        {R"(<include file="parts/Sized" width="-1"/>)",
+         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size="-1 10" is out of range: 0 to 100000, as width gives it at parts/Sized.xml:2))"},
     };
     for (const auto& [element, refusal] : faults) {
         const std::string xml = fmt::format("<node styles=\"fonted\">\n\n{}</node>", element);
