@@ -43,6 +43,10 @@ void StageConfigManager::init() {
     }
 }
 
+std::string StageConfigManager::whereResourcesAreNamed(int stageIndex) {
+    return fmt::format("{}, {}.resource", kStageListFile, Korvlib::elementOf("", static_cast<std::size_t>(stageIndex)));
+}
+
 std::string StageConfigManager::getRegularResourceConfig(int stageIndex) const {
     if (m_unreadable)
         throw *m_unreadable;

@@ -20,7 +20,7 @@ struct StageConfig {
 };
 
 struct StagesConfigParser {
-    // Anything but an array gives none.
+    // Anything but an array gives none. Throws Korvlib::BadEntry for a round whose id is not its place, from 1.
     static std::vector<StageConfig> getStagesConfig(const Korvlib::Json& rounds);
 };
 
@@ -36,6 +36,8 @@ public:
     // The resource group of a round. Throws engine::MissingAsset, naming the list, when it could not be read, or has
     // no such round, or names none for it.
     std::string getRegularResourceConfig(int stageIndex) const;
+    // Where the list names it, for the refusal of a group that is missing: "conf/Stage/stages.conf, [2].resource".
+    static std::string whereResourcesAreNamed(int stageIndex);
 
 private:
     std::vector<StageConfig> m_stages;

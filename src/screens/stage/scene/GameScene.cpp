@@ -213,7 +213,13 @@ int GameScene::score() const {
 }
 
 Model::ResourceConfig GameScene::loadStageResources() const {
-    return ResourceManager::loadResource(m_stageResources);
+    try {
+        return ResourceManager::loadResource(m_stageResources);
+    } catch (const engine::MissingAsset& missing) {
+        if (missing.file() != m_stageResources)
+            throw;
+        throw missing.namedIn(Model::StageConfigManager::whereResourcesAreNamed(m_game->getStageIndex()));
+    }
 }
 
 void GameScene::unloadStageResources() const {
