@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
+#include "engine/io/TextValues.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -53,14 +54,31 @@ void check(bool condition, std::string_view complaint) {
         throw std::runtime_error(std::string(complaint));
 }
 
-bool isUsable(float value) {
+bool isUsable(double value) {
     return value >= -kLargest && value <= kLargest;
 }
 
-float numberOf(pugi::xml_node node, const char* name, std::string_view where) {
-    const float value = node.attribute(name).as_float();
-    check(isUsable(value), fmt::format("{} {}=\"{}\", out of range", where, name, node.attribute(name).value()));
-    return value;
+// An attribute that is not written has `absent`; one that is written must be a number in full: not a word, nor NaN nor
+// infinity, and within what the rig computes with.
+float numberOf(pugi::xml_node node, const char* name, std::string_view where, float absent = 0) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
+        return absent;
+    const auto value = numberFromString<double>(attribute.value());
+    check(value.has_value(), fmt::format("{} {}=\"{}\", which is not a number", where, name, attribute.value()));
+    check(isUsable(*value), fmt::format("{} {}=\"{}\", out of range", where, name, attribute.value()));
+    return static_cast<float>(*value);
+}
+
+// As numberOf, for a count, an index or an order: a fraction is a fault too.
+int wholeOf(pugi::xml_node node, const char* name, std::string_view where, int absent) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
+        return absent;
+    const auto value = numberFromString<int>(attribute.value());
+    check(value.has_value(), fmt::format("{} {}=\"{}\", which is not a whole number", where, name, attribute.value()));
+    check(isUsable(*value), fmt::format("{} {}=\"{}\", out of range", where, name, attribute.value()));
+    return *value;
 }
 
 template <class T, std::size_t N>
@@ -70,20 +88,31 @@ T lookUp(const Named<T> (&table)[N], std::string_view name) {
     return found->second;
 }
 
-template <class T>
-std::vector<T> listOf(pugi::xml_attribute attribute) {
+std::vector<std::string> wordsOf(pugi::xml_attribute attribute) {
     std::istringstream text(attribute.value());
-    return {std::istream_iterator<T>(text), {}};
+    return {std::istream_iterator<std::string>(text), {}};
+}
+
+// Nothing when a word of the list is not a number in full, or is one out of range.
+std::optional<std::vector<float>> numbersOf(pugi::xml_attribute attribute) {
+    std::vector<float> numbers;
+    for (const std::string& word : wordsOf(attribute)) {
+        const auto number = numberFromString<double>(word);
+        if (!number || !isUsable(*number))
+            return std::nullopt;
+        numbers.push_back(static_cast<float>(*number));
+    }
+    return numbers;
 }
 
 Point pointOf(pugi::xml_node node, std::string_view where) {
     return {numberOf(node, "x", where), numberOf(node, "y", where)};
 }
 
-std::size_t boneIndex(pugi::xml_attribute attribute, const ArmatureData& armature, std::string_view where) {
-    const int index = attribute.as_int(-1);
+std::size_t boneIndex(pugi::xml_node node, const char* name, const ArmatureData& armature, std::string_view where) {
+    const int index = wholeOf(node, name, where, -1);
     check(index >= 0 && index < std::ssize(armature.bones),
-          fmt::format("{} an unknown bone \"{}\"", where, attribute.value()));
+          fmt::format("{} an unknown bone \"{}\"", where, node.attribute(name).value()));
     return static_cast<std::size_t>(index);
 }
 
@@ -96,11 +125,11 @@ BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     BoneData bone;
     bone.name = node.attribute("name").value();
     const std::string where = fmt::format("the bone {} of {} has", bone.name, armature.name);
-    if (node.attribute("parent").as_int(-1) >= 0)
-        bone.parent = boneIndex(node.attribute("parent"), armature, where);
+    if (wholeOf(node, "parent", where, -1) != -1)
+        bone.parent = boneIndex(node, "parent", armature, where);
     bone.position = pointOf(node, where);
-    bone.zOrder = node.attribute("z").as_int();
-    bone.display = node.attribute("display").as_int(kNoDisplay);
+    bone.zOrder = wholeOf(node, "z", where, 0);
+    bone.display = wholeOf(node, "display", where, kNoDisplay);
     bone.blend = node.attribute("additive").as_bool() ? kBlendAdd : kBlendNormal;
     for (pugi::xml_node display : node.children("display")) {
         SpriteFrame* frame = SpriteFrameCache::shared().find(display.attribute("frame").value());
@@ -114,45 +143,53 @@ BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
 }
 
 Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_view where) {
-    const auto times = listOf<float>(node.attribute("times"));
-    const auto values = listOf<float>(node.attribute("values"));
-    const auto eases = listOf<std::string>(node.attribute("eases"));
-    check(!times.empty() && values.size() == times.size() && eases.size() == times.size() &&
-              std::ranges::is_sorted(times) && std::ranges::all_of(times, isUsable) &&
-              std::ranges::all_of(values, isUsable),
-          fmt::format("{} a track with faulty keys", where));
+    const auto times = numbersOf(node.attribute("times"));
+    const auto values = numbersOf(node.attribute("values"));
+    const auto eases = wordsOf(node.attribute("eases"));
+    const auto faulty = [&](const char* name) {
+        return fmt::format("{} a track with faulty keys, {}=\"{}\"", where, name, node.attribute(name).value());
+    };
+    check(times && !times->empty() && std::ranges::is_sorted(*times), faulty("times"));
+    check(values && values->size() == times->size(), faulty("values"));
+    check(eases.size() == times->size(), faulty("eases"));
 
-    Track track{boneIndex(node.attribute("bone"), armature, where),
-                lookUp(kChannels, node.attribute("channel").value()), numberOf(node, "delay", where)};
+    Track track{boneIndex(node, "bone", armature, where), lookUp(kChannels, node.attribute("channel").value()),
+                numberOf(node, "delay", where)};
     if (track.channel == Channel::Display) {
         const BoneData& bone = armature.bones[track.bone];
-        check(std::ranges::all_of(values, [&](float value) { return isDisplay(value, bone); }),
+        check(std::ranges::all_of(*values, [&](float value) { return isDisplay(value, bone); }),
               fmt::format("{} a display that the bone {} lacks", where, bone.name));
     }
-    for (std::size_t i = 0; i < times.size(); ++i)
-        track.keys.push_back({times[i], values[i], lookUp(kEases, eases[i])});
+    for (std::size_t i = 0; i < times->size(); ++i)
+        track.keys.push_back({(*times)[i], (*values)[i], lookUp(kEases, eases[i])});
     return track;
 }
 
 MovementData readMovement(pugi::xml_node node, const ArmatureData& armature) {
-    MovementData movement{node.attribute("name").value(), node.attribute("duration").as_float(),
-                          node.attribute("loop").as_bool()};
+    MovementData movement{node.attribute("name").value(), 0, node.attribute("loop").as_bool()};
     const std::string where = fmt::format("the movement {} of {} has", movement.name, armature.name);
-    check(movement.duration > 0 && movement.duration <= kLargest,
+    movement.duration = numberOf(node, "duration", where);
+    check(movement.duration > 0,
           fmt::format("{} duration=\"{}\", out of range", where, node.attribute("duration").value()));
     for (pugi::xml_node track : node.children("track"))
         movement.tracks.push_back(readTrack(track, armature, where));
-    for (pugi::xml_node event : node.children("event"))
-        movement.events.push_back({numberOf(event, "time", where), event.attribute("name").value(),
-                                   boneIndex(event.attribute("bone"), armature, where)});
+    // An event is raised once the movement has played to its time, in order: one past the end, or before the one
+    // ahead of it, would never be raised, nor would those after it.
+    for (pugi::xml_node event : node.children("event")) {
+        const float time = numberOf(event, "time", where);
+        check(time >= 0 && time <= movement.duration &&
+                  (movement.events.empty() || movement.events.back().time <= time),
+              fmt::format("{} time=\"{}\", out of range", where, event.attribute("time").value()));
+        movement.events.push_back({time, event.attribute("name").value(), boneIndex(event, "bone", armature, where)});
+    }
     return movement;
 }
 
 Ref<ArmatureData> readArmature(pugi::xml_node node) {
     auto armature = makeRef<ArmatureData>();
     armature->name = node.attribute("name").value();
-    const auto box = listOf<float>(node.attribute("box"));
-    check(box.size() == 4 && std::ranges::all_of(box, isUsable) && box[2] >= 0 && box[3] >= 0,
+    const std::vector<float> box = numbersOf(node.attribute("box")).value_or(std::vector<float>());
+    check(box.size() == 4 && box[2] >= 0 && box[3] >= 0,
           fmt::format("the armature {} has no box, or one out of range", armature->name));
     armature->box = {{box[0], box[1]}, {box[2], box[3]}};
     for (pugi::xml_node bone : node.children("bone"))

@@ -76,7 +76,8 @@ struct MovementData {
 
 struct ArmatureData : Object {
     // The armatures of a baked file, whose sheet must have been added. Throws MissingAsset when the file is missing or
-    // malformed.
+    // malformed, or holds a value that the rig cannot use (a word, a fraction where a whole number belongs, a number
+    // out of range, an unknown bone or display), naming the armature, bone or movement and the attribute.
     static std::vector<Ref<ArmatureData>> load(std::string_view xmlPath);
 
     std::string name;

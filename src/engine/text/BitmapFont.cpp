@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -38,18 +39,36 @@ public:
         return {};
     }
 
+    // Every value that is not within quotes is a whole number, or a list of them such as padding=0,0,0,0, whether the
+    // font uses it or not: a word, a fraction or a number beyond an int is a fault.
+    void checkNumbers() const {
+        for (const std::string_view word : m_words) {
+            const std::size_t equals = word.find('=');
+            if (equals == std::string_view::npos || equals == 0 || word.substr(equals + 1).starts_with('"'))
+                continue;
+            const std::string_view value = word.substr(equals + 1);
+            const auto parts = splitWords(value, ',');
+            if (parts.empty() || !std::ranges::all_of(parts, [](std::string_view part) {
+                    return numberFromString<int>(part).has_value();
+                }))
+                throw std::runtime_error(fmt::format("{} is not a whole number", word));
+        }
+    }
+
     // In pixels, as the file gives them; 0 when it is not there. One that is malformed, or not within the range, is a
     // fault.
-    float pixels(std::string_view name, float low, float high) const {
+    int pixels(std::string_view name, int low, int high) const {
         const std::string_view written = text(name);
-        const auto value = written.empty() ? std::optional(0.f) : numberFromString<float>(written);
+        const auto value = written.empty() ? std::optional(0) : numberFromString<int>(written);
         if (!value || !(*value >= low && *value <= high))
             throw std::runtime_error(
-                fmt::format("{}=\"{}\" is not a number from {} to {}", name, text(name), low, high));
+                fmt::format("{}=\"{}\" is not a whole number from {} to {}", name, text(name), low, high));
         return *value;
     }
 
-    float points(std::string_view name, float low, float high) const { return pixels(name, low, high) / kAssetDensity; }
+    float points(std::string_view name, int low, int high) const {
+        return float(pixels(name, low, high)) / kAssetDensity;
+    }
 
 private:
     std::vector<std::string_view> m_words;
@@ -96,21 +115,30 @@ const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
 // A file that was cut short lacks its last line feed, or some of the characters that it declares.
 std::string BitmapFont::parse(std::string_view text, std::string_view path) {
     const std::string_view folder = path.substr(0, path.rfind('/') + 1);
-    constexpr float kLargest = kMaxTextureSide;
-    constexpr float kLastCharacter = 0x10FFFF;
+    constexpr int kLargest = kMaxTextureSide;
+    constexpr int kLastCharacter = 0x10FFFF;
     std::optional<unsigned> declared;
+    std::optional<int> page; // The id of the one page that the font draws from.
     unsigned characters = 0;
     int lineNumber = 0;
     try {
         for (const std::string_view line : splitWords(text, '\n')) {
             ++lineNumber;
             const Record record(line);
-            if (record.kind() == "chars") {
-                declared = numberFromString<unsigned>(record.text("count"));
+            record.checkNumbers();
+            if (record.kind() == "chars" && !record.text("count").empty()) {
+                declared = static_cast<unsigned>(record.pixels("count", 0, kLastCharacter + 1));
             } else if (record.kind() == "common") {
                 m_lineHeight = record.points("lineHeight", 1, kLargest);
                 m_ascent = record.points("base", 0, kLargest);
+                record.pixels("scaleW", 0, kLargest);
+                record.pixels("scaleH", 0, kLargest);
+                if (!record.text("pages").empty())
+                    record.pixels("pages", 1, 1);
             } else if (record.kind() == "page") {
+                if (page)
+                    throw std::runtime_error("a second page, where the font draws from one");
+                page = record.pixels("id", 0, kLargest);
                 // The page is at fault, not the font that names it.
                 const std::string picture = std::string(folder).append(record.text("file"));
                 try {
@@ -125,11 +153,13 @@ std::string BitmapFont::parse(std::string_view text, std::string_view path) {
                     throw std::runtime_error("a character without its id");
                 const PixelSize whole = m_texture->pixelSize();
                 const auto character = static_cast<char32_t>(record.pixels("id", 0, kLastCharacter));
-                const float x = record.pixels("x", 0, float(whole.width));
-                const float y = record.pixels("y", 0, float(whole.height));
-                const Point corner = Point{x, y} / kAssetDensity;
-                const Size size{record.points("width", 0, float(whole.width) - x),
-                                record.points("height", 0, float(whole.height) - y)};
+                if (!record.text("page").empty())
+                    record.pixels("page", *page, *page);
+                const int x = record.pixels("x", 0, int(whole.width));
+                const int y = record.pixels("y", 0, int(whole.height));
+                const Point corner = Point{float(x), float(y)} / kAssetDensity;
+                const Size size{record.points("width", 0, int(whole.width) - x),
+                                record.points("height", 0, int(whole.height) - y)};
                 ++characters;
                 add(character, {corner, size},
                     {record.points("xoffset", -kLargest, kLargest), record.points("yoffset", -kLargest, kLargest)},

@@ -1,6 +1,7 @@
 // Characters that are parts of one picture: those of a BMFont text file, or the equal cells of a character map. The
-// factories throw MissingAsset when a file is missing or malformed: cut short, or with a number that the font cannot
-// use, such as a character's part that is not within its picture. A page that is missing or damaged is named itself,
+// factories throw MissingAsset when a file is missing or malformed: cut short, with a value outside quotes that is no
+// whole number (whether the font uses it or not), or with a number that the font cannot use, such as a character's
+// part that is not within its picture or a second page. A page that is missing or damaged is named itself,
 // with the font's file and line that name it.
 #pragma once
 

@@ -171,11 +171,14 @@ TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
 }
 
 // A font file cut short, or with a number that the font cannot use, is refused, and the refusal says on which line. A
-// page that is missing or damaged is refused itself, with the font's line that names it; the font is whole.
+// word, a fraction or a number beyond an int is no number, in a value that the font does not use as well. A page that
+// is missing or damaged is refused itself, with the font's line that names it; the font is whole.
 TEST_F(LabelTest, ADamagedBitmapFontIsRefusedWithItsLine) {
     test::writeFile("cut.png", files::read(writeTwoCells())->substr(0, 60));
-    const std::string whole = "common lineHeight=60 base=50\npage id=0 file=\"cells.png\"\nchars count=2\n"
-                              "char id=49 x=0 y=0 width=20 height=40 xadvance=30\n"
+    const std::string whole = "info face=\"Two Cells\" size=40 padding=0,0,0,0\n"
+                              "common lineHeight=60 base=50 scaleW=40 scaleH=40 pages=1\n"
+                              "page id=0 file=\"cells.png\"\nchars count=2\n"
+                              "char id=49 x=0 y=0 width=20 height=40 xadvance=30 page=0\n"
                               "char id=50 x=20 y=0 width=20 height=40 xadvance=30\n";
     const auto replaced = [&](std::string_view from, std::string_view to) {
         std::string text = whole;
@@ -189,17 +192,29 @@ TEST_F(LabelTest, ADamagedBitmapFontIsRefusedWithItsLine) {
     const Fault faults[] = {
         {whole.substr(0, whole.rfind("char id=50")), "", "cut short, after 1 characters"},
         {whole.substr(0, whole.size() - 1), "", "cut short, after 2 characters"},
-        {replaced("x=20", "x=2147483647"), "", R"(line 5: x="2147483647" is not a number from 0 to 40)"},
-        {replaced("x=20", "x=30"), "", R"(line 5: width="20" is not a number from 0 to 10)"},
-        {replaced("height=40 xadvance=30\nchar id=50", "height=-1 xadvance=30\nchar id=50"), "",
-         R"(line 4: height="-1" is not a number)"},
-        {replaced("id=50", "id=-1"), "", R"(line 5: id="-1" is not a number)"},
-        {replaced("xadvance=30\nchar id=50", "xadvance=2147483647\nchar id=50"), "",
-         R"(line 4: xadvance="2147483647")"},
-        {replaced("lineHeight=60", "lineHeight=-1"), "", R"(line 1: lineHeight="-1" is not a number)"},
-        {replaced("cells.png", "none.png"), "none.png", "(it cannot be read; named in FONT, line 2)"},
+        {replaced("x=20", "x=2147483647"), "", R"(line 6: x="2147483647" is not a whole number from 0 to 40)"},
+        {replaced("x=20", "x=30"), "", R"(line 6: width="20" is not a whole number from 0 to 10)"},
+        {replaced("height=40 xadvance=30 page=0", "height=-1 xadvance=30 page=0"), "",
+         R"(line 5: height="-1" is not a whole number)"},
+        {replaced("id=50", "id=-1"), "", R"(line 6: id="-1" is not a whole number)"},
+        {replaced("xadvance=30 page=0", "xadvance=2147483647 page=0"), "", R"(line 5: xadvance="2147483647")"},
+        {replaced("lineHeight=60", "lineHeight=-1"), "", R"(line 2: lineHeight="-1" is not a whole number)"},
+        {replaced("x=20", "x=many"), "", R"(line 6: x=many is not a whole number)"},
+        {replaced("x=20", "x=2.5"), "", R"(line 6: x=2.5 is not a whole number)"},
+        {replaced("id=50", "id=50.5"), "", R"(line 6: id=50.5 is not a whole number)"},
+        {replaced("x=20", "x=1e30"), "", R"(line 6: x=1e30 is not a whole number)"},
+        {replaced("x=20", "x=nan"), "", R"(line 6: x=nan is not a whole number)"},
+        {replaced("size=40", "size=1e30"), "", R"(line 1: size=1e30 is not a whole number)"},
+        {replaced("padding=0,0,0,0", "padding=0,many,0,0"), "", R"(line 1: padding=0,many,0,0 is not a whole number)"},
+        {replaced("scaleH=40", "scaleH=many"), "", R"(line 2: scaleH=many is not a whole number)"},
+        {replaced("pages=1", "pages=2"), "", R"(line 2: pages="2" is not a whole number from 1 to 1)"},
+        {replaced("count=2", "count=many"), "", R"(line 4: count=many is not a whole number)"},
+        {replaced("page=0", "page=1"), "", R"(line 5: page="1" is not a whole number from 0 to 0)"},
+        {replaced("chars count", "page id=1 file=\"cells.png\"\nchars count"), "",
+         "line 4: a second page, where the font draws from one"},
+        {replaced("cells.png", "none.png"), "none.png", "(it cannot be read; named in FONT, line 3)"},
         {replaced("cells.png", "cut.png"), "cut.png",
-         "(cut short in the chunk IDAT at byte 33; named in FONT, line 2)"},
+         "(cut short in the chunk IDAT at byte 33; named in FONT, line 3)"},
     };
     int count = 0;
     for (const auto& [text, page, detail] : faults) {
