@@ -5,6 +5,7 @@
 #include "dev/game/WayOut.h"
 #include "dev/offscreen/AssetOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "korvlib/config/JsonWriter.h"
@@ -49,8 +50,7 @@ bool isPicture(std::string_view path) {
 }
 
 // The assets that were looked for and that the install holds, and the pictures among them that were decoded: a
-// texture reads its file a second time only to decode it, in the background, or on the game's thread as a frame that
-// draws it is drawn.
+// texture reads its file once to be made, and again only to be decoded, in the background or as it is first drawn.
 class AssetList {
 public:
     void note(std::string_view path) {
@@ -216,20 +216,17 @@ int place(const Options& options, const PlaceOptions& how) {
     // decoded as on a screen; other runs draw only where they end.
     const bool draws = !how.assetList.empty() || drawsPictures(how.damage.damage);
     AssetList looked;
-    std::atomic<bool> drawing = false;
     if (draws) {
-        engine::files::setAssetObserver([&looked, &drawing, game = std::this_thread::get_id()](std::string_view path) {
+        engine::files::setAssetObserver([&looked, game = std::this_thread::get_id()](std::string_view path) {
             looked.note(path);
-            // Pictures are read off the game's thread only to be decoded, and on it while drawing only to be decoded.
-            if (isPicture(path) && (drawing || std::this_thread::get_id() != game))
+            // Off the game's thread a picture is read only to be decoded; on it, to be decoded once its texture is
+            // made, and before that to be loaded.
+            const auto* renderer = engine::existingSingleton<engine::Renderer>();
+            if (isPicture(path) &&
+                (std::this_thread::get_id() != game || (renderer && renderer->findTexture(path) != nullptr)))
                 looked.noteDecoded(path);
         });
     }
-    const auto drawn = [&drawing](Game& game, const auto& draw) {
-        drawing = true;
-        draw(game);
-        drawing = false;
-    };
 
     // A walk that finds no way back is tried again from the start with another first step, up to all of them.
     std::string reached;
@@ -249,7 +246,7 @@ int place(const Options& options, const PlaceOptions& how) {
             game.afterFrame = [&](double) {
                 sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>();
                 if (draws && ++played % kPlayedFramesPerDrawing == 0)
-                    drawn(game, look);
+                    look(game);
             };
             if (!how.assetList.empty())
                 game.beforeTap = [&looked](const engine::Node& node) { looked.noteTap(buttonNamed(node)); };
@@ -262,7 +259,7 @@ int place(const Options& options, const PlaceOptions& how) {
             }
             game.afterFrame = {};
             if (draws)
-                drawn(game, [&looked](Game& shown) { finishDecoding(shown, looked); });
+                finishDecoding(game, looked);
             else
                 look(game);
             if (!isReachable(chosen->kind))
