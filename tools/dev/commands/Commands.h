@@ -86,6 +86,15 @@ struct PlaceOptions {
 // Beside the list of the assets that a place opened, the members of the buttons that it tapped, one a line.
 std::filesystem::path tapsFileOf(const std::filesystem::path& assetList);
 
+// Beside it too, the pictures that were decoded there, one a line: those that it drew, and those that it loaded ahead
+// and that were decoded in the background as it drew. A picture damaged so that only decoding finds it is found only
+// where it is decoded.
+std::filesystem::path decodedFileOf(const std::filesystem::path& assetList);
+
+// Whether a run with that damage draws what the place shows as it goes, as a listing does, rather than only where it
+// ends: a damaged picture's data are read only as it is decoded for drawing.
+bool drawsPictures(Damage damage);
+
 // The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
 Places allPlaces();
 

@@ -5,7 +5,9 @@
 #include "dev/game/WayOut.h"
 #include "dev/offscreen/AssetOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
 #include "korvlib/config/JsonWriter.h"
 #include "screens/menu/title/MainScene.h"
 
@@ -13,6 +15,7 @@
 #include <fmt/ranges.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace dev {
 
@@ -32,12 +36,37 @@ struct Escaped {
     std::string what;
 };
 
-// The assets that were looked for and that the install holds.
+// Of the frames played, one in this many is drawn where pictures are to be decoded: often enough for every picture
+// shown to be decoded, as it is on a screen.
+constexpr int kPlayedFramesPerDrawing = 30;
+// At the end, frames are drawn until no picture has been decoded nor put on the card for this long, or for at most the
+// other: decodes run in the background, and each frame starts a few and uploads one.
+constexpr auto kQuietDecoding = std::chrono::milliseconds(300);
+constexpr auto kLongestDecoding = std::chrono::seconds(20);
+constexpr auto kDecodingPoll = std::chrono::milliseconds(10);
+
+bool isPicture(std::string_view path) {
+    return path.ends_with(".png") || path.ends_with(".jpg");
+}
+
+// The assets that were looked for and that the install holds, and the pictures among them that were decoded: a
+// texture reads its file once to be made, and again only to be decoded, in the background or as it is first drawn.
 class AssetList {
 public:
     void note(std::string_view path) {
         const std::lock_guard lock(m_mutex);
         m_paths.emplace(fs::path(path).lexically_normal().string());
+    }
+
+    void noteDecoded(std::string_view path) {
+        const std::lock_guard lock(m_mutex);
+        m_decoded.emplace(fs::path(path).lexically_normal().string());
+        ++m_decodes;
+    }
+
+    int decodes() {
+        const std::lock_guard lock(m_mutex);
+        return m_decodes;
     }
 
     void noteTap(std::string name) { m_tapped.insert(std::move(name)); }
@@ -54,12 +83,17 @@ public:
         std::ofstream taps(tapsFileOf(file));
         for (const std::string& name : m_tapped)
             taps << name << '\n';
+        std::ofstream decoded(decodedFileOf(file));
+        for (const std::string& path : m_decoded)
+            decoded << path << '\n';
     }
 
 private:
     std::mutex m_mutex;
     std::set<std::string> m_paths;
     std::set<std::string> m_tapped; // Only ever on the game's thread.
+    std::set<std::string> m_decoded;
+    int m_decodes = 0;
 };
 
 // A screen of the gallery is shown when the game brought it up without an error: a screen that a file fails always
@@ -100,6 +134,26 @@ void look(Game& game) {
     }
 }
 
+// Draws until the decodes that drawing started are done and no picture waits to go on the card, so that a picture that
+// is found damaged only as it is decoded has been logged.
+void finishDecoding(Game& game, AssetList& looked) {
+    const auto start = std::chrono::steady_clock::now();
+    auto changed = start;
+    int decodes = looked.decodes();
+    std::size_t bytes = engine::Renderer::shared().textureBytes();
+    for (auto now = start; now - changed < kQuietDecoding && now - start < kLongestDecoding;
+         now = std::chrono::steady_clock::now()) {
+        look(game);
+        std::this_thread::sleep_for(kDecodingPoll);
+        const int nowDecodes = looked.decodes();
+        const std::size_t nowBytes = engine::Renderer::shared().textureBytes();
+        if (nowDecodes != decodes || nowBytes != bytes)
+            changed = std::chrono::steady_clock::now();
+        decodes = nowDecodes;
+        bytes = nowBytes;
+    }
+}
+
 // In the overlay `folder`: takes the file away, or puts a damaged copy of the baked one in place of its link.
 void damageAsset(const fs::path& folder, const std::string& file, const Harm& damage) {
     const fs::path baked = engine::files::assetFolderOfProgram() / file;
@@ -121,6 +175,14 @@ void damageAsset(const fs::path& folder, const std::string& file, const Harm& da
 
 std::filesystem::path tapsFileOf(const std::filesystem::path& assetList) {
     return fs::path(assetList).concat(".taps");
+}
+
+std::filesystem::path decodedFileOf(const std::filesystem::path& assetList) {
+    return fs::path(assetList).concat(".decoded");
+}
+
+bool drawsPictures(Damage damage) {
+    return damage == Damage::Flip || damage == Damage::Header;
 }
 
 Places allPlaces() {
@@ -150,9 +212,21 @@ int place(const Options& options, const PlaceOptions& how) {
         overlayAssets(assets->path());
         damageAsset(assets->path(), how.without, how.damage);
     }
+    // A listing, and a run of a damaged picture, draw what the place shows as it goes, so that the pictures shown are
+    // decoded as on a screen; other runs draw only where they end.
+    const bool draws = !how.assetList.empty() || drawsPictures(how.damage.damage);
     AssetList looked;
-    if (!how.assetList.empty())
-        engine::files::setAssetObserver([&looked](std::string_view path) { looked.note(path); });
+    if (draws) {
+        engine::files::setAssetObserver([&looked, game = std::this_thread::get_id()](std::string_view path) {
+            looked.note(path);
+            // Off the game's thread a picture is read only to be decoded; on it, to be decoded once its texture is
+            // made, and before that to be loaded.
+            const auto* renderer = engine::existingSingleton<engine::Renderer>();
+            if (isPicture(path) &&
+                (std::this_thread::get_id() != game || (renderer && renderer->findTexture(path) != nullptr)))
+                looked.noteDecoded(path);
+        });
+    }
 
     // A walk that finds no way back is tried again from the start with another first step, up to all of them.
     std::string reached;
@@ -168,7 +242,12 @@ int place(const Options& options, const PlaceOptions& how) {
             Game game(options.size);
             ScriptedServer server(engine::files::dataFolder() / "server");
             game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
-            game.afterFrame = [&](double) { sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>(); };
+            int played = 0;
+            game.afterFrame = [&](double) {
+                sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>();
+                if (draws && ++played % kPlayedFramesPerDrawing == 0)
+                    look(game);
+            };
             if (!how.assetList.empty())
                 game.beforeTap = [&looked](const engine::Node& node) { looked.noteTap(buttonNamed(node)); };
             try {
@@ -178,8 +257,11 @@ int place(const Options& options, const PlaceOptions& how) {
                 reached = attempt == 0 ? "stopped" : reached;
                 fmt::print(stderr, "brenova-dev: {} stopped: {}\n", chosen->name, error.what());
             }
-            look(game);
             game.afterFrame = {};
+            if (draws)
+                finishDecoding(game, looked);
+            else
+                look(game);
             if (!isReachable(chosen->kind))
                 break;
             walk = findWayOut(game, attempt);

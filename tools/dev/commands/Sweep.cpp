@@ -300,10 +300,21 @@ struct UnusedStyle {
     }
 };
 
+// A picture damaged so that only its decoding finds it (a bit flipped in its data) in a place that opens it but decodes
+// it nowhere, having loaded it ahead for a screen that does not come (or, where the case names places, in one of
+// those): the game never reads the damage there, and it is not run.
+struct UndecodedPicture {
+    std::string file;
+    Harm damage;
+    std::string place; // Empty for every place.
+
+    std::string name() const { return fmt::format("{}~{}{}{}", file, nameOf(damage), place.empty() ? "" : "@", place); }
+};
+
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
-    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets)})
+    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets), decodedFileOf(run.assets)})
         fs::remove(file, ignored);
 }
 
@@ -490,7 +501,8 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     std::unordered_map<const Place*, bool> isWhole;
     std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
-    std::unordered_map<const Place*, std::set<std::string>> taps; // The members of the buttons that it tapped.
+    std::unordered_map<const Place*, std::set<std::string>> taps;    // The members of the buttons that it tapped.
+    std::unordered_map<const Place*, std::set<std::string>> decodes; // The pictures that it decoded as it drew.
     // The styles that each place applies, through the layouts that it opens: a style's fields are read only there.
     std::map<std::string, std::string, std::less<>> layouts;
     const auto layoutOf = [&layouts](std::string_view file) -> std::string_view {
@@ -514,6 +526,9 @@ int sweep(const Options& options, const SweepOptions& how) {
         std::istringstream tapped(readAll(tapsFileOf(run.assets)));
         for (std::string member; std::getline(tapped, member);)
             taps[run.place].insert(member);
+        std::istringstream decoded(readAll(decodedFileOf(run.assets)));
+        for (std::string picture; std::getline(decoded, picture);)
+            decodes[run.place].insert(picture);
         const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
         isWhole[run.place] = whole;
         if (whole)
@@ -523,13 +538,15 @@ int sweep(const Options& options, const SweepOptions& how) {
     // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
     // works with every file there if one does; of those one that uses the file (Place::uses), since a place that only
     // opens the file may never read the field that is damaged, as a screen that shows no price reads none, nor show
-    // what a reference names; and of those the one that opens the fewest files, which is the least to play and, unlike
-    // its time, the same from one sweep to the next. A damage of one field is tried in at most how.fields fields of
-    // each file, spread evenly through it and chosen by the seed, so that a whole sweep stays within the hour; each
-    // number so chosen is tried with each of kNumberDamages.
+    // what a reference names; a damaged picture where the place decoded it as it drew, since that is where its data are
+    // read (a bit flipped in them is found nowhere else); and of those the one that opens the fewest files, which is
+    // the least to play and, unlike its time, the same from one sweep to the next. A damage of one field is tried in at
+    // most how.fields fields of each file, spread evenly through it and chosen by the seed, so that a whole sweep stays
+    // within the hour; each number so chosen is tried with each of kNumberDamages.
     std::vector<Run> runs;
     std::set<std::string> tried;
     std::vector<UnusedStyle> unusedStyles;
+    std::vector<UndecodedPicture> undecodedPictures;
     std::set<std::tuple<std::string, Harm, const Place*>> planned;
     std::vector<const Case*> caseList; // Null for the whole sweep.
     caseList.reserve(cases.size() + 1);
@@ -547,8 +564,9 @@ int sweep(const Options& options, const SweepOptions& how) {
             std::ranges::stable_sort(ranked, {}, [&](const Run* listing) {
                 const Place* place = listing->place;
                 const bool tapsIt = !button.empty() && taps[place].contains(button);
+                const bool undecoded = drawsPictures(damage) && !decodes[place].contains(file);
                 return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
-                                  !place->usesFile(file), opens[place], place->name);
+                                  undecoded, !place->usesFile(file), opens[place], place->name);
             });
             return ranked;
         };
@@ -582,6 +600,7 @@ int sweep(const Options& options, const SweepOptions& how) {
                     // A field in a style is read only where a layout applies the style, and so only tried there.
                     const std::string style = damage == Damage::Missing ? "" : styleOf(*content, harm);
                     bool placed = false;
+                    bool decoded = false;
                     for (const Run* listing : byCost(damage, button)) {
                         if (one && !one->covers(file, *listing->place))
                             continue;
@@ -590,6 +609,14 @@ int sweep(const Options& options, const SweepOptions& how) {
                                 unusedStyles.push_back({file, harm, style, listing->place->name});
                             continue;
                         }
+                        // A header that does not match the data is found as the picture is loaded, and so in any
+                        // place that opens it, though sooner where it is decoded; a bit flipped only where it is.
+                        if (damage == Damage::Flip && !decodes[listing->place].contains(file)) {
+                            if (one && !one->place.empty())
+                                undecodedPictures.push_back({file, harm, listing->place->name});
+                            continue;
+                        }
+                        decoded = true;
                         placed = true;
                         if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
                             runs.push_back({.place = listing->place, .file = file, .damage = harm, .renamed = renamed});
@@ -600,6 +627,8 @@ int sweep(const Options& options, const SweepOptions& how) {
                     }
                     if (!style.empty() && !placed && (!one || one->place.empty()))
                         unusedStyles.push_back({file, harm, style, ""});
+                    else if (damage == Damage::Flip && !decoded && (!one || one->place.empty()))
+                        undecodedPictures.push_back({file, harm, ""});
                 }
             }
         }
@@ -614,7 +643,13 @@ int sweep(const Options& options, const SweepOptions& how) {
                    (!one.damage || unused.damage.damage == *one.damage) &&
                    (!one.field || unused.damage.field == *one.field);
         };
-        if (std::ranges::none_of(runs, isOfCase) && std::ranges::none_of(unusedStyles, isUnusedOfCase))
+        const auto isUndecodedOfCase = [&](const UndecodedPicture& undecoded) {
+            return undecoded.file.find(one.part) != std::string::npos &&
+                   (!one.damage || undecoded.damage.damage == *one.damage) &&
+                   (!one.field || undecoded.damage.field == *one.field);
+        };
+        if (std::ranges::none_of(runs, isOfCase) && std::ranges::none_of(unusedStyles, isUnusedOfCase) &&
+            std::ranges::none_of(undecodedPictures, isUndecodedOfCase))
             throw std::runtime_error(fmt::format(
                 "no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
                 one.damage ? fmt::format(" and can be damaged so: {}", one.field ? nameOf(Harm{*one.damage, *one.field})
@@ -631,10 +666,15 @@ int sweep(const Options& options, const SweepOptions& how) {
         for (const UnusedStyle& unused : unusedStyles)
             fmt::print(stderr, "not run: {}, which {}\n", unused.name(),
                        unused.place.empty() ? "no place applies" : "that place does not apply");
+        for (const UndecodedPicture& undecoded : undecodedPictures)
+            fmt::print(stderr, "not run: {}, a picture that {}\n", undecoded.name(),
+                       undecoded.place.empty() ? "no place that opens it decodes" : "that place does not decode");
         for (const auto& [damage, count] : planned)
             fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
-        fmt::print(stderr, "{} runs in all; {} damaged fields not run, in styles that no place applies\n", runs.size(),
-                   unusedStyles.size());
+        fmt::print(stderr,
+                   "{} runs in all; {} damaged fields not run, in styles that no place applies; {} damaged pictures "
+                   "not run, which no place decodes\n",
+                   runs.size(), unusedStyles.size(), undecodedPictures.size());
         return brokenPlaces == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     for (std::size_t index = 0; index < runs.size(); ++index) {
@@ -699,6 +739,11 @@ int sweep(const Options& options, const SweepOptions& how) {
     json.key("list").beginArray();
     for (const UnusedStyle& unused : unusedStyles)
         json.value(unused.name());
+    json.endArray().endObject();
+    json.key("undecodedPictures").beginObject().member("damages", static_cast<int>(undecodedPictures.size()));
+    json.key("list").beginArray();
+    for (const UndecodedPicture& undecoded : undecodedPictures)
+        json.value(undecoded.name());
     json.endArray().endObject();
     json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
     json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
