@@ -13,7 +13,11 @@ namespace engine {
 namespace {
 
 std::string listOf(const std::vector<Tag>& tags) {
-    return fmt::format("{}", fmt::join(tags | std::views::transform(&Tag::value), ", "));
+    std::vector<int> values;
+    values.reserve(tags.size());
+    for (const Tag tag : tags)
+        values.push_back(tag.value);
+    return fmt::format("{}", fmt::join(values, ", "));
 }
 
 } // namespace

@@ -120,9 +120,7 @@ std::optional<PngLayout> pngLayout(std::string_view header) {
     const bool wholeBytes = depth == 8 || depth == 16;
     const bool anyDepth = depth == 1 || depth == 2 || depth == 4 || wholeBytes;
     int channels = 0;
-    if (colour == 0 && anyDepth)
-        channels = 1;
-    else if (colour == 3 && anyDepth && depth != 16)
+    if ((colour == 0 && anyDepth) || (colour == 3 && anyDepth && depth != 16)) // Grey, or a palette's index.
         channels = 1;
     else if (colour == 2 && wholeBytes)
         channels = 3;

@@ -64,7 +64,7 @@ struct Harm {
     std::size_t field = 0;
 
     friend bool operator==(const Harm&, const Harm&) = default;
-    friend auto operator<=>(const Harm&, const Harm&) = default;
+    friend auto operator<=>(const Harm&, const Harm&) = default; // NOLINT(modernize-use-nullptr): tidy 14 sees a 0 here
 };
 
 std::string nameOf(const Harm& harm);
@@ -113,7 +113,8 @@ struct StyleOfFile {
     std::string file;
     std::string name;
 
-    friend auto operator<=>(const StyleOfFile&, const StyleOfFile&) = default;
+    friend auto operator<=>(const StyleOfFile&,
+                            const StyleOfFile&) = default; // NOLINT(modernize-use-nullptr): tidy 14 sees a 0 here
 };
 std::vector<StyleOfFile> stylesApplied(std::string_view layout,
                                        const std::function<std::string_view(std::string_view)>& contentOf);

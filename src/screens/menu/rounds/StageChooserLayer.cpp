@@ -17,6 +17,7 @@ void StageChooserLayer::bind(LayoutBinder& layout) {
     layout.member("m_labelButtons", m_labelButtons);
     layout.handler("buttonSelector", this, &StageChooserLayer::buttonSelector);
     std::vector<Tag> sections;
+    sections.reserve(StageInfo::kSectionCount);
     for (int section = 0; section < StageInfo::kSectionCount; ++section)
         sections.emplace_back(section);
     layout.handler("onChooseStage", this, &StageChooserLayer::onChooseStage, std::move(sections));
