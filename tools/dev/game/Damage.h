@@ -113,8 +113,8 @@ struct StyleOfFile {
     std::string file;
     std::string name;
 
-    friend auto operator<=>(const StyleOfFile&,
-                            const StyleOfFile&) = default; // NOLINT(modernize-use-nullptr): tidy 14 sees a 0 here
+    // NOLINTNEXTLINE(modernize-use-nullptr): tidy 14 sees a 0 here
+    friend auto operator<=>(const StyleOfFile&, const StyleOfFile&) = default;
 };
 std::vector<StyleOfFile> stylesApplied(std::string_view layout,
                                        const std::function<std::string_view(std::string_view)>& contentOf);
