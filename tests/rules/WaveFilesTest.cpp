@@ -101,6 +101,15 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kRegular, regular(R"({"bottom_door": [17, 1e30]})"), "regular.waves[0].bottom_door[1] is 1e30"},
         {kRegular, regular(kWave, itemWave("[[\"0\", 1]]")), "regular.items[0].possible_item_ids[0][0] is \"0\""},
         {kRegular, regular(kWave, itemWave("[[0, 1]]", "[0.5]")), "regular.items[0].door_ids[0] is 0.5"},
+        // A window read loosely would be one from 1, or from 0 to 0.
+        {kRegular,
+         regular(kWave, R"({"around_into_customers": "1e30-2", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+         "regular.items[0].around_into_customers is \"1e30-2\", not LOW-HIGH"},
+        {kRegular,
+         regular(kWave, R"({"around_into_customers": "many-2", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+         "regular.items[0].around_into_customers is \"many-2\""},
+        {kRegular, regular(kWave, R"({"around_into_customers": 12, "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+         "regular.items[0].around_into_customers is 12"},
         // Cut short.
         {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
     };

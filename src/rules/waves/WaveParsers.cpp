@@ -5,10 +5,11 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Model {
 
@@ -59,10 +60,19 @@ CustomerList readDoor(const Json& wave, std::string_view where, std::string_view
     return slots;
 }
 
-// A number that is not there stays 0.
-ItemWave::Window readWindow(const Json& text) {
+// "LOW-HIGH", or "LOW" alone; a number that is not there stays 0. Anything else is refused: read loosely, "1e30-26"
+// would be a window from 1, and a word one from 0 to 0.
+ItemWave::Window readWindow(const Json& text, std::string_view where) {
     ItemWave::Window window;
-    std::sscanf(text.asString().c_str(), "%d-%d", &window.low, &window.high);
+    if (!text)
+        return window;
+    const std::string written = text.asString();
+    const char* const end = written.data() + written.size();
+    std::from_chars_result read = std::from_chars(written.data(), end, window.low);
+    if (read.ec == std::errc() && read.ptr != end && *read.ptr == '-')
+        read = std::from_chars(read.ptr + 1, end, window.high);
+    if (!text.isString() || read.ec != std::errc() || read.ptr != end)
+        throw Korvlib::BadEntry(fmt::format("{} is {}, not LOW-HIGH", where, text.toString()));
     return window;
 }
 
@@ -119,7 +129,8 @@ std::vector<ItemWaveEntry> readItemWaves(const Json& waves, std::string_view whe
     std::size_t index = 0;
     for (const Json& wave : waves.elements()) {
         const std::string at = elementOf(where, index++);
-        entries.push_back({numberOf(wave, at, "index"), readWindow(wave["around_into_customers"]),
+        entries.push_back({numberOf(wave, at, "index"),
+                           readWindow(wave["around_into_customers"], memberOf(at, "around_into_customers")),
                            readItemWeights(wave, at), readDoorIds(wave, at)});
     }
     return entries;
