@@ -187,7 +187,12 @@ Node& setUpItem(const NodeRequest& request) {
 }
 
 Node& setUpParticles(const NodeRequest& request) {
-    ParticleSystem* particles = ParticleSystem::fromFile(request.attributes.text("file").value_or(""));
+    ParticleSystem* particles = nullptr;
+    try {
+        particles = ParticleSystem::fromFile(request.attributes.text("file").value_or(""));
+    } catch (const MissingAsset& missing) {
+        request.attributes.failMissing("file", missing);
+    }
     setIfGiven(*particles, &ParticleSystem::setAutoRemove, request.attributes.flag("auto-remove"));
     return *particles;
 }

@@ -305,7 +305,11 @@ TEST_F(LayoutReaderTest, AMissingFileThatALayoutNamesIsTheOneRefused) {
     for (const auto& [element, refusal, logged] : faults) {
         if (*logged)
             test::expectError(logged);
-        EXPECT_THAT(refusalOf<MissingAsset>(element), testing::StartsWith(refusal)) << element;
+        // With the line of the layout that names it.
+        const std::string line = fmt::format("layout{}.xml:1: ", fileCount + 1);
+        EXPECT_THAT(refusalOf<MissingAsset>(element),
+                    testing::AllOf(testing::StartsWith(refusal), testing::HasSubstr(line)))
+            << element;
     }
 }
 
