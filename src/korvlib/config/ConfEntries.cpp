@@ -1,5 +1,7 @@
 #include "korvlib/config/ConfEntries.h"
 
+#include "engine/io/Plist.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -69,6 +71,13 @@ std::string checkedString(const Json& value, std::string_view where) {
     if (text.empty())
         throw BadEntry(fmt::format("{} is empty", where));
     return text;
+}
+
+engine::Point checkedPoint(const Json& value, double farthest, std::string_view where) {
+    const std::optional<engine::Point> point = engine::parsePoint(value.asString());
+    if (!point || !(std::abs(point->x) <= farthest && std::abs(point->y) <= farthest))
+        throw BadEntry(fmt::format("{} is {}, not {{x,y}} within {}", where, shown(value), farthest));
+    return *point;
 }
 
 std::string elementOf(std::string_view name, std::size_t index) {

@@ -4,6 +4,7 @@
 // an entry that can be left out, its caller names it and goes on.
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/Json.h"
 
@@ -32,6 +33,9 @@ float checkedFloat(const Json& value, double low, double high, std::string_view 
 
 // The text at `value`, which must be a string and not empty.
 std::string checkedString(const Json& value, std::string_view where);
+
+// The point that `value` writes as "{x,y}", each within `farthest` of 0.
+engine::Point checkedPoint(const Json& value, double farthest, std::string_view where);
 
 // "name[index]", for the `where` of an element.
 std::string elementOf(std::string_view name, std::size_t index);

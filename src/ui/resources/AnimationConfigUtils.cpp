@@ -40,15 +40,9 @@ Hierarchy parseHierarchy(std::string_view name) {
 // Farther than any screen's points reach, and so within what a node's transform computes with.
 constexpr float kFarthest = 100'000;
 
-// "{x,y}", each within kFarthest; {0,0} when the entry leaves it out. Throws BadEntry otherwise.
+// {0,0} when the entry leaves it out.
 Point pointAt(const Json& entry, std::string_view key, std::string_view where) {
-    if (!entry.has(key))
-        return {};
-    const auto point = engine::parsePoint(entry[key].asString());
-    if (!point || !(std::abs(point->x) <= kFarthest && std::abs(point->y) <= kFarthest))
-        throw Korvlib::BadEntry(
-            fmt::format("{}.{} is {}, not {{x,y}} within {}", where, key, entry[key].toString(), kFarthest));
-    return *point;
+    return entry.has(key) ? Korvlib::checkedPoint(entry[key], kFarthest, fmt::format("{}.{}", where, key)) : Point{};
 }
 
 int intAt(const Json& entry, std::string_view key, std::string_view where) {
