@@ -246,6 +246,33 @@ TEST_F(Widgets, AKeyFrameTrackThatCannotBeUsedIsLeftOutAndNamed) {
     }
 }
 
+// What moves on a track's sprite comes from a file of its own; without it the sprite still shows, and the one line
+// names the file with the track that names it.
+TEST_F(Widgets, AKeyFrameTracksChildFileThatCannotBeReadIsNamedWithTheTrack) {
+    const std::pair<const char*, const char*> children[] = {
+        {"none.conf", "cannot be read"},
+        {"cut.conf", "line 1: "},
+    };
+    test::writeFile("cut.conf", R"({"anim": [{"frames": )");
+    for (const auto& [child, detail] : children) {
+        SCOPED_TRACE(child);
+        const std::string path = (test::scratchFolder() / child).string();
+        const auto file = test::writeFile(
+            "anim.conf",
+            fmt::format(R"({{"duration": 1, "anim": [{{"child": "{}", "frames": [{{"frameSrc": "default.png"}}]}}]}})",
+                        path));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        const std::string where = fmt::format("named in {}, anim[0].child)", file.string());
+        test::expectError(where);
+        const std::size_t before = test::errorsLogged().size();
+        EXPECT_EQ(CustomAnimation::parseAnim(file.string())->children().size(), 1U);
+        const std::vector<std::string> errors = test::errorsLogged();
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_THAT(errors.back(), testing::AllOf(testing::StartsWith(path + " is missing or damaged ("),
+                                                  testing::HasSubstr(detail), testing::HasSubstr(where)));
+    }
+}
+
 TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [
         {"position": "{96,10}"},

@@ -83,13 +83,8 @@ void cachePicture(const std::string& name) {
     cache.add(name, &SpriteFrame::fromFile(name));
 }
 
-// "{x,y}" within kFarthest; throws BadEntry for anything else.
 Point pointAt(const Json& json, std::string_view key, std::string_view where) {
-    const auto point = parsePoint(json[key].asString());
-    if (!point || !(std::abs(point->x) <= kFarthest && std::abs(point->y) <= kFarthest))
-        throw Korvlib::BadEntry(
-            fmt::format("{}.{} is {}, not {{x,y}} within {}", where, key, json[key].toString(), kFarthest));
-    return *point;
+    return Korvlib::checkedPoint(json[key], kFarthest, fmt::format("{}.{}", where, key));
 }
 
 // A frame says only what changes from the one before it.
@@ -127,10 +122,10 @@ Sprite* createWithFirstFrame(const FrameData& frame) {
     return sprite;
 }
 
-void parseAnims(std::string_view path, Node& parent);
+void parseChild(std::string_view path, std::string_view where, Node& parent);
 
 // Throws BadEntry, before anything is made, for a value that the track cannot use.
-Sprite* parseFrames(const Json& track, std::string_view where) {
+Sprite* parseFrames(const Json& track, std::string_view path, std::string_view where) {
     const Json frames = track["frames"];
     std::vector<FrameData> read{
         parseFrameData(frames.at(0), {}, Korvlib::elementOf(fmt::format("{}.frames", where), 0))};
@@ -147,7 +142,7 @@ Sprite* parseFrames(const Json& track, std::string_view where) {
     if (anchor)
         sprite->setAnchor(*anchor);
     if (track.has("child"))
-        parseAnims(track["child"].asString(), *sprite);
+        parseChild(track["child"].asString(), fmt::format("{}, {}.child", path, where), *sprite);
 
     std::vector<Action*> transitions;
     FrameData previous = first;
@@ -168,12 +163,12 @@ Sprite* parseFrames(const Json& track, std::string_view where) {
 
 // A track that the game cannot use is left out and named, and so is one whose picture is missing, with the place that
 // names it: the animations are decoration, and a screen is whole without one of their tracks.
-void parseAnims(std::string_view path, Node& parent) {
+void parseAnims(const Json& document, std::string_view path, Node& parent) {
     std::size_t index = 0;
-    for (const Json& track : ConfigManager::sharedConfigManager().readConfIfPresent(path)["anim"].elements()) {
+    for (const Json& track : document["anim"].elements()) {
         const std::string where = Korvlib::elementOf("anim", index++);
         try {
-            parent.addChild(parseFrames(track, where));
+            parent.addChild(parseFrames(track, path, where));
         } catch (const Korvlib::BadEntry& bad) {
             log::error("{}: {}; the track is left out", path, bad.what());
         } catch (const MissingAsset& missing) {
@@ -182,14 +177,27 @@ void parseAnims(std::string_view path, Node& parent) {
     }
 }
 
+// What moves on a track's sprite, from a file of its own: without it, or with it damaged, the sprite still shows, and
+// the file is named with the track that names it.
+void parseChild(std::string_view path, std::string_view where, Node& parent) {
+    Json document;
+    try {
+        document = ConfigManager::sharedConfigManager().readConf(path);
+    } catch (const MissingAsset& missing) {
+        log::error("{}; the sprite moves without it", missing.namedIn(where).what());
+        return;
+    }
+    parseAnims(document, path, parent);
+}
+
 } // namespace
 
 CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
     auto* layer = make<CustomAnimationLayer>();
-    parseAnims(path, *layer);
-
     ConfigManager& files = ConfigManager::sharedConfigManager();
     const Json document = files.readConfIfPresent(path);
+    parseAnims(document, path, *layer);
+
     float duration = 0;
     if (document.has("anim")) {
         try {
