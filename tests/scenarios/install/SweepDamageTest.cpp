@@ -257,7 +257,10 @@ TEST(SweepDamage, FlipsABitOfAPicturesDataWithTheChunksChecksumRight) {
     for (std::size_t spot = 0; spot < dev::kFlipSpots; ++spot) {
         const std::optional<std::string> damaged = dev::damaged(whole, Damage::Flip, spot);
         ASSERT_TRUE(damaged) << spot;
-        EXPECT_THAT(engine::Image::inspect(*damaged, true).fault, testing::Not(testing::HasSubstr("checksum"))) << spot;
+        // Right checksums, yet the bit matters: the data inflate to something else, or not at all.
+        const std::string fault = engine::Image::inspect(*damaged, true).fault;
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("checksum"))) << spot;
+        EXPECT_THAT(fault, testing::Not(testing::IsEmpty())) << spot;
         EXPECT_EQ(engine::Image::measure(*damaged), engine::Image::measure(whole)) << spot;
         // One byte of the data by one bit, and the checksum after it: at most 5 bytes, the first the flipped one.
         const std::vector<std::size_t> changed = differencesOf(whole, *damaged);

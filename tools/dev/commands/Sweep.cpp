@@ -446,6 +446,15 @@ std::vector<Damage> damagesOf(const Case* one, const std::vector<Damage>& chosen
     return {std::begin(kDamages), std::end(kDamages)};
 }
 
+// Whether a place opened the file that a reference names, given as installed or relative to a folder of the install.
+bool opensFile(const std::set<std::string, std::less<>>& files, std::string_view reference) {
+    if (files.contains(reference))
+        return true;
+    return std::ranges::any_of(files, [&](const std::string& file) {
+        return file.ends_with(reference) && file[file.size() - reference.size() - 1] == '/';
+    });
+}
+
 // The name of the file that a reference now names: the one that the damaged content holds where the whole one did not.
 std::string renamedIn(std::string_view whole, std::string_view damaged) {
     const auto damagedEnd = std::ranges::mismatch(whole, damaged).in2;
@@ -501,6 +510,7 @@ int sweep(const Options& options, const SweepOptions& how) {
     }
     std::unordered_map<const Place*, bool> isWhole;
     std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
+    std::unordered_map<const Place*, std::set<std::string, std::less<>>> filesOf; // And which.
     std::unordered_map<const Place*, std::set<std::string>> taps;    // The members of the buttons that it tapped.
     std::unordered_map<const Place*, std::set<std::string>> decodes; // The pictures that it decoded as it drew.
     // The styles that each place applies, through the layouts that it opens: a style's fields are read only there.
@@ -518,6 +528,7 @@ int sweep(const Options& options, const SweepOptions& how) {
         for (std::string file; std::getline(list, file);) {
             openers[file].push_back(&run);
             ++opens[run.place];
+            filesOf[run.place].insert(file);
             if (file.ends_with(".xml")) {
                 for (StyleOfFile& style : stylesApplied(file, layoutOf))
                     applies[run.place].insert(std::move(style));
@@ -557,16 +568,19 @@ int sweep(const Options& options, const SweepOptions& how) {
     for (const auto& opened : openers) {
         const std::string& file = opened.first;
         // A button's tag is read when the button is tapped, so it is tried where the button was tapped, and
-        // otherwise where the player plays rather than where a screen is only shown.
-        const auto byCost = [&](Damage damage, const std::string& button) {
+        // otherwise where the player plays rather than where a screen is only shown. A reference is followed only
+        // where its file is wanted, as a round's group in that round's stages, so it is tried where the file was
+        // opened.
+        const auto byCost = [&](Damage damage, const std::string& button, const std::string& target) {
             const bool isTag = damage == Damage::Tag;
             std::vector<const Run*> ranked = opened.second;
             std::ranges::stable_sort(ranked, {}, [&](const Run* listing) {
                 const Place* place = listing->place;
                 const bool tapsIt = !button.empty() && taps[place].contains(button);
                 const bool undecoded = drawsPictures(damage) && !decodes[place].contains(file);
+                const bool followsIt = target.empty() || opensFile(filesOf[place], target);
                 return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
-                                  undecoded, !place->usesFile(file), opens[place], place->name);
+                                  undecoded, !followsIt, !place->usesFile(file), opens[place], place->name);
             });
             return ranked;
         };
@@ -597,11 +611,13 @@ int sweep(const Options& options, const SweepOptions& how) {
                             renamed = renamedIn(*content, *damagedContent);
                     }
                     const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
+                    const std::string target =
+                        damage == Damage::Reference ? referenceOf(*content, field) : std::string();
                     // A field in a style is read only where a layout applies the style, and so only tried there.
                     const std::string style = damage == Damage::Missing ? "" : styleOf(*content, harm);
                     bool placed = false;
                     bool decoded = false;
-                    for (const Run* listing : byCost(damage, button)) {
+                    for (const Run* listing : byCost(damage, button, target)) {
                         if (one && !one->covers(file, *listing->place))
                             continue;
                         if (!style.empty() && !applies[listing->place].contains(StyleOfFile{file, style})) {

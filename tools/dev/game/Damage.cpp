@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -354,12 +355,61 @@ std::size_t imageDataOf(const std::vector<Chunk>& chunks) {
     return length;
 }
 
+// What the image data inflate to, or nothing where zlib cannot inflate them whole.
+std::optional<std::string> inflated(std::string_view data) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return std::nullopt;
+    std::string result;
+    std::array<char, 1 << 16> buffer{};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = static_cast<uInt>(buffer.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        result.append(buffer.data(), buffer.size() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? std::optional(std::move(result)) : std::nullopt;
+}
+
+std::string imageDataIn(std::string_view bytes, const std::vector<Chunk>& chunks) {
+    std::string data;
+    for (const Chunk& chunk : chunks) {
+        if (chunk.type == "IDAT")
+            data.append(bytes.substr(chunk.data(), chunk.length));
+    }
+    return data;
+}
+
+// A bit of the image data that matters: flipped, the data inflate to something else or not at all. Some do not,
+// as a bit of a code that the data never use, so the bits from the spot on are tried in turn.
+std::optional<std::size_t> bitThatMatters(std::string_view data, std::size_t from) {
+    constexpr std::size_t kTries = 256;
+    const std::optional<std::string> whole = inflated(data);
+    std::string trial(data);
+    for (std::size_t bit = from; bit < from + kTries && bit / 8 < data.size(); ++bit) {
+        const auto mask = static_cast<char>(1 << (bit % 8));
+        trial[bit / 8] = static_cast<char>(trial[bit / 8] ^ mask);
+        if (inflated(trial) != whole)
+            return bit;
+        trial[bit / 8] = static_cast<char>(trial[bit / 8] ^ mask);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> bitFlipped(std::string_view bytes, std::size_t spot) {
     const std::vector<Chunk> chunks = chunksOf(bytes);
     const std::size_t length = imageDataOf(chunks);
     if (spot >= kFlipSpots || length < kFlipSpots)
         return std::nullopt;
-    std::size_t offset = (2 * spot + 1) * length / (2 * kFlipSpots);
+    const std::optional<std::size_t> bit =
+        bitThatMatters(imageDataIn(bytes, chunks), 8 * ((2 * spot + 1) * length / (2 * kFlipSpots)) + spot % 8);
+    if (!bit)
+        return std::nullopt;
+    std::size_t offset = *bit / 8;
     for (const Chunk& chunk : chunks) {
         if (chunk.type != "IDAT")
             continue;
@@ -368,7 +418,7 @@ std::optional<std::string> bitFlipped(std::string_view bytes, std::size_t spot) 
             continue;
         }
         std::string result(bytes);
-        result[chunk.data() + offset] = static_cast<char>(result[chunk.data() + offset] ^ (1 << (spot % 8)));
+        result[chunk.data() + offset] = static_cast<char>(result[chunk.data() + offset] ^ (1 << (*bit % 8)));
         mendChecksum(result, chunk);
         return result;
     }
@@ -634,6 +684,15 @@ std::optional<std::string> damaged(std::string_view content, Damage damage, std:
             return std::string(kUnknownTag);
         return numberDamaged(content, span, damage);
     });
+}
+
+std::string referenceOf(std::string_view content, std::size_t field) {
+    if (!isText(content))
+        return {};
+    const std::vector<Span> references = referencesOf(content);
+    if (field >= references.size())
+        return {};
+    return std::string(content.substr(references[field].at, references[field].end - references[field].at));
 }
 
 std::string buttonOf(std::string_view content, std::size_t field) {

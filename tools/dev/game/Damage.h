@@ -31,7 +31,8 @@ enum class Damage {
     Reference,  // One reference to another file renamed to one that is not installed.
     Tag,        // One button's tag at one that no handler knows.
     Header,     // A PNG whose header says 1 x 1, unlike its data, with the header's checksum made right.
-    Flip,       // A PNG with a bit of its image data flipped, and the checksum of the chunk made right.
+    Flip,       // A PNG with a bit of its image data flipped, one that changes what they inflate to, and the checksum
+                // of the chunk made right.
 };
 
 inline constexpr Damage kDamages[]{Damage::Missing, Damage::Cut,      Damage::Class,    Damage::Negative,
@@ -95,6 +96,9 @@ std::optional<std::string> damaged(std::string_view content, Damage damage, std:
 inline std::optional<std::string> damaged(std::string_view content, const Harm& harm) {
     return damaged(content, harm.damage, harm.field);
 }
+
+// The file that a damage of Damage::Reference in that field renames, as the content names it; empty for no such field.
+std::string referenceOf(std::string_view content, std::size_t field);
 
 // The member that the layout gives the button whose tag is that field of a damage of Damage::Tag, or "#TAG" with its
 // tag as the layout gives it where it has no member; empty for no such field.

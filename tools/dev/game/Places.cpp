@@ -102,9 +102,10 @@ std::string playStage(Game& game, StageInfo stage, bool toWin) {
 
 // A stage won plays its waves, scenery and items through to its end, and the player scores only when each customer
 // comes when the waves say; a stage lost lets every customer's mood run its course, since only a customer who leaves
-// angry loses it. An endless stage is won and lost alike.
+// angry loses it. An endless stage is won and lost alike. Every stage plays its round's ambience and the sounds of its
+// play, which a screen of the gallery may only find installed.
 std::vector<std::string> stageUses(bool toWin, bool endless) {
-    std::vector<std::string> uses;
+    std::vector<std::string> uses{"Sound/"};
     if (toWin || endless)
         uses.insert(uses.end(), {"conf/Stage/", "conf/item/itemBuff.conf"});
     if (!toWin || endless)
