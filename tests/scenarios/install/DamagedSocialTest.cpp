@@ -164,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                     game.wait(1);
                 },
             .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }},
+        // The profile shows the player's pet by its name in the pets' table.
+        Damage{
+            .name = "PetsTableOfAProfile",
+            .file = "conf/pet/pet_resource.plist",
+            .play =
+                [](DamagedSocial& game) {
+                    Data::GlobalData::sharedGlobalData().setUid(7);
+                    dev::scriptProfile(game.server, false);
+                    if (auto* profile = UI::PlayerInfoLayer::createFromLayoutIfPresent(102))
+                        game.show(profile);
+                    game.settle();
+                },
+            .isWhereLeft = [](DamagedSocial& game) { return !game.find<UI::PlayerInfoLayer>() && game.showsTheTip(); }},
         // The price of deleting a friend is shown only when the button is tapped, long after the profile opened.
         Damage{.name = "DeletePriceOfAProfile",
                .file = "conf/cost/cost.conf",

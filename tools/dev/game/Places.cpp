@@ -142,7 +142,7 @@ const std::vector<ExhibitUses>& exhibitUses() {
         {"DailySignInLayer", {"conf/mission/daily_sign.conf"}},
         {"LeagueListLayer", {"conf/league/"}},
         {"LeagueLevelChangeLayer", {"conf/league/"}},
-        {"PlayerInfoLayer", {"conf/cost/cost.conf"}},
+        {"PlayerInfoLayer", {"conf/cost/cost.conf", "conf/pet/pet_resource.plist"}},
         {"StoryScene", {"conf/storyscene/"}},
     };
     return kUses;

@@ -22,8 +22,11 @@ namespace UI {
 using namespace engine;
 using Controller::SceneManager;
 
+// The player's pet is shown by its name and words in the pets' table: without the table the pop-up is refused, as the
+// pet screens are, rather than show a pet without a name.
 PlayerInfoLayer* PlayerInfoLayer::createFromLayoutIfPresent(unsigned uid) {
     return createOrNull("PlayerInfo", [uid]() -> PlayerInfoLayer& {
+        PetResourceHelper::sharedPetResourceHelper().requireTable();
         auto& layer = LayoutFileHelper::create<PlayerInfoLayer>("PlayerInfo");
         layer.m_deletePrice = Controller::CostManager::shareInstance().getCost("delete_friend");
         layer.setVisible(false);
