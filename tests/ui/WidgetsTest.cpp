@@ -66,8 +66,9 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     PetResourceHelper whole;
     whole.requireTable();
     EXPECT_THAT(whole.getPetConfig(), testing::SizeIs(2));
+    // The last is the lion's own: a pet listed twice would leave another without its name and picture.
     for (const char* id : {"<string>duck</string>", "<integer>8</integer>", "<integer>-1</integer>", "<real>1.5</real>",
-                           "<integer>4294967297</integer>", "<array/>"}) {
+                           "<integer>4294967297</integer>", "<array/>", "<integer>1</integer>"}) {
         table(id);
         PetResourceHelper damaged;
         try {

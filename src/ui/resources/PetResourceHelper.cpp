@@ -34,20 +34,27 @@ std::string petFrameName(_pet_id pet, std::string_view suffix) {
     return name ? fmt::format("img/Pets/pet_{}{}.png", name, suffix) : "";
 }
 
-// The pets by id. A pet's id picks its pictures and armature, so one that no pet has refuses the table.
+// The pets by id. A pet's id picks its pictures and armature, so one that no pet has refuses the table, and so does one
+// listed twice, which would leave another pet without its name and picture.
 std::map<_pet_id, Data::PetItem> readPets(const engine::Plist& file) {
     std::map<_pet_id, Data::PetItem> pets;
+    std::map<_pet_id, std::size_t> places;
     std::size_t index = 0;
     for (const engine::Plist& entry : file.elements()) {
-        const auto id = static_cast<_pet_id>(entry["petId"].checkedInt(
-            static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi), fmt::format("[{}].petId", index++)));
+        const std::string where = fmt::format("[{}].petId", index);
+        const int number =
+            entry["petId"].checkedInt(static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi), where);
+        const auto id = static_cast<_pet_id>(number);
+        if (const auto [earlier, isNew] = places.emplace(id, index); !isNew)
+            throw engine::BadEntry(fmt::format("{} is {}, as [{}].petId is already", where, number, earlier->second));
         if (entry["resource"].asString().empty())
-            throw engine::BadEntry(fmt::format("[{}].resource is not a picture's name", index - 1));
+            throw engine::BadEntry(fmt::format("[{}].resource is not a picture's name", index));
         pets.emplace(id, Data::PetItem{.id = id,
                                        .level = 1,
                                        .name = entry["name"].asString(),
                                        .comment = entry["comment"].asString(),
                                        .resource = entry["resource"].asString()});
+        ++index;
     }
     return pets;
 }

@@ -128,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                     .frame = "img/SettingLayer/btn_bgm_close.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lottery finds its cards by their tags, from the first on: without a card tagged 1 it has none to draw.
+TEST_F(DamagedMenus, TheLotteryWithoutItsFirstCardDoesNotOpen) {
+    test::replaceInAsset("PetLottery.xml", R"(tag="1")", R"(tag="0")");
+    prepareLottery(server);
+    test::expectError("PetLottery.xml is missing or damaged (its m_cardsLayer has no card tagged 1)");
+    SceneBase& before = scene();
+
+    open(PetLotteryScene::create(_pet_id::Lion));
+    ASSERT_TRUE(dev::ScriptedServer::settle());
+    settle();
+    expectLeftWhereTheyWere(before);
+}
+
 // Each round's background is its own: without one, that round is refused, with the tip, and the others open.
 TEST_F(DamagedMenus, OnlyTheRoundWithoutItsBackgroundIsRefused) {
     removeAsset("img/GameScene/chinese/background.png");

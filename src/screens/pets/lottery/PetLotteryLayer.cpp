@@ -1,5 +1,6 @@
 #include "screens/pets/lottery/PetLotteryLayer.h"
 
+#include "engine/core/MissingAsset.h"
 #include "engine/text/BitmapLabel.h"
 #include "screens/pets/lottery/CardLayer.h"
 #include "screens/pets/lottery/PrizeLayers.h"
@@ -27,6 +28,11 @@ void PetLotteryLayer::onNodeLoaded(Node*) {
     m_btnOver->removeFromParent();
     for (int tag = kFirstCardTag; auto* card = m_cardsLayer->childByTag<CardLayer>(tag); ++tag)
         m_cards.push_back(card);
+    // The cards are found by their tags, from the first on: a layout whose first card has another is a lottery
+    // without a card to draw.
+    if (m_cards.empty())
+        throw engine::MissingAsset("PetLottery.xml",
+                                   fmt::format("its m_cardsLayer has no card tagged {}", kFirstCardTag));
     bindCardEvent();
     // The pop-up of a won card is made when the card has turned over. One is made now, so that the lottery does not
     // open without its files.
