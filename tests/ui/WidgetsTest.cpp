@@ -92,6 +92,31 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     }
 }
 
+// The table is read when a pet is first asked for, and the server's prices, which may come first, wait for it. A use
+// that only names a pet goes on without the table, which is named once.
+TEST_F(Widgets, ThePetsTableIsReadWhenAPetIsFirstAskedForAndNamedOnceWhenMissing) {
+    test::useScratchAssets();
+    test::writeFile("conf/pet/pet_resource.plist",
+                    "<plist><array><dict><key>petId</key><integer>1</integer><key>name</key><string>Lion</string>"
+                    "<key>resource</key><string>img/Pets/pet_lion.png</string></dict></array></plist>");
+    const std::vector<Data::PetItem> prices{{.id = _pet_id::Lion, .coin = 300, .highestLevel = 9},
+                                            {.id = _pet_id::Mimi, .diamond = 5}};
+    PetResourceHelper priced;
+    priced.setConfig(prices);
+    const Data::PetItem lion = priced.getPetBaseInfo(_pet_id::Lion);
+    EXPECT_EQ(std::tuple(lion.name, lion.coin, lion.highestLevel), std::tuple("Lion", 300, 9));
+    EXPECT_THAT(priced.getPetConfig(), testing::SizeIs(1)); // Mimi is not in the table.
+
+    std::filesystem::remove(test::scratchFolder() / "conf/pet/pet_resource.plist");
+    PetResourceHelper tableless;
+    tableless.setConfig(prices);
+    test::expectError("conf/pet/pet_resource.plist is missing or damaged");
+    const std::size_t before = test::errorsLogged().size();
+    EXPECT_EQ(tableless.getPetBaseInfo(_pet_id::Lion).name, "");
+    EXPECT_THAT(tableless.getPetConfig(), testing::IsEmpty());
+    EXPECT_EQ(test::errorsLogged().size(), before + 1);
+}
+
 TEST_F(Widgets, RichTextKeepsEmptyLinesAndAlignsWithinItsBox) {
     auto* label = RichTextLabel::createWithString("a\n\n::coin::b");
     label->setContentSize({400, 300});

@@ -1,5 +1,6 @@
 #include "ui/resources/PetResourceHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
@@ -65,25 +66,33 @@ PetResourceHelper& PetResourceHelper::sharedPetResourceHelper() {
     return engine::singleton<PetResourceHelper>();
 }
 
-PetResourceHelper::PetResourceHelper() {
-    try {
-        readTable();
-    } catch (const engine::MissingAsset&) {
-        // Named when a screen that shows pets asks for the table, and refused there.
-    }
-}
-
 void PetResourceHelper::readTable() {
     const engine::Plist file = engine::Plist::load(kPetTableFile);
     m_pets = engine::readChecked(kPetTableFile, [&] { return readPets(file); });
     m_read = true;
+    applyPrices();
+}
+
+// A screen that cannot do without the pets asks for them with requireTable, and is refused; one that shows a pet's
+// name in passing, as in a gift's words, shows it without, and the table is named once.
+void PetResourceHelper::readIfUnread() {
+    if (m_read || m_triedToRead)
+        return;
+    m_triedToRead = true;
+    try {
+        readTable();
+    } catch (const engine::MissingAsset& missing) {
+        engine::log::error("{}; pets are shown without their names", missing.what());
+    }
 }
 
 // A pet's picture is looked for only by a screen that shows pets, which loads their sheet anyway: the table itself is
 // read wherever a pet's name is first wanted, during a stage too.
 void PetResourceHelper::requireTable() {
-    if (!m_read)
+    if (!m_read) {
+        m_triedToRead = true; // Its refusal names the table: a later use does not name it again.
         readTable();
+    }
     if (m_picturesChecked)
         return;
     const engine::Plist file = engine::Plist::load(kPetTableFile);
@@ -126,16 +135,28 @@ void PetResourceHelper::removeArmResource(_pet_id pet) {
 }
 
 void PetResourceHelper::setConfig(const std::vector<Data::PetItem>& items) {
-    for (const Data::PetItem& item : items) {
-        if (const auto known = m_pets.find(item.id); known != m_pets.end()) {
-            known->second.coin = item.coin;
-            known->second.diamond = item.diamond;
-            known->second.highestLevel = item.highestLevel;
+    for (const Data::PetItem& item : items)
+        m_prices.insert_or_assign(item.id, item);
+    applyPrices();
+}
+
+void PetResourceHelper::applyPrices() {
+    for (auto& [id, pet] : m_pets) {
+        if (const auto priced = m_prices.find(id); priced != m_prices.end()) {
+            pet.coin = priced->second.coin;
+            pet.diamond = priced->second.diamond;
+            pet.highestLevel = priced->second.highestLevel;
         }
     }
 }
 
-Data::PetItem PetResourceHelper::getPetBaseInfo(_pet_id pet) const {
+std::map<_pet_id, Data::PetItem> PetResourceHelper::getPetConfig() {
+    readIfUnread();
+    return m_pets;
+}
+
+Data::PetItem PetResourceHelper::getPetBaseInfo(_pet_id pet) {
+    readIfUnread();
     const auto known = m_pets.find(pet);
     return known == m_pets.end() ? Data::PetItem{} : known->second;
 }

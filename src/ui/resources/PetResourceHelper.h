@@ -1,7 +1,8 @@
 // The facts about the eight pets and their twelve foods: pictures, armatures, names and prices. The pet table comes
-// from an asset on first use; the server's configuration adds prices and highest levels. Callers get copies. Asking for
-// a frame's name loads its sheet; an unknown id gives an empty name. Without the table no pet is known: a screen that
-// shows pets asks for it with requireTable as it prepares, and is refused.
+// from an asset when a pet is first asked for; the server's configuration adds prices and highest levels, kept until
+// then. Callers get copies. Asking for a frame's name loads its sheet; an unknown id gives an empty name. Without the
+// table no pet is known: a screen that shows pets asks for it with requireTable as it prepares, and is refused; one
+// that only names a pet in passing goes on, and the table's fault is logged once.
 #pragma once
 
 #include "data/PetRecords.h"
@@ -15,8 +16,6 @@ namespace UI {
 class PetResourceHelper {
 public:
     static PetResourceHelper& sharedPetResourceHelper();
-
-    PetResourceHelper();
 
     static std::string getPetFrameName(_pet_id pet);
     static std::string getPetHeadFrameName(_pet_id pet);
@@ -32,18 +31,22 @@ public:
     // names it.
     void requireTable();
 
-    // Items of unknown pets are ignored.
+    // Items of pets that the table does not list are ignored.
     void setConfig(const std::vector<Data::PetItem>& items);
-    std::map<_pet_id, Data::PetItem> getPetConfig() const { return m_pets; }
+    std::map<_pet_id, Data::PetItem> getPetConfig();
 
     // A default record for an unknown id.
-    Data::PetItem getPetBaseInfo(_pet_id pet) const;
+    Data::PetItem getPetBaseInfo(_pet_id pet);
 
 private:
     void readTable();
+    void readIfUnread();
+    void applyPrices();
 
     std::map<_pet_id, Data::PetItem> m_pets;
+    std::map<_pet_id, Data::PetItem> m_prices; // The server's, by pet, whether or not the table is read yet.
     bool m_read = false;
+    bool m_triedToRead = false;
     bool m_picturesChecked = false;
 };
 
