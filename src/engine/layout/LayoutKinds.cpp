@@ -242,8 +242,13 @@ Node& setUpKind(std::string_view kind, const NodeRequest& request) {
 
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize) {
     const float unit = attributes.flag("adapt").value_or(false) ? Director::shared().layoutScale() : 1;
-    if (const auto size = attributes.extent("size", parentSize))
+    if (const auto size = attributes.extent("size", parentSize)) {
+        // A button is found by the touch within its size: one narrower than a point is a button that no tap finds.
+        if (dynamic_cast<Button*>(&node) && !(size->x >= 1 && size->y >= 1))
+            attributes.failValue("size", fmt::format("size=\"{}\" is narrower than a point, for a button",
+                                                     attributes.text("size").value_or("")));
         node.setContentSize({size->x, size->y});
+    }
     if (const auto anchor = attributes.place("anchor", {1, 1})) {
         node.setAnchor(*anchor);
         node.setIgnoreAnchor(false);

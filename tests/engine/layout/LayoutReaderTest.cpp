@@ -427,7 +427,7 @@ TEST_F(LayoutReaderTest, ABindingThatTheScreenCannotUseIsRefusedWithItsLine) {
 }
 
 // No node may be scaled so near 0 that it could be drawn but never touched.
-TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneIsRefused) {
+TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneOrAButtonThatNoTapFindsIsRefused) {
     const std::pair<const char*, const char*> faults[] = {
         {R"(<node scale="0"/>)", R"(scale="0" scales to nothing)"},
         {R"(<node scale="1 0"/>)", R"(scale="1 0" scales to nothing)"},
@@ -436,6 +436,8 @@ TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneIsRefused) {
         {R"(<sprite image="red" fit="0 0"/>)", R"(fit="0 0" scales to nothing)"},
         {R"(<sprite image="red" cover="0 0.0000001"/>)", R"(cover="0 0.0000001" scales to nothing)"},
         {R"(<button image="red" press-scale="0"/>)", R"(press-scale="0" is out of range: 1e-05 to 4)"},
+        {R"(<button image="red" size="0 72"/>)", R"(size="0 72" is narrower than a point, for a button)"},
+        {R"(<button image="red" size="210 0.5"/>)", R"(size="210 0.5" is narrower than a point, for a button)"},
     };
     for (const auto& [element, refusal] : faults) {
         const std::string refused = refusalOf<MissingAsset>(fmt::format("<node>\n{}</node>", element));
