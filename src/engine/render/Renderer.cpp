@@ -384,7 +384,8 @@ void Renderer::putAwayLeftBehind(SceneChange change) {
 }
 
 // A scene below others keeps its nodes, and the caches keep the sheets of scenes gone, but neither is drawn. A picture
-// never drawn yet was loaded ahead of its use, and stays for as long as one that was drawn.
+// never drawn yet, or expected since it was last drawn, was loaded ahead of its use, and stays for as long as one that
+// was drawn.
 void Renderer::putAwayDueTextures() {
     const std::int64_t now = clock::milliseconds();
     if (!m_putAwayDue || now < *m_putAwayDue)
@@ -395,8 +396,10 @@ void Renderer::putAwayDueTextures() {
     for (Texture* texture : m_textures) {
         if (!texture->m_name || texture->m_path.empty())
             continue;
-        const bool leftBehind = texture->m_lastDrawn != kNever && texture->m_lastDrawn < leftBefore;
-        if (!leftBehind && std::max(texture->m_lastDrawn, texture->m_lastUploaded) >= forgottenBefore)
+        const bool expected = texture->m_lastExpected >= texture->m_lastDrawn;
+        const bool leftBehind = !expected && texture->m_lastDrawn < leftBefore;
+        if (!leftBehind &&
+            std::max({texture->m_lastDrawn, texture->m_lastUploaded, texture->m_lastExpected}) >= forgottenBefore)
             continue;
         if (m_batchTexture == texture)
             m_batchTexture = nullptr;

@@ -10,6 +10,7 @@
 #include <GLES2/gl2.h>
 
 #include <future>
+#include <utility>
 
 namespace engine {
 
@@ -66,6 +67,12 @@ void Texture::update(int x, int y, Image part) {
         bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE, part.data());
     }
+}
+
+void Texture::expectUse() {
+    m_lastExpected = clock::milliseconds();
+    if (std::exchange(m_putAway, false))
+        Renderer::shared().m_hasPendingTextures = true;
 }
 
 void Texture::startDecoding() {

@@ -49,6 +49,10 @@ public:
 
     void setSampling(TextureSampling sampling);
 
+    // For a picture loaded ahead of the scene that will draw it: the scene that drew it last does not leave it behind,
+    // and one that was put away is decoded again in the background, so that its first frame need not wait for it.
+    void expectUse();
+
     // Replaces part of a texture made from an image; (x, y) is in pixels from the top left.
     void update(int x, int y, Image part);
 
@@ -75,6 +79,7 @@ private:
     bool m_putAway = false;               // Its GL copy was let go of; it is decoded again when it is drawn.
     std::int64_t m_lastDrawn = kNever;    // On the clock, in milliseconds.
     std::int64_t m_lastUploaded = kNever; // The same.
+    std::int64_t m_lastExpected = kNever; // The same.
     std::unique_ptr<Decoding> m_decoding;
 };
 

@@ -34,6 +34,7 @@ Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
 Texture& TextureCache::keep(std::string_view path, float density) {
     Texture& texture = load(path, density);
     m_kept.emplace(path);
+    texture.expectUse();
     return texture;
 }
 

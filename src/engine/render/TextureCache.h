@@ -23,7 +23,8 @@ public:
     Texture* loadIfPresent(std::string_view path, float density = kAssetDensity);
 
     // Loads as load() does, and keeps the texture until remove(), which removeUnused() leaves alone: for a picture
-    // loaded ahead of being shown, so that it is not read from disk again while its screen plays.
+    // loaded ahead of being shown, so that it is not read from disk again while its screen plays. The texture expects
+    // its use (Texture::expectUse), so a picture that an earlier screen showed is ready for that screen's first frame.
     Texture& keep(std::string_view path, float density = kAssetDensity);
 
     // For a texture that no file holds. It takes the place of one of the same name.

@@ -343,6 +343,40 @@ TEST_F(DrawingTest, CoveredScenesLetTheirPicturesGoUntilTheyAreDrawnAgain) {
     EXPECT_EQ(renderer.textureBytes(), bothBytes);
 }
 
+// As a stage's loading scene loads the stage's pictures ahead, over the round chooser that showed one of them.
+TEST_F(DrawingTest, APictureLoadedAheadOfItsSceneIsNotLeftBehindAndComesBackIfItWasPutAway) {
+    const Renderer& renderer = Renderer::shared();
+    const std::string early = (scratchFolder() / "kept.png").string();
+    const std::string late = (scratchFolder() / "returning.png").string();
+    flag().save(early);
+    Image(50, 50, kGreen).save(late);
+    scene().addChild(atOrigin(Sprite::fromFile(early)));
+    scene().addChild(atOrigin(Sprite::fromFile(late)));
+    const auto drawUntil = [this, &renderer](std::size_t bytes) {
+        for (int tries = 0; tries < 1000 && renderer.textureBytes() != bytes; ++tries) {
+            frames();
+            screenshot();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // For the background decoding.
+        }
+        return renderer.textureBytes();
+    };
+    const std::size_t earlyBytes = TextureCache::shared().load(early).byteSize();
+    const std::size_t bothBytes = earlyBytes + TextureCache::shared().load(late).byteSize();
+    screenshot();
+    ASSERT_EQ(renderer.textureBytes(), bothBytes);
+
+    TextureCache::shared().keep(early); // By the covering scene, before it is shown.
+    Director::shared().pushScene(make<Scene>());
+    for (float left = 2; left > 0; left -= kFrameSeconds) {
+        frames();
+        screenshot();
+    }
+    EXPECT_EQ(renderer.textureBytes(), earlyBytes);
+
+    TextureCache::shared().keep(late);
+    EXPECT_EQ(drawUntil(bothBytes), bothBytes); // Without being drawn.
+}
+
 TEST_F(DrawingTest, EveryKindOfTextureComesBackAfterALostContext) {
     flag().save(scratchFolder() / "flag.jpg");
     auto& target = add<RenderTexture>(Size{800, 100});
