@@ -94,6 +94,40 @@ TEST(ConfEntries, AMissingValueIsZeroOnlyWhereZeroIsInItsRange) {
         EXPECT_THROW(checkedString(json[key], key), BadEntry) << key;
 }
 
+// A number or an object where a list belongs would read as a list of nothing: a door without customers, a cost that
+// costs nothing.
+TEST(ConfEntries, WhatIsNotAListWhereOneBelongsIsRefused) {
+    const Json json = Json::parse(R"({"l": [1, 2], "e": [], "n": 3, "o": {"a": 1}, "s": "[1]", "z": null})");
+    EXPECT_EQ(checkedList(json["l"], "l").size(), 2u);
+    EXPECT_TRUE(checkedList(json["e"], "e").empty());
+    EXPECT_TRUE(checkedList(json["missing"], "missing").empty());
+    EXPECT_EQ(requiredList(json["l"], "l").size(), 2u);
+    for (const char* key : {"n", "o", "s", "z"}) {
+        EXPECT_THROW(checkedList(json[key], key), BadEntry) << key;
+        EXPECT_THROW(requiredList(json[key], key), BadEntry) << key;
+    }
+    for (const char* key : {"e", "missing"})
+        EXPECT_THROW(requiredList(json[key], key), BadEntry) << key;
+    try {
+        checkedList(json["o"], "costs[2].list");
+        ADD_FAILURE();
+    } catch (const BadEntry& bad) {
+        EXPECT_STREQ(bad.what(), R"(costs[2].list is {"a":1}, not a list)");
+    }
+}
+
+TEST(ConfEntries, AnIdGivenTwiceIsRefusedNamingBothPlaces) {
+    UniqueIds ids;
+    ids.note(3, "Config[0].Id");
+    ids.note(4, "Config[1].Id");
+    try {
+        ids.note(3, "Config[2].Id");
+        ADD_FAILURE();
+    } catch (const BadEntry& bad) {
+        EXPECT_STREQ(bad.what(), "Config[2].Id is 3, as Config[0].Id is");
+    }
+}
+
 TEST(Json, MalformedTextIsMissingHoweverDeep) {
     for (const std::string& text :
          {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(500'000, '[')})

@@ -20,4 +20,8 @@ void MissingAsset::report(std::string_view what) const {
     log::error("{} is not shown: {}", what, this->what());
 }
 
+void reportLeftOut(std::string_view file, const BadEntry& bad, std::string_view what) {
+    log::error("{}: {}; {} is left out", file, bad.what(), what);
+}
+
 } // namespace engine

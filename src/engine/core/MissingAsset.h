@@ -40,6 +40,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Logs, as an error, that the part of `file` which `bad` describes cannot be used and is left out, where the rest is
+// whole without it: "FILE: DETAIL; WHAT is left out".
+void reportLeftOut(std::string_view file, const BadEntry& bad, std::string_view what = "it");
+
 // Gives what `read`, the reader of `file`, gives; a BadEntry that it throws becomes the MissingAsset that names `file`,
 // and a MissingAsset goes through as it is. The reader neither logs nor catches its own BadEntry: the catcher of the
 // MissingAsset writes the one line.

@@ -80,6 +80,27 @@ engine::Point checkedPoint(const Json& value, double farthest, std::string_view 
     return *point;
 }
 
+std::vector<Json> checkedList(const Json& value, std::string_view where) {
+    if (value && !value.isArray())
+        throw BadEntry(fmt::format("{} is {}, not a list", where, shown(value)));
+    return value.elements();
+}
+
+std::vector<Json> requiredList(const Json& value, std::string_view where) {
+    if (!value)
+        throw BadEntry(fmt::format("{} is missing", where));
+    std::vector<Json> elements = checkedList(value, where);
+    if (elements.empty())
+        throw BadEntry(fmt::format("{} is an empty list", where));
+    return elements;
+}
+
+void UniqueIds::note(std::int64_t id, std::string_view where) {
+    const auto [first, added] = m_first.try_emplace(id, where);
+    if (!added)
+        throw BadEntry(fmt::format("{} is {}, as {} is", where, id, first->second));
+}
+
 std::string elementOf(std::string_view name, std::size_t index) {
     return fmt::format("{}[{}]", name, index);
 }

@@ -9,9 +9,11 @@
 #include "korvlib/config/Json.h"
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvlib {
 
@@ -36,6 +38,23 @@ std::string checkedString(const Json& value, std::string_view where);
 
 // The point that `value` writes as "{x,y}", each within `farthest` of 0.
 engine::Point checkedPoint(const Json& value, double farthest, std::string_view where);
+
+// The elements of the list at `value`. A missing list is empty, for the files that leave members out; anything else
+// that is not a list (a number, a text, an object, null) is refused, for it would read as a list of nothing.
+std::vector<Json> checkedList(const Json& value, std::string_view where);
+
+// The same for a list that the code needs entries of: a missing or an empty one is refused too.
+std::vector<Json> requiredList(const Json& value, std::string_view where);
+
+// Where the code finds an entry by its id, the ids of a file's entries, each given once. note() refuses an id that an
+// earlier entry gave, naming both places: the second entry would hide the first, or be hidden by it.
+class UniqueIds {
+public:
+    void note(std::int64_t id, std::string_view where);
+
+private:
+    std::map<std::int64_t, std::string> m_first;
+};
 
 // "name[index]", for the `where` of an element.
 std::string elementOf(std::string_view name, std::size_t index);
