@@ -1,6 +1,7 @@
 #include "engine/armature/ArmatureData.h"
 
 #include "engine/actions/Easing.h"
+#include "engine/core/CheckedValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
@@ -51,11 +52,16 @@ constexpr float kLargest = 100'000;
 
 void check(bool condition, std::string_view complaint) {
     if (!condition)
-        throw std::runtime_error(std::string(complaint));
+        throw BadEntry(std::string(complaint));
 }
 
 bool isUsable(double value) {
     return value >= -kLargest && value <= kLargest;
+}
+
+// "the bone body of block, y", for the refusal of an attribute.
+std::string placeOf(std::string_view where, const char* name) {
+    return fmt::format("{}, {}", where, name);
 }
 
 // An attribute that is not written has `absent`; one that is written must be a number in full: not a word, nor NaN nor
@@ -64,10 +70,7 @@ float numberOf(pugi::xml_node node, const char* name, std::string_view where, fl
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return absent;
-    const auto value = numberFromString<double>(attribute.value());
-    check(value.has_value(), fmt::format("{} {}=\"{}\", which is not a number", where, name, attribute.value()));
-    check(isUsable(*value), fmt::format("{} {}=\"{}\", out of range", where, name, attribute.value()));
-    return static_cast<float>(*value);
+    return static_cast<float>(checked::numberWithin(attribute.value(), -kLargest, kLargest, placeOf(where, name)));
 }
 
 // As numberOf, for a count, an index or an order: a fraction is a fault too.
@@ -75,10 +78,7 @@ int wholeOf(pugi::xml_node node, const char* name, std::string_view where, int a
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return absent;
-    const auto value = numberFromString<int>(attribute.value());
-    check(value.has_value(), fmt::format("{} {}=\"{}\", which is not a whole number", where, name, attribute.value()));
-    check(isUsable(*value), fmt::format("{} {}=\"{}\", out of range", where, name, attribute.value()));
-    return *value;
+    return checked::wholeWithin(attribute.value(), -kLargest, kLargest, placeOf(where, name));
 }
 
 template <class T, std::size_t N>
@@ -112,7 +112,7 @@ Point pointOf(pugi::xml_node node, std::string_view where) {
 std::size_t boneIndex(pugi::xml_node node, const char* name, const ArmatureData& armature, std::string_view where) {
     const int index = wholeOf(node, name, where, -1);
     check(index >= 0 && index < std::ssize(armature.bones),
-          fmt::format("{} an unknown bone \"{}\"", where, node.attribute(name).value()));
+          fmt::format("{} has an unknown bone \"{}\"", where, node.attribute(name).value()));
     return static_cast<std::size_t>(index);
 }
 
@@ -124,7 +124,7 @@ bool isDisplay(float index, const BoneData& bone) {
 BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     BoneData bone;
     bone.name = node.attribute("name").value();
-    const std::string where = fmt::format("the bone {} of {} has", bone.name, armature.name);
+    const std::string where = fmt::format("the bone {} of {}", bone.name, armature.name);
     if (wholeOf(node, "parent", where, -1) != -1)
         bone.parent = boneIndex(node, "parent", armature, where);
     bone.position = pointOf(node, where);
@@ -134,11 +134,11 @@ BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     for (pugi::xml_node display : node.children("display")) {
         SpriteFrame* frame = SpriteFrameCache::shared().find(display.attribute("frame").value());
         check(frame != nullptr,
-              fmt::format("{} a frame that its sheet lacks, {}", where, display.attribute("frame").value()));
+              fmt::format("{} has a frame that its sheet lacks, {}", where, display.attribute("frame").value()));
         bone.displays.push_back({frame, pointOf(display, where)});
     }
     check(isDisplay(float(bone.display), bone),
-          fmt::format("{} display=\"{}\", which it lacks", where, node.attribute("display").value()));
+          fmt::format("{} has display=\"{}\", which it lacks", where, node.attribute("display").value()));
     return bone;
 }
 
@@ -147,7 +147,7 @@ Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_v
     const auto values = numbersOf(node.attribute("values"));
     const auto eases = wordsOf(node.attribute("eases"));
     const auto faulty = [&](const char* name) {
-        return fmt::format("{} a track with faulty keys, {}=\"{}\"", where, name, node.attribute(name).value());
+        return fmt::format("{} has a track with faulty keys, {}=\"{}\"", where, name, node.attribute(name).value());
     };
     check(times && !times->empty() && std::ranges::is_sorted(*times), faulty("times"));
     check(values && values->size() == times->size(), faulty("values"));
@@ -158,7 +158,7 @@ Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_v
     if (track.channel == Channel::Display) {
         const BoneData& bone = armature.bones[track.bone];
         check(std::ranges::all_of(*values, [&](float value) { return isDisplay(value, bone); }),
-              fmt::format("{} a display that the bone {} lacks", where, bone.name));
+              fmt::format("{} has a display that the bone {} lacks", where, bone.name));
     }
     for (std::size_t i = 0; i < times->size(); ++i)
         track.keys.push_back({(*times)[i], (*values)[i], lookUp(kEases, eases[i])});
@@ -167,19 +167,19 @@ Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_v
 
 MovementData readMovement(pugi::xml_node node, const ArmatureData& armature) {
     MovementData movement{node.attribute("name").value(), 0, node.attribute("loop").as_bool()};
-    const std::string where = fmt::format("the movement {} of {} has", movement.name, armature.name);
+    const std::string where = fmt::format("the movement {} of {}", movement.name, armature.name);
     movement.duration = numberOf(node, "duration", where);
-    check(movement.duration > 0,
-          fmt::format("{} duration=\"{}\", out of range", where, node.attribute("duration").value()));
+    checked::requireWithin(movement.duration, std::nextafter(0.0F, 1.0F), kLargest, placeOf(where, "duration"),
+                           checked::quoted(node.attribute("duration").value()));
     for (pugi::xml_node track : node.children("track"))
         movement.tracks.push_back(readTrack(track, armature, where));
     // An event is raised once the movement has played to its time, in order: one past the end, or before the one
     // ahead of it, would never be raised, nor would those after it.
     for (pugi::xml_node event : node.children("event")) {
         const float time = numberOf(event, "time", where);
-        check(time >= 0 && time <= movement.duration &&
-                  (movement.events.empty() || movement.events.back().time <= time),
-              fmt::format("{} time=\"{}\", out of range", where, event.attribute("time").value()));
+        const float earliest = movement.events.empty() ? 0 : movement.events.back().time;
+        checked::requireWithin(time, earliest, movement.duration, placeOf(where, "time"),
+                               checked::quoted(event.attribute("time").value()));
         movement.events.push_back({time, event.attribute("name").value(), boneIndex(event, "bone", armature, where)});
     }
     return movement;
@@ -213,7 +213,7 @@ float Track::valueAt(float time) const {
 
 std::vector<Ref<ArmatureData>> ArmatureData::load(std::string_view xmlPath) {
     const std::string text = files::readRequired(xmlPath);
-    try {
+    return readChecked(xmlPath, [&] {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
         check(parsed, fmt::format("malformed XML at byte {}: {}", parsed.offset, parsed.description()));
@@ -222,9 +222,7 @@ std::vector<Ref<ArmatureData>> ArmatureData::load(std::string_view xmlPath) {
         for (pugi::xml_node armature : document.child("armatures").children("armature"))
             armatures.push_back(readArmature(armature));
         return armatures;
-    } catch (const std::runtime_error& fault) {
-        throw MissingAsset(xmlPath, fmt::format("the armature file is damaged: {}", fault.what()));
-    }
+    });
 }
 
 } // namespace engine

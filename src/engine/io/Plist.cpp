@@ -1,5 +1,6 @@
 #include "engine/io/Plist.h"
 
+#include "engine/core/CheckedValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
@@ -40,30 +41,6 @@ bool scan(std::string_view text, std::string_view pattern, std::initializer_list
         }
     }
     return cursor == end;
-}
-
-// Long enough to recognise the value, short enough for one line of the log.
-constexpr std::size_t kLongestShown = 40;
-
-std::string shown(const std::string& text) {
-    return text.size() > kLongestShown ? text.substr(0, kLongestShown) + "..." : text;
-}
-
-// The value's text as one finite number, blanks aside, or why it is none. A dictionary or an array has no text.
-double numberIn(const std::string& text, std::string_view where) {
-    const std::string compact = withoutBlanks(text);
-    double number = 0;
-    const auto [end, error] = std::from_chars(compact.data(), compact.data() + compact.size(), number);
-    if (compact.empty() || error == std::errc::invalid_argument || end != compact.data() + compact.size())
-        throw BadEntry(fmt::format("{} is \"{}\", not a number", where, shown(text)));
-    if (error == std::errc::result_out_of_range || !std::isfinite(number))
-        throw BadEntry(fmt::format("{} is \"{}\", not a finite number", where, shown(text)));
-    return number;
-}
-
-void checkRange(double number, double low, double high, const std::string& text, std::string_view where) {
-    if (!(number >= low && number <= high))
-        throw BadEntry(fmt::format("{} is \"{}\", outside {} to {}", where, shown(text), low, high));
 }
 
 template <class T>
@@ -171,31 +148,24 @@ float Plist::asFloat(float fallback) const {
 }
 
 int Plist::checkedInt(std::int64_t low, std::int64_t high, std::string_view where, int fallback) const {
-    const std::string text = m_present ? m_text : std::to_string(fallback);
-    const double number = numberIn(text, where);
-    if (number != std::trunc(number))
-        throw BadEntry(fmt::format("{} is \"{}\", not a whole number", where, shown(text)));
-    checkRange(number, static_cast<double>(low), static_cast<double>(high), text, where);
-    return static_cast<int>(number);
+    return checked::wholeWithin(m_present ? m_text : std::to_string(fallback), low, high, where);
 }
 
 float Plist::checkedFloat(double low, double high, std::string_view where, float fallback) const {
-    const std::string text = m_present ? m_text : fmt::format("{}", fallback);
-    const double number = numberIn(text, where);
-    checkRange(number, low, high, text, where);
-    return static_cast<float>(number);
+    return static_cast<float>(
+        checked::numberWithin(m_present ? m_text : fmt::format("{}", fallback), low, high, where));
 }
 
 Point Plist::checkedPoint(double low, double high, std::string_view where) const {
     if (!m_present) {
-        checkRange(0, low, high, "{0,0}", where);
+        checked::requireWithin(0, low, high, where, "{0,0}");
         return {};
     }
     Point point;
     if (!scan(m_text, "{#,#}", {&point.x, &point.y}))
-        throw BadEntry(fmt::format("{} is \"{}\", not a point \"{{x,y}}\"", where, shown(m_text)));
+        throw BadEntry(fmt::format("{} is {}, not a point \"{{x,y}}\"", where, checked::quoted(m_text)));
     for (const float coordinate : {point.x, point.y})
-        checkRange(coordinate, low, high, m_text, where);
+        checked::requireWithin(coordinate, low, high, where, checked::quoted(m_text));
     return point;
 }
 

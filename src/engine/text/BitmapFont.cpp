@@ -1,5 +1,6 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/core/CheckedValues.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
@@ -46,12 +47,13 @@ public:
             const std::size_t equals = word.find('=');
             if (equals == std::string_view::npos || equals == 0 || word.substr(equals + 1).starts_with('"'))
                 continue;
+            const std::string_view name = word.substr(0, equals);
             const std::string_view value = word.substr(equals + 1);
             const auto parts = splitWords(value, ',');
-            if (parts.empty() || !std::ranges::all_of(parts, [](std::string_view part) {
-                    return numberFromString<int>(part).has_value();
-                }))
-                throw std::runtime_error(fmt::format("{} is not a whole number", word));
+            if (parts.empty())
+                checked::refuseNotANumber(name, checked::quoted(value));
+            for (const std::string_view part : parts)
+                checked::wholeWithin(part, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), name);
         }
     }
 
@@ -59,11 +61,7 @@ public:
     // fault.
     int pixels(std::string_view name, int low, int high) const {
         const std::string_view written = text(name);
-        const auto value = written.empty() ? std::optional(0) : numberFromString<int>(written);
-        if (!value || !(*value >= low && *value <= high))
-            throw std::runtime_error(
-                fmt::format("{}=\"{}\" is not a whole number from {} to {}", name, text(name), low, high));
-        return *value;
+        return checked::wholeWithin(written.empty() ? "0" : written, low, high, name);
     }
 
     float points(std::string_view name, int low, int high) const {
@@ -137,7 +135,7 @@ std::string BitmapFont::parse(std::string_view text, std::string_view path) {
                     record.pixels("pages", 1, 1);
             } else if (record.kind() == "page") {
                 if (page)
-                    throw std::runtime_error("a second page, where the font draws from one");
+                    throw BadEntry("a second page, where the font draws from one");
                 page = record.pixels("id", 0, kLargest);
                 // The page is at fault, not the font that names it.
                 const std::string picture = std::string(folder).append(record.text("file"));
@@ -148,9 +146,9 @@ std::string BitmapFont::parse(std::string_view text, std::string_view path) {
                 }
             } else if (record.kind() == "char") {
                 if (!m_texture)
-                    throw std::runtime_error("a character before its page");
+                    throw BadEntry("a character before its page");
                 if (record.text("id").empty())
-                    throw std::runtime_error("a character without its id");
+                    throw BadEntry("a character without its id");
                 const PixelSize whole = m_texture->pixelSize();
                 const auto character = static_cast<char32_t>(record.pixels("id", 0, kLastCharacter));
                 if (!record.text("page").empty())
@@ -166,9 +164,7 @@ std::string BitmapFont::parse(std::string_view text, std::string_view path) {
                     record.points("xadvance", -kLargest, kLargest));
             }
         }
-    } catch (const MissingAsset&) {
-        throw;
-    } catch (const std::runtime_error& fault) {
+    } catch (const BadEntry& fault) {
         return fmt::format("line {}: {}", lineNumber, fault.what());
     }
     if (m_lineHeight <= 0)

@@ -1,5 +1,6 @@
 #include "korvlib/config/ConfEntries.h"
 
+#include "engine/core/CheckedValues.h"
 #include "engine/io/Plist.h"
 
 #include <fmt/format.h>
@@ -10,14 +11,8 @@ namespace Korvlib {
 
 namespace {
 
-// Long enough to recognise the value, short enough for one line of the log.
-constexpr std::size_t kLongestShown = 40;
-
 std::string shown(const Json& value) {
-    std::string text = value.toString();
-    if (text.size() > kLongestShown)
-        text = text.substr(0, kLongestShown) + "...";
-    return text;
+    return engine::checked::shown(value.toString());
 }
 
 // The value as a finite number, or why it is none.
@@ -25,28 +20,22 @@ double numberAt(const Json& value, std::string_view where) {
     if (!value)
         throw BadEntry(fmt::format("{} is missing", where));
     if (!value.isNumber())
-        throw BadEntry(fmt::format("{} is {}, not a number", where, shown(value)));
+        engine::checked::refuseNotANumber(where, shown(value));
     const double number = value.asDouble();
-    if (!std::isfinite(number))
-        throw BadEntry(fmt::format("{} is not a finite number", where));
+    engine::checked::requireFinite(number, where, shown(value));
     return number;
-}
-
-void checkRange(bool inRange, const Json& value, auto low, auto high, std::string_view where) {
-    if (!inRange)
-        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, shown(value), low, high));
 }
 
 } // namespace
 
 int requiredInt(const Json& value, std::int64_t low, std::int64_t high, std::string_view where) {
     const double approximate = numberAt(value, where);
-    if (approximate != std::trunc(approximate))
-        throw BadEntry(fmt::format("{} is {}, not a whole number", where, shown(value)));
+    engine::checked::requireWhole(approximate, where, shown(value));
     // Far beyond the range, a number may not fit an int64; near it, asInt64 reads it exactly.
     const bool near = approximate >= static_cast<double>(low) - 1 && approximate <= static_cast<double>(high) + 1;
     const std::int64_t number = near ? value.asInt64() : 0;
-    checkRange(near && number >= low && number <= high, value, low, high, where);
+    engine::checked::requireWithin(near ? static_cast<double>(number) : approximate, static_cast<double>(low),
+                                   static_cast<double>(high), where, shown(value));
     return static_cast<int>(number);
 }
 
@@ -58,7 +47,7 @@ float checkedFloat(const Json& value, double low, double high, std::string_view 
     if (!value && low <= 0 && high >= 0)
         return 0;
     const double number = numberAt(value, where);
-    checkRange(number >= low && number <= high, value, static_cast<float>(low), static_cast<float>(high), where);
+    engine::checked::requireWithin(number, static_cast<float>(low), static_cast<float>(high), where, shown(value));
     return static_cast<float>(number);
 }
 

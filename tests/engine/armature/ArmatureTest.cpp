@@ -239,39 +239,41 @@ TEST_F(Armatures, AFaultyOrAbsentFileIsRefusedByName) {
 // and which attribute. A word, a number beyond its type or a fraction where a whole number belongs is no number.
 TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {
     const std::tuple<std::string_view, std::string_view, std::string_view> damage[] = {
-        {R"(display="0")", R"(display="2147483647")", R"(the bone body of block has display="2147483647")"},
+        {R"(display="0")", R"(display="2147483647")", R"(the bone body of block, display is "2147483647", outside)"},
         {R"(display="0")", R"(display="-2")", R"(the bone body of block has display="-2")"},
-        {R"(y="10")", R"(y="2147483647")", R"(the bone body of block has y="2147483647", out of range)"},
+        {R"(y="10")", R"(y="2147483647")", R"(the bone body of block, y is "2147483647", outside -100000 to 100000)"},
         {R"(values="0 120")", R"(values="0 inf")", "the movement slide of block has a track with faulty keys"},
         {R"(channel="x" times="0 1" values="0 120")", R"(channel="display" times="0 1" values="0 1")",
          "the movement slide of block has a display that the bone body lacks"},
-        {R"(duration="1")", R"(duration="2147483647")", R"(the movement slide of block has duration="2147483647")"},
-        {R"(duration="1")", R"(duration="-1")", R"(the movement slide of block has duration="-1")"},
+        {R"(duration="1")", R"(duration="2147483647")",
+         R"(the movement slide of block, duration is "2147483647", outside)"},
+        {R"(duration="1")", R"(duration="-1")", R"(the movement slide of block, duration is "-1", outside)"},
         {R"(event time="0.5")", R"(event time="-1e39")",
-         R"(the movement slide of block has time="-1e39", out of range)"},
+         R"(the movement slide of block, time is "-1e39", outside -100000 to 100000)"},
         {R"(box="-10 0 40 20")", R"(box="-10 0 -1 20")", "the armature block has no box, or one out of range"},
         {R"(bone="0"/>)", R"(bone="-1"/>)", R"(the movement slide of block has an unknown bone "-1")"},
-        {R"(y="10")", R"(y="many")", R"(the bone body of block has y="many", which is not a number)"},
-        {R"(y="10")", R"(y="10px")", R"(the bone body of block has y="10px", which is not a number)"},
-        {R"(display="0")", R"(display="many")", R"(the bone body of block has display="many", which is not a whole)"},
-        {R"(display="0")", R"(display="0.5")", R"(the bone body of block has display="0.5", which is not a whole)"},
-        {R"(y="10")", R"(y="10" z="1e30")", R"(the bone body of block has z="1e30", which is not a whole number)"},
-        {R"(y="10")", R"(y="10" z="2147483647")", R"(the bone body of block has z="2147483647", out of range)"},
+        {R"(y="10")", R"(y="many")", R"(the bone body of block, y is "many", not a number)"},
+        {R"(y="10")", R"(y="10px")", R"(the bone body of block, y is "10px", not a number)"},
+        {R"(display="0")", R"(display="many")", R"(the bone body of block, display is "many", not a number)"},
+        {R"(display="0")", R"(display="0.5")", R"(the bone body of block, display is "0.5", not a whole number)"},
+        {R"(y="10")", R"(y="10" z="1e30")", R"(the bone body of block, z is "1e30", outside -100000 to 100000)"},
+        {R"(y="10")", R"(y="10" z="2147483647")",
+         R"(the bone body of block, z is "2147483647", outside -100000 to 100000)"},
         {R"(parent="-1")", R"(parent="-2")", R"(the bone body of block has an unknown bone "-2")"},
-        {R"(parent="-1")", R"(parent="")", R"(the bone body of block has parent="", which is not a whole number)"},
+        {R"(parent="-1")", R"(parent="")", R"(the bone body of block, parent is "", not a number)"},
         {R"(values="0 120")", R"(values="0 120abc")",
          R"(the movement slide of block has a track with faulty keys, values="0 120abc")"},
         {R"(times="0 1")", R"(times="0 1e39")",
          R"(the movement slide of block has a track with faulty keys, times="0 1e39")"},
-        {R"(track bone="0")", R"(track bone="many")",
-         R"(the movement slide of block has bone="many", which is not a whole number)"},
-        {R"(channel="x")", R"(delay="nan" channel="x")", R"(the movement slide of block has delay="nan", which is)"},
+        {R"(track bone="0")", R"(track bone="many")", R"(the movement slide of block, bone is "many", not a number)"},
+        {R"(channel="x")", R"(delay="nan" channel="x")",
+         R"(the movement slide of block, delay is "nan", not a finite number)"},
         {R"(event time="0.5" name="show" bone="0")", R"(event time="0.5" name="show" bone="0.5")",
-         R"(the movement slide of block has bone="0.5", which is not a whole number)"},
-        {R"(event time="0.5")", R"(event time="1.5")", R"(the movement slide of block has time="1.5", out of range)"},
+         R"(the movement slide of block, bone is "0.5", not a whole number)"},
+        {R"(event time="0.5")", R"(event time="1.5")", R"(the movement slide of block, time is "1.5", outside 0 to 1)"},
         {R"(<event time="0.5" name="show" bone="0"/>)",
          R"(<event time="0.5" name="show" bone="0"/><event time="0.25" name="hide" bone="0"/>)",
-         R"(the movement slide of block has time="0.25", out of range)"},
+         R"(the movement slide of block, time is "0.25", outside 0.5 to 1)"},
         {R"(box="-10 0 40 20")", R"(box="-10 0 40 many")", "the armature block has no box, or one out of range"},
     };
     int number = 0;
@@ -279,8 +281,7 @@ TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {
         const std::string base = fmt::format("damaged{}", ++number);
         writeRig(base, std::string(kRig).replace(kRig.find(sound), sound.size(), faulty));
         EXPECT_THAT(test::refusal([&] { ArmatureCache::shared().add(base); }),
-                    testing::HasSubstr(
-                        fmt::format("{}.xml is missing or damaged (the armature file is damaged: {}", base, where)))
+                    testing::HasSubstr(fmt::format("{}.xml is missing or damaged ({}", base, where)))
             << faulty;
     }
 }
