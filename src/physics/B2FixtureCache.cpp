@@ -78,6 +78,9 @@ public:
                     std::size_t at = 0;
                     for (const Plist& polygon : fixture["polygons"].elements())
                         addPolygon(fixture, polygon, fmt::format("{}.polygons[{}]", where, at++));
+                } else {
+                    throw engine::BadEntry(
+                        fmt::format("{}.fixture_type is \"{}\", neither CIRCLE nor POLYGON", where, type));
                 }
             } catch (const engine::BadEntry& bad) {
                 engine::log::error("{}: {}.{}; it is left out", m_file, m_body, bad.what());
