@@ -200,6 +200,11 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
     return true;
 }
 
+std::vector<std::string> B2FixtureCache::bodiesIn(std::string_view path) const {
+    const auto file = m_files.find(path);
+    return file == m_files.end() ? std::vector<std::string>{} : file->second;
+}
+
 void B2FixtureCache::clearShapesWithFile(std::string_view path) {
     const auto file = m_files.find(path);
     if (file == m_files.end())
