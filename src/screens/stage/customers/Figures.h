@@ -34,11 +34,14 @@ constexpr std::string_view figureName(_rich_customer_type kind) {
     }
 }
 
-// The plain man and woman share a body with each of their figures; everyone else has the body of their figure.
+// The plain man's and woman's bodies; everyone else has the body of their figure.
+inline constexpr std::string_view kPlainManShapeName{"man"};
+inline constexpr std::string_view kPlainWomanShapeName{"woman"};
+
 constexpr std::string_view bodyName(_rich_customer_type kind) {
     switch (kind) {
-    case _rich_customer_type::NormalMan: return "man";
-    case _rich_customer_type::NormalWoman: return "woman";
+    case _rich_customer_type::NormalMan: return kPlainManShapeName;
+    case _rich_customer_type::NormalWoman: return kPlainWomanShapeName;
     default: return figureName(kind);
     }
 }

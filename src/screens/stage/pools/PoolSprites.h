@@ -18,8 +18,8 @@ namespace UI {
 class PoolSprite : public engine::Sprite {
 public:
     // Of the round's shapes: the men's pool and the women's.
-    static constexpr std::string_view kManBody = "pool_man";
-    static constexpr std::string_view kWomanBody = "pool_woman";
+    static constexpr std::string_view kManShapeName{"pool_man"};
+    static constexpr std::string_view kWomanShapeName{"pool_woman"};
 
 protected:
     bool init(Utils::IPoolDelegate* delegate, std::string_view path, _game_gender gender);

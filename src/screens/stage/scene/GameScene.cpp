@@ -286,7 +286,7 @@ void GameScene::changeRegularStage() {
 
     replaceRunStageLayer(m_stageLayer, true);
     for (Node* node : m_hud->getNeedBodyNodes())
-        m_stageLayer->createExtendStaticBody(node, std::string(UI::kItemSlotBody));
+        m_stageLayer->createExtendStaticBody(node, std::string(UI::kItemSlotShapeName));
 }
 
 // As the stage starts, its layer and the items hear of it, and its ambience begins.

@@ -34,8 +34,9 @@ std::vector<Need> stageNeeds() {
             needs.push_back({Part::Figure, bathingFigureName(kind), false});
         needs.push_back({Part::Body, std::string(bodyName(kind)), false});
     }
-    needs.push_back({Part::Body, std::string(kItemSlotBody), false});
-    for (const std::string_view body : {BackgroundSprite::kBody, PoolSprite::kManBody, PoolSprite::kWomanBody})
+    needs.push_back({Part::Body, std::string(kItemSlotShapeName), false});
+    for (const std::string_view body :
+         {BackgroundSprite::kShapeName, PoolSprite::kManShapeName, PoolSprite::kWomanShapeName})
         needs.push_back({Part::Body, std::string(body), true});
     return needs;
 }

@@ -15,7 +15,7 @@ struct ResourceConfig;
 namespace UI {
 
 // The body of each item slot of the HUD, which customers bump into.
-inline constexpr std::string_view kItemSlotBody = "image_item_slot";
+inline constexpr std::string_view kItemSlotShapeName{"image_item_slot"};
 
 struct LoadedGroup {
     std::string_view file;
