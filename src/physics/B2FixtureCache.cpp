@@ -78,6 +78,9 @@ public:
                     std::size_t at = 0;
                     for (const Plist& polygon : fixture["polygons"].elements())
                         addPolygon(fixture, polygon, fmt::format("{}.polygons[{}]", where, at++));
+                } else {
+                    throw engine::BadEntry(
+                        fmt::format("{}.fixture_type is \"{}\", neither CIRCLE nor POLYGON", where, type));
                 }
             } catch (const engine::BadEntry& bad) {
                 engine::log::error("{}: {}.{}; it is left out", m_file, m_body, bad.what());
@@ -195,6 +198,11 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
         names.push_back(name);
     }
     return true;
+}
+
+std::vector<std::string> B2FixtureCache::bodiesIn(std::string_view path) const {
+    const auto file = m_files.find(path);
+    return file == m_files.end() ? std::vector<std::string>{} : file->second;
 }
 
 void B2FixtureCache::clearShapesWithFile(std::string_view path) {

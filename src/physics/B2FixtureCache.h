@@ -27,6 +27,8 @@ public:
     bool addShapesWithFile(std::string_view path);
     void clearShapesWithFile(std::string_view path);
     bool keyExists(std::string_view path) const { return m_files.contains(path); }
+    // The names of the bodies that the file gave; none when it is not loaded.
+    std::vector<std::string> bodiesIn(std::string_view path) const;
 
     // An unknown name adds nothing, and has the anchor (0, 0).
     void addFixturesToBody(b2Body& body, std::string_view name) const;

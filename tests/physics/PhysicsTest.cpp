@@ -245,13 +245,12 @@ TEST_F(PhysicsTest, TheFileLoadedLastDefinesANameUntilItIsUnloaded) {
 TEST_F(PhysicsTest, FaultyShapesAreReportedAndLeftOut) {
     expectError("bent has a polygon");
     expectError("bent has a circle");
-    const std::string unknownType = "<dict><key>fixture_type</key><string>CHAIN</string></dict>";
     loadShapes("bent.plist", body("bent", polygons(0, {{{0, 0}, {10, 0}},
                                                        {{0, 0}, {10, 0}, {20, 0}},
                                                        {{0, 0}, {0, 0}, {20, 20}},
                                                        {{0, 0}, {40, 0}, {10, 10}, {0, 40}},
                                                        {{0, 0}, {0, 40}, {40, 0}}}) +
-                                              circle(0, 0, {}) + unknownType));
+                                              circle(0, 0, {})));
     EXPECT_EQ(fixtureCount("bent"), 1u);
 }
 
@@ -277,6 +276,10 @@ TEST_F(PhysicsTest, AFixtureWithAValueThatCannotBeSimulatedIsReportedAndLeftOut)
         {"<dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array><array>"
          "<string>{0,0}</string><string>here</string><string>{0,40}</string></array></array></dict>",
          "polygons[0][1] is \"here\", not a point"},
+        // Of a kind that the reader does not know, which would give the body nothing to collide with.
+        {"<dict><key>fixture_type</key><string>CHAIN</string></dict>",
+         "fixture_type is \"CHAIN\", neither CIRCLE nor POLYGON"},
+        {"<dict><key>circle</key><dict><key>radius</key><real>10</real></dict></dict>", "fixture_type is \"\""},
     };
     const std::string sound = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
     for (std::size_t index = 0; index < std::size(faults); ++index) {

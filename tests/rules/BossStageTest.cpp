@@ -40,7 +40,7 @@ TEST_F(BossStageTest, AWaveThatIsDueAsTheBossFallsStaysAway) {
 TEST_F(BossStageTest, IceEndsByTimeOrWhenEveryPoolIsFreeAndThenIsOver) {
     start(
         kBoss,
-        R"("hp": 10, "waves": [{"delay": 86400000, "top_door": [17]}], "icebound": [{"star": 1000, "end": 2000, "icebound_object": [1]},
+        R"("hp": 10, "waves": [{"delay": 60000, "top_door": [17]}], "icebound": [{"star": 1000, "end": 2000, "icebound_object": [1]},
                                                         {"star": 3000, "end": 9000, "icebound_object": [0, 1]}])");
     const Heard iced(boss().iceBoundStartEvent);
     const Heard thawed(boss().iceBoundEndEvent);
@@ -68,7 +68,7 @@ TEST_F(BossStageTest, IceEndsByTimeOrWhenEveryPoolIsFreeAndThenIsOver) {
 }
 
 TEST_F(BossStageTest, DarknessDeepensAfterItsTriggerAndAgainAtOnceWhenCancelled) {
-    start(kBoss, R"("hp": 10, "waves": [{"delay": 86400000, "top_door": [17]}],
+    start(kBoss, R"("hp": 10, "waves": [{"delay": 60000, "top_door": [17]}],
                     "putout": [{"trigger_time": 5000, "dark_rate": 10000}, {"dark_rate": 0}])");
     const Heard darker(boss().darkLevelIncreaseEvent);
     const Heard lighter(boss().darkLevelDecreaseEvent);

@@ -48,12 +48,16 @@ TEST_F(RegularGameTest, EveryRoundAndEveryItemIsConfigured) {
     EXPECT_TRUE(Utils::ItemFactory::shareInstance().getItemBuff(_item_id::CoinAddition_Lv4));
 }
 
-// A round is found by its place in the list, so a list whose ids say other places, or are no numbers, is damaged.
-TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesIsRefused) {
+// A round is found by its place in the list, so a list whose ids say other places, or are no numbers, is damaged; so
+// is one with a round whose stages could not be built, for want of its resources.
+TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesOrWithoutResourcesIsRefused) {
     const std::pair<const char*, const char*> lists[] = {
         {R"([{"stage_id": 2, "resource": "a.conf"}])", "[0].stage_id is 2, outside 1 to 1"},
         {R"([{"stage_id": 1, "resource": "a.conf"}, {"stage_id": "2", "resource": "b.conf"}])",
          "[1].stage_id is \"2\", not a number"},
+        {R"([{"stage_id": 1, "resource": "a.conf"}, {"stage_id": 2}])", "[1].resource is missing"},
+        {R"([{"stage_id": 1, "resource": 7}])", "[0].resource is 7, not a text"},
+        {R"([{"stage_id": 1, "resource": ""}])", "[0].resource is empty"},
     };
     for (const auto& [list, fault] : lists) {
         useScratchAssets();
@@ -68,7 +72,7 @@ TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesIsRefused) {
 }
 
 TEST_F(RegularGameTest, AWaveComesAfterItsDelayAndTheStageEndsWhenTheFloorIsEmpty) {
-    start(kRegular, R"("waves": [{"delay": 1000, "top_door": [17, 18], "bottom_door": [17, 5, 17, 67, 18]}])");
+    start(kRegular, R"("waves": [{"delay": 1000, "top_door": [17, 18], "bottom_door": [17, 17, 67, 18]}])");
     tick(1000);
     game->pause();
     tick(5000);

@@ -35,7 +35,7 @@ void writeAsset(std::string_view file, std::string_view content) {
 
 } // namespace
 
-TEST(MoodFile, AMoodListedTwiceOrAnEntryWithoutItsStatusOrTimeIsRefused) {
+TEST(MoodFile, WhatNoCustomerCanLiveByIsRefused) {
     const std::pair<std::string, const char*> cases[] = {
         // The customer would go from the first 1 to 2, and from 2 back to the first 1, for ever.
         {moods(R"({"status": 1, "time": 3000}, {"status": 2, "time": 2000}, {"status": 1, "time": 2000},
@@ -48,6 +48,18 @@ TEST(MoodFile, AMoodListedTwiceOrAnEntryWithoutItsStatusOrTimeIsRefused) {
         {moods(R"({"status": 1, "time": 3000}, {"time": 2000}, {"status": 4, "time": 500})"),
          "[0].statuses[1] has no \"status\""},
         {moods(R"({"status": 1, "time": 3000}, {"status": 4})"), "[0].statuses[1] has no \"time\""},
+        // A customer who would keep one mood for a good part of a stage, or for days.
+        {moods(R"({"status": 1, "time": 60001}, {"status": 4, "time": 500})"),
+         "[0].statuses[0].time is 60001, outside 0 to 60000"},
+        {moods(R"({"status": 1, "time": 3000})", R"({"status": 1, "time": 86400000})"),
+         "[1].statuses[0].time is 86400000"},
+        // Timelines for no customer that the game makes, or lists that would read as lists of nothing.
+        {R"([{"customer_ids": [17, 20], "statuses": [{"status": 1, "time": 3000}]}])",
+         "[0].customer_ids[1] is 20, which is no customer that the game knows"},
+        {R"([{"customer_ids": [0], "statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids[0] is 0"},
+        {R"([{"customer_ids": [67, 135], "statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids[1] is 135"},
+        {R"([{"customer_ids": 17, "statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids is 17, not a list"},
+        {R"([{"customer_ids": [17], "statuses": {"status": 1, "time": 3000}}])", "[0].statuses is {"},
     };
     for (const auto& [content, where] : cases) {
         SCOPED_TRACE(where);
@@ -61,9 +73,9 @@ TEST(MoodFile, AMoodListedTwiceOrAnEntryWithoutItsStatusOrTimeIsRefused) {
         }
     }
 
-    // Two customers may share a mood, each in its own element.
+    // Two customers may share a mood, each in its own element, and a mood may last up to a minute.
     writeAsset(kMoodFile, moods(R"({"status": 1, "time": 3000}, {"status": 2, "time": 2000}, {"status": 4, "time": 1})",
-                                R"({"status": 1, "time": 2000}, {"status": 2, "time": 100})"));
+                                R"({"status": 1, "time": 60000}, {"status": 2, "time": 100})"));
     EXPECT_NO_THROW(CustomerFactory::checkMoods());
 }
 

@@ -74,11 +74,11 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
          "regular.waves[0].troubleCustomerRate is -2147483648"},
         {kRegular, regular(fmt::format(R"({}, {{"delay": 4294967296}})", kWave)),
          "regular.waves[1].delay is 4294967296"},
-        // The bath house would stand empty for days.
-        {kRegular, regular(fmt::format(R"({}, {{"delay": 1000000000, "top_door": [18]}})", kWave)),
-         "regular.waves[1].delay is 1000000000, outside 0 to 86400000"},
+        // The bath house would stand empty for a good part of a stage, or for days.
+        {kRegular, regular(fmt::format(R"({}, {{"delay": 60001, "top_door": [18]}})", kWave)),
+         "regular.waves[1].delay is 60001, outside 0 to 60000"},
+        {kRegular, regular(R"({"delay": 86400000, "top_door": [17]})"), "regular.waves[0].delay is 86400000"},
         {kRegular, regular(R"({"delay": 2147483647, "top_door": [17]})"), "regular.waves[0].delay is 2147483647"},
-        {kRegular, regular(R"({"delay": 86400001, "top_door": [17]})"), "regular.waves[0].delay is 86400001"},
         {kRegular, regular(R"({"delay": -1, "top_door": [17]})"), "regular.waves[0].delay is -1"},
         {kBoss, R"("waves": [{"delay": 1000000000, "top_door": [17]}], "hp": 10)", "Boss.waves[0].delay is 1000000000"},
         {kBoss, ice("-1", "2000"), "Boss.icebound[1].star is -1"},
@@ -93,9 +93,37 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kBoss, boss("-1"), "Boss.hp is -1"},
         {kBoss, boss("0"), "Boss.hp is 0"},
         {kBoss, boss("2147483647"), "Boss.hp is 2147483647"},
-        // Every slot would be skipped, and the stage would never end.
-        {kRegular, regular(R"({"top_door": [5, -1]}, {"bottom_door": [2147483647]})"),
-         "no \"regular\" wave brings a customer of a known kind"},
+        // A boss that would take thousands of hits, and stall the stage.
+        {kBoss, boss("99999"), "Boss.hp is 99999, outside 1 to 10000"},
+        {kBoss, boss("10001"), "Boss.hp is 10001"},
+        // A slot that makes no customer, or one that no floor shows and that never leaves: the stage would wait for it
+        // for ever.
+        {kRegular, regular(R"({"top_door": [17, 5]})"),
+         "regular.waves[0].top_door[1] is 5, which is no customer that a door lets in"},
+        {kRegular, regular(R"({"top_door": [0]})"), "regular.waves[0].top_door[0] is 0, which is no customer"},
+        {kRegular, regular(R"({"bottom_door": [19]})"), "regular.waves[0].bottom_door[0] is 19, which is no customer"},
+        {kRegular, regular(R"({"bottom_door": [-1]})"), "regular.waves[0].bottom_door[0] is -1, which is no customer"},
+        {kRegular, regular(R"({"top_door": [131]})"), "regular.waves[0].top_door[0] is 131, which is no customer"},
+        {kBoss, R"("waves": [{"top_door": [2147483647]}], "hp": 10)", "Boss.waves[0].top_door[0] is 2147483647"},
+        {kRegular, regular(R"({"top_door": []}, {"bottom_door": []})"), "no \"regular\" wave brings a customer"},
+        // A number or an object where a list belongs, which would read as a list of nothing.
+        {kRegular, regular(R"({"top_door": 17})"), "regular.waves[0].top_door is 17, not a list"},
+        {kRegular, regular(R"({"top_door": [17], "bottom_door": {"slot": 18}})"),
+         "regular.waves[0].bottom_door is {\"slot\":18}, not a list"},
+        {kRegular, R"("waves": [{"top_door": [17]}], "items": 5)", "regular.items is 5, not a list"},
+        {kRegular, regular(kWave, itemWave("7")), "regular.items[0].possible_item_ids is 7, not a list"},
+        {kRegular, regular(kWave, itemWave("[3, 1]")), "regular.items[0].possible_item_ids[0] is 3, not a list"},
+        {kRegular, regular(kWave, itemWave("[[3]]")),
+         "regular.items[0].possible_item_ids[0] is [3], not [ITEM, WEIGHT]"},
+        {kRegular, regular(kWave, itemWave("[[0, 1]]", "1")), "regular.items[0].door_ids is 1, not a list"},
+        {kBoss, boss("10", R"(, "icebound": {"star": 1000})"), "Boss.icebound is {\"star\":1000}, not a list"},
+        {kBoss, boss("10", R"(, "icebound": [{"star": 1000, "end": 2000, "icebound_object": 0}])"),
+         "Boss.icebound[0].icebound_object is 0, not a list"},
+        {kBoss, boss("10", R"(, "putout": 4000)"), "Boss.putout is 4000, not a list"},
+        // An item that no stage uses would give nothing when its wave comes.
+        {kRegular, regular(kWave, itemWave("[[9, 1]]")),
+         "regular.items[0].possible_item_ids[0][0] is 9, outside 0 to 8"},
+        {kRegular, regular(kWave, itemWave("[[0, 1], [-1, 0]]")), "regular.items[0].possible_item_ids[1][0] is -1"},
         // Ids that are no whole numbers, which would read as 0 and make a customer or item of another kind.
         {kRegular, regular(R"({"top_door": ["17"]})"), "regular.waves[0].top_door[0] is \"17\", not a number"},
         {kRegular, regular(R"({"bottom_door": [17, 1e30]})"), "regular.waves[0].bottom_door[1] is 1e30"},
@@ -110,6 +138,13 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
          "regular.items[0].around_into_customers is \"many-2\""},
         {kRegular, regular(kWave, R"({"around_into_customers": 12, "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
          "regular.items[0].around_into_customers is 12"},
+        // A count of served customers below 0.
+        {kRegular,
+         regular(kWave, R"({"around_into_customers": "-3-5", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+         "regular.items[0].around_into_customers is \"-3-5\", below 0"},
+        {kRegular,
+         regular(kWave, R"({"around_into_customers": "3--5", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+         "regular.items[0].around_into_customers is \"3--5\", below 0"},
         // Cut short.
         {kRegular, R"("waves": [{"delay": 8)", "line 1: Missing a comma or ']' after an array element"},
     };
@@ -129,13 +164,14 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
     }
 }
 
-// What the stage has its own answer for is played: a rate below 0 weighs nothing, a customer of no known kind and an
-// item that no one makes are skipped when their wave comes.
+// What the stage has its own answer for is played: a rate below 0 weighs nothing, an item of weight 0 never comes, a
+// door id is the item's own affair; and the waits at their bounds.
 TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
     for (const std::string& members :
-         {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17]})"),
-          regular(R"({"top_door": [5, -1, 2147483647, 17]})"), regular(kWave, itemWave("[[99, 1], [-1, 0]]", "[7]")),
-          boss("1"), boss("1000000"), regular(R"({"delay": 86400000, "top_door": [17]})"), ice("0", "0"),
+         {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17, 18, 33, 34, 67]})"),
+          regular(R"({"top_door": [], "bottom_door": [67]})"), regular(kWave, itemWave("[[8, 1], [0, 0]]", "[7]")),
+          regular(kWave, R"({"around_into_customers": "0-0", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
+          boss("1"), boss("10000"), regular(R"({"delay": 60000, "top_door": [17]})"), ice("0", "0"),
           ice("3000", "86400000"), darkness("0", "1"), darkness("86400000", "86400000")}) {
         SCOPED_TRACE(members);
         const Data::StageInfo stage = members.find("hp") == std::string::npos ? kRegular : kBoss;

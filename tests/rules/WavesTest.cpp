@@ -67,7 +67,7 @@ TEST(Waves, AnItemWaveDrawsFromItsWindowAndItsLastWeights) {
 }
 
 TEST(Waves, ABonusWaveHasFourDoors) {
-    const auto waves = BonusWaveParser::getWaves(Json::parse(R"([{"delay": 9, "left_door": [131], "right_door": 4}])"));
+    const auto waves = BonusWaveParser::getWaves(Json::parse(R"([{"delay": 9, "left_door": [131]}])"));
     EXPECT_THAT(waves.at(0).getLeftDoorCustomers(), ElementsAre(_customer_type::BonusTrouble));
     EXPECT_THAT(waves.at(0).getRightDoorCustomers(), ElementsAre());
 }

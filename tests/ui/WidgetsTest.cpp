@@ -336,6 +336,12 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
         {R"({"position": "{96,10}", "zorder": "3"})", "[1].zorder is \"3\""},
         {R"({"position": "{96,10}", "tag": 2.5})", "[1].tag"},
         {R"({"position": "{96,10}", "movementIndex": 1e30})", "[1].movementIndex"},
+        // A word that names no edge or layer would put it where it was not meant to be.
+        {R"({"position": "{96,10}", "relative": "screen_left"})",
+         "[1].relative is \"screen_left\", not screen_right or scene"},
+        {R"({"position": "{96,10}", "relative": 1})", "[1].relative is 1"},
+        {R"({"position": "{96,10}", "hierarchy": "floor"})", "[1].hierarchy is \"floor\", not top, customer or pool"},
+        {R"({"position": "{96,10}", "hierarchy": ["top"]})", "[1].hierarchy is [\"top\"]"},
     };
     for (const auto& [entry, named] : cases) {
         SCOPED_TRACE(entry);
@@ -359,6 +365,16 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
     EXPECT_THAT(Utils::AnimationConfigUtils::shareAnimationConfigUtils().getSceneAnimationAttrList(
                     Utils::ANIMATION_ID::Decorations),
                 testing::IsEmpty());
+
+    // An item's placements under a name that no item has would never be shown.
+    const std::string items = test::writeFile(
+        "items.conf", R"({"items_animation": [{"itemid": "ItemId_Heart", "attrs": [{"position": "{96,10}"}]},
+                                             {"itemid": "ItemId_Happy", "attrs": [{"position": "{96,10}"}]}]})");
+    test::expectError(fmt::format(
+        "{}: items_animation[0].itemid is \"ItemId_Heart\", which is no item's name; it is left out", items));
+    Utils::AnimationConfigUtils::shareAnimationConfigUtils().addAnimationAttr(items);
+    EXPECT_THAT(Utils::AnimationConfigUtils::shareAnimationConfigUtils().getItemAnimationAttrList(_item_id::HappyCandy),
+                testing::SizeIs(1));
 }
 
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {

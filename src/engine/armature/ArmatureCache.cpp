@@ -44,6 +44,15 @@ bool ArmatureCache::addIfPresent(std::string_view base) {
     }
 }
 
+std::vector<std::string> ArmatureCache::namesIn(std::string_view base) const {
+    std::vector<std::string> names;
+    if (const auto file = std::ranges::find(m_files, base, &File::base); file != m_files.end()) {
+        for (const auto& armature : file->armatures)
+            names.push_back(armature->name);
+    }
+    return names;
+}
+
 void ArmatureCache::remove(std::string_view base) {
     const auto file = std::ranges::find(m_files, base, &File::base);
     if (file == m_files.end())

@@ -34,6 +34,9 @@ public:
     // Null when there is none. Where two files hold one name, the one added last gives it.
     const ArmatureData* find(std::string_view name);
 
+    // The names of the armatures of `base`, as add() gave it; none when it is not added.
+    std::vector<std::string> namesIn(std::string_view base) const;
+
     // The same for an armature that has to be there: throws MissingAsset, naming the file when the armature's own was
     // removed and cannot be added again, and the armature when no file that was added holds it.
     const ArmatureData& armature(std::string_view name);

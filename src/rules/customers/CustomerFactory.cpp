@@ -49,18 +49,30 @@ std::string_view CustomerFactory::moodFile() {
 
 namespace {
 
-// As long as any stage could wish a mood to last, while the sum of a customer's moods still fits an int.
-constexpr int kLongestMs = kLongestWaitMs;
+// The installed moods last 4.5 seconds at most, and a customer's whole temper about ten, while a stage lasts one and a
+// half to three minutes. A mood of a minute is already a customer who waits through a good part of a stage without a
+// change, and one who is left alone stays a few minutes at most; longer, and a stage that nobody plays would not end.
+constexpr int kLongestMs = 60'000;
 
-bool isTroubleMaker(const Json& id) {
-    const auto kind = kindOf(static_cast<_customer_type>(id.asInt()));
+bool isTroubleMaker(_customer_type type) {
+    const auto kind = kindOf(type);
     return kind == CustomerKind::Trouble || kind == CustomerKind::BonusTrouble;
 }
 
 // A status is a mood for normal and rich customers, and a status of its own for trouble-makers: one element may serve
 // both only with what both know.
 void checkElement(const Json& element, const std::string& where) {
-    const std::vector<Json> ids = element["customer_ids"].elements();
+    const std::string idList = where + ".customer_ids";
+    std::vector<_customer_type> ids;
+    for (const Json& id : Korvlib::checkedList(element["customer_ids"], idList)) {
+        const std::string at = Korvlib::elementOf(idList, ids.size());
+        const auto type = static_cast<_customer_type>(
+            Korvlib::requiredInt(id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), at));
+        if (!CustomerFactory::makes(type))
+            throw Korvlib::BadEntry(
+                fmt::format("{} is {}, which is no customer that the game knows", at, id.toString()));
+        ids.push_back(type);
+    }
     int first = static_cast<int>(_normal_customer_mood::Happy);
     int last = static_cast<int>(_trouble_customer_status::Duck);
     if (!std::ranges::all_of(ids, isTroubleMaker))
@@ -71,7 +83,7 @@ void checkElement(const Json& element, const std::string& where) {
     // first entry for ever, and the customer would never reach its end.
     std::set<int> seen;
     std::size_t index = 0;
-    for (const Json& entry : element["statuses"].elements()) {
+    for (const Json& entry : Korvlib::checkedList(element["statuses"], where + ".statuses")) {
         const std::string at = Korvlib::elementOf(where + ".statuses", index++);
         for (const std::string_view key : {"status", "time"}) {
             if (!entry[key])
@@ -100,13 +112,19 @@ void CustomerFactory::checkMoods() {
 }
 
 bool CustomerFactory::makes(_customer_type type) {
-    switch (kindOf(type)) {
-    case CustomerKind::Normal:
-    case CustomerKind::Rich:
-    case CustomerKind::Trouble:
-    case CustomerKind::BonusTrouble: return true;
+    switch (type) {
+    case _customer_type::NormalMan:
+    case _customer_type::NormalWoman:
+    case _customer_type::RichMan:
+    case _customer_type::RichWoman:
+    case _customer_type::Trouble:
+    case _customer_type::BonusTrouble: return true;
     }
     return false;
+}
+
+bool CustomerFactory::entersRegularWaves(_customer_type type) {
+    return makes(type) && type != _customer_type::BonusTrouble;
 }
 
 std::unique_ptr<CustomerBase> CustomerFactory::create(_customer_type type) {

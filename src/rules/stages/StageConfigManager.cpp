@@ -15,14 +15,15 @@ constexpr std::string_view kStageListFile = "conf/Stage/stages.conf";
 
 } // namespace
 
-// A round is found by its place in the list, and its id says that place, from 1: a list whose ids do not is damaged.
+// A round is found by its place in the list, and its id says that place, from 1: a list whose ids do not is damaged,
+// and so is one with a round that names no resources, without which none of its stages can be built.
 std::vector<StageConfig> StagesConfigParser::getStagesConfig(const Korvlib::Json& rounds) {
     std::vector<StageConfig> stages;
     for (const Korvlib::Json& round : rounds.elements()) {
         const auto place = static_cast<int>(stages.size()) + 1;
-        const int id = Korvlib::checkedInt(round["stage_id"], place, place,
-                                           fmt::format("{}.stage_id", Korvlib::elementOf("", stages.size())));
-        stages.push_back({id, round["resource"].asString()});
+        const std::string at = Korvlib::elementOf("", stages.size());
+        const int id = Korvlib::checkedInt(round["stage_id"], place, place, at + ".stage_id");
+        stages.push_back({id, Korvlib::checkedString(round["resource"], at + ".resource")});
     }
     return stages;
 }

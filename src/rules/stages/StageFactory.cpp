@@ -4,7 +4,6 @@
 #include "engine/core/MissingAsset.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
-#include "rules/customers/CustomerFactory.h"
 #include "rules/stages/BossStage.h"
 #include "rules/stages/EverStage.h"
 #include "rules/waves/WaveParsers.h"
@@ -25,12 +24,9 @@ constexpr std::string_view kEverWaveFile = "conf/Stage/waves/everwaves.conf";
 constexpr std::string_view kRegular = "regular";
 constexpr std::string_view kBoss = "Boss";
 
+// Of a wave that the parser took, whose slots are each a customer.
 bool hasCustomers(const Json& wave) {
-    const auto isCustomer = [](const Json& slot) {
-        return CustomerFactory::makes(static_cast<_customer_type>(slot.asInt()));
-    };
-    return std::ranges::any_of(wave["top_door"].elements(), isCustomer) ||
-           std::ranges::any_of(wave["bottom_door"].elements(), isCustomer);
+    return !wave["top_door"].elements().empty() || !wave["bottom_door"].elements().empty();
 }
 
 std::string memberOf(std::string_view section, std::string_view key) {
@@ -128,9 +124,9 @@ void StageFactory::checkWaves(Data::StageInfo info) {
             BossWaveParser::getIceBoundWaves(section["icebound"], memberOf(name, "icebound"));
             BossWaveParser::getBossStageDarkData(section["putout"], memberOf(name, "putout"));
         }
-        // A slot of no known kind is skipped; a stage of such slots alone would never end.
+        // A stage of empty doors alone would never end: it is over only once someone has come.
         if (!std::ranges::any_of(section["waves"].elements(), hasCustomers))
-            throw Korvlib::BadEntry(fmt::format("no \"{}\" wave brings a customer of a known kind", name));
+            throw Korvlib::BadEntry(fmt::format("no \"{}\" wave brings a customer", name));
     });
 }
 

@@ -29,12 +29,36 @@ constexpr std::array<std::string_view, 7> kItemNames{"ItemId_DoubleScore",      
                                                      "ItemId_ManTransformDoor", "ItemId_WomanTransformDoor",
                                                      "ItemId_FrozenIce"};
 
-Hierarchy parseHierarchy(std::string_view name) {
-    if (name == "top")
-        return Hierarchy::Top;
-    if (name == "customer")
-        return Hierarchy::Customer;
-    return name == "pool" ? Hierarchy::Pool : Hierarchy::Stage;
+// The stage's own layer when the entry leaves it out. A word of another layer would put the animation where it was not
+// meant to be, behind the pools or over the HUD.
+Hierarchy parseHierarchy(const Json& entry, std::string_view where) {
+    const Json word = entry["hierarchy"];
+    if (!word)
+        return Hierarchy::Stage;
+    if (word.isString()) {
+        const std::string name = word.asString();
+        if (name == "top")
+            return Hierarchy::Top;
+        if (name == "customer")
+            return Hierarchy::Customer;
+        if (name == "pool")
+            return Hierarchy::Pool;
+    }
+    throw Korvlib::BadEntry(fmt::format("{}.hierarchy is {}, not top, customer or pool", where, word.toString()));
+}
+
+enum class Relative { ScreenLeft, ScreenRight, Scene };
+
+// From the screen's left edge when the entry leaves it out.
+Relative parseRelative(const Json& entry, std::string_view where) {
+    const Json word = entry["relative"];
+    if (!word)
+        return Relative::ScreenLeft;
+    if (word.isString() && word.asString() == "screen_right")
+        return Relative::ScreenRight;
+    if (word.isString() && word.asString() == "scene")
+        return Relative::Scene;
+    throw Korvlib::BadEntry(fmt::format("{}.relative is {}, not screen_right or scene", where, word.toString()));
 }
 
 // Farther than any screen's points reach, and so within what a node's transform computes with.
@@ -52,14 +76,14 @@ int intAt(const Json& entry, std::string_view key, std::string_view where) {
 
 Point parsePosition(const Json& entry, std::string_view where) {
     const Point design = pointAt(entry, "position", where);
-    const std::string relative = entry["relative"].asString();
-    const bool fromRight = relative == "screen_right";
+    const Relative relative = parseRelative(entry, where);
+    const bool fromRight = relative == Relative::ScreenRight;
     if (entry["ignoreadapt"].asBool())
         return {fromRight ? Korvlib::kDesignSize.width - design.x : design.x, design.y};
 
     const auto& screen = Korvlib::ResourcesManager::sharedResourceManager();
     const Point corner = ScreenHelper::getLeftBottomPoint();
-    if (relative == "scene")
+    if (relative == Relative::Scene)
         return corner + design + Point{static_cast<float>(screen.getOffsetX()), 0};
 
     const Point scale = entry["scale_by_screen"].asBool(true) ? screen.getScaleFactor() : Point{1, 1};
@@ -75,7 +99,7 @@ AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std
     attr.anchor = pointAt(entry, "anchor", where);
     attr.zOrder = intAt(entry, "zorder", where);
     attr.tag = intAt(entry, "tag", where);
-    attr.hierarchy = parseHierarchy(entry["hierarchy"].asString());
+    attr.hierarchy = parseHierarchy(entry, where);
     if (entry["justDecodePosition"].asBool())
         return attr;
     attr.flip = entry["flip"].asBool();
@@ -123,9 +147,15 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::stri
     std::size_t index = 0;
     for (const Json& entry :
          ConfigManager::sharedConfigManager().readConfIfPresent(path)["items_animation"].elements()) {
-        const std::string where = Korvlib::elementOf("items_animation", index++) + ".attrs";
+        const std::string at = Korvlib::elementOf("items_animation", index++);
+        const std::string where = at + ".attrs";
         const _item_id item = getIdByString(entry["itemid"].asString());
-        if (item != _item_id::None && entry["attrs"].size() > 0)
+        if (item == _item_id::None) {
+            engine::reportLeftOut(path, Korvlib::BadEntry(fmt::format("{}.itemid is {}, which is no item's name", at,
+                                                                      entry["itemid"].toString())));
+            continue;
+        }
+        if (entry["attrs"].size() > 0)
             registry[static_cast<int>(item)] =
                 parseAttrs(entry["attrs"], static_cast<int>(item), ANIMATION_TYPE::Item, path, where);
     }

@@ -80,7 +80,7 @@ private:
     void start(Data::StageInfo info, std::string_view section, std::string_view topDoor, std::string_view more) {
         writeFile(fmt::format("conf/Stage/waves/customerwaves{}.conf", info.getName()),
                   fmt::format(R"({{"{}": {{{}, "waves": [{{"wave": 1, "delay": 100, "top_door": [{}]}},
-                                                         {{"wave": 2, "delay": 600000, "top_door": [17]}}]}}}})",
+                                                         {{"wave": 2, "delay": 60000, "top_door": [17]}}]}}}})",
                               section, more, topDoor));
         useScratchAssets();
         launchEmpty();

@@ -81,6 +81,52 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStage{"conf/customer_mood.conf", kPlainStage,
                                  "the moods: an endless stage would never end"}));
 
+// A resource group that loads whole but leaves out what a stage makes by name: the stage does not open, and the one
+// line names the group that was to give it, not the figure or the body alone, and not once for each customer.
+struct ThinGroup {
+    const char* group;
+    const char* listed; // Taken out of the group's list.
+    const char* left;   // What is left in its place.
+    const char* named;
+};
+
+void PrintTo(const ThinGroup& thin, std::ostream* out) {
+    *out << thin.group << " without " << thin.listed;
+}
+
+class ThinGroups : public test::Play, public testing::WithParamInterface<ThinGroup> {};
+
+TEST_P(ThinGroups, RefuseTheStageNamingTheGroup) {
+    const ThinGroup& thin = GetParam();
+    test::replaceInAsset(thin.group, thin.listed, thin.left);
+    test::expectError(fmt::format("GameScene is not shown: {} is missing or damaged ({}", thin.group, thin.named));
+    Controller::SceneBase& before = scene();
+
+    Data::GameStartData start;
+    start.stage = kPlainStage;
+    open(GameScene::create(start));
+    EXPECT_EQ(&scene(), &before);
+    EXPECT_TRUE(shows(localized("tip_files_missing")));
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatAStageMakesByName, ThinGroups,
+    testing::Values(
+        ThinGroup{"conf/Stage/resource/common.conf", R"("customers", )", "", R"(no armature of it holds "man_normal")"},
+        ThinGroup{"conf/Stage/resource/common.conf", R"("troublemakers", )", "",
+                  R"(no armature of it holds "troubleman_noface")"},
+        ThinGroup{"conf/Stage/resource/common.conf", R"("customers.plist", )", "",
+                  R"(no shapes file of it gives the body "man")"},
+        ThinGroup{"conf/Stage/resource/common.conf", R"(, "hud.plist")", "",
+                  R"(no shapes file of it gives the body "image_item_slot")"},
+        // Its shapes under no folder are not loaded at all.
+        ThinGroup{"conf/Stage/resource/pirate.conf", R"("root_path": "conf/Stage/shapes/")", R"("root_path": "")",
+                  R"(no shapes file of it gives the body "background"; named in conf/Stage/stages.conf, [0].resource)"},
+        ThinGroup{"conf/Stage/resource/pirate.conf", R"("round.plist")", "",
+                  R"(no shapes file of it gives the body "background"; named in conf/Stage/stages.conf)"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 // A stage refused as it prepares, whatever refused it, leaves the stream of chance where it found it: the game that it
 // built drew from it, and the attempt after the refusal replays as if that one had not been made.
 class RefusedStageChance : public test::Play, public testing::WithParamInterface<DamagedStage> {};

@@ -49,7 +49,7 @@ bool BaseCustomerSprite::init(Utils::ICustomerDelegate* delegate) {
 }
 
 std::string BaseCustomerSprite::getShapeName() const {
-    return std::string(figureName(m_kind));
+    return std::string(bodyName(m_kind));
 }
 
 void BaseCustomerSprite::createB2Body() {

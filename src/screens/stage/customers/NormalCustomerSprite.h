@@ -70,9 +70,6 @@ public:
     static ManCustomerSprite* create(Utils::ICustomerDelegate* delegate);
 
     ManCustomerSprite() : NormalCustomerSprite(_rich_customer_type::NormalMan, _game_gender::Man) {}
-
-private:
-    std::string getShapeName() const override { return "man"; }
 };
 
 class WomanCustomerSprite : public NormalCustomerSprite {
@@ -80,9 +77,6 @@ public:
     static WomanCustomerSprite* create(Utils::ICustomerDelegate* delegate);
 
     WomanCustomerSprite() : NormalCustomerSprite(_rich_customer_type::NormalWoman, _game_gender::Woman) {}
-
-private:
-    std::string getShapeName() const override { return "woman"; }
 };
 
 // The rich come in two figures each. Without a kind, one of the two is drawn.

@@ -20,7 +20,7 @@ void BackgroundSprite::bindB2Body(Utils::IUtilsDelegate* delegate, engine::Node*
         return;
     delegate->createBody({.spriteType = _sprite_type::Background,
                           .isStatic = true,
-                          .shapeName = "background",
+                          .shapeName = std::string(kShapeName),
                           .position = node ? node->position() : ScreenHelper::getCenterPoint(),
                           .node = node});
 }

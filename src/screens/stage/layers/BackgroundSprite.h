@@ -11,6 +11,9 @@ namespace UI {
 
 class BackgroundSprite : public engine::Sprite {
 public:
+    // The body of the walls, of the round's shapes.
+    static constexpr std::string_view kShapeName{"background"};
+
     // A missing picture is logged, and leaves the walls standing.
     static BackgroundSprite* create(Utils::IUtilsDelegate* delegate, std::string_view path);
 

@@ -10,9 +10,9 @@ using namespace engine;
 
 bool BathingCustomer::init(_rich_customer_type kind) {
     m_kind = kind;
-    if (kind < _rich_customer_type::NormalMan || kind > _rich_customer_type::RichWoman2)
+    if (!bathes(kind))
         return false;
-    m_figure = Armature::createIfPresent(std::string(figureName(kind)) + "_scene");
+    m_figure = Armature::createIfPresent(bathingFigureName(kind));
     if (!m_figure)
         return false;
     addChild(m_figure);

@@ -33,7 +33,7 @@ bool PoolSprite::init(Utils::IPoolDelegate* delegate, std::string_view path, _ga
 
     const BodyParams params{.spriteType = _sprite_type::Pool,
                             .isStatic = true,
-                            .shapeName = men ? "pool_man" : "pool_woman",
+                            .shapeName = std::string(men ? kManShapeName : kWomanShapeName),
                             .position = position(),
                             .node = this};
     return delegate->createPoolLayerBody(params, gender) != nullptr;

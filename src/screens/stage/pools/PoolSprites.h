@@ -16,6 +16,11 @@ namespace UI {
 // The picture places itself against its edge of the screen, and asks for its body there. Null without a delegate;
 // throws MissingAsset without its picture.
 class PoolSprite : public engine::Sprite {
+public:
+    // Of the round's shapes: the men's pool and the women's.
+    static constexpr std::string_view kManShapeName{"pool_man"};
+    static constexpr std::string_view kWomanShapeName{"pool_woman"};
+
 protected:
     bool init(Utils::IPoolDelegate* delegate, std::string_view path, _game_gender gender);
 };

@@ -19,6 +19,7 @@
 #include "screens/stage/items/ItemBuffTimerSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/overlays/MessageLayer.h"
+#include "screens/stage/scene/StageGroups.h"
 #include "ui/resources/LateAsset.h"
 #include "ui/resources/MissingAsset.h"
 #include "ui/resources/ResourceManager.h"
@@ -214,7 +215,10 @@ int GameScene::score() const {
 
 Model::ResourceConfig GameScene::loadStageResources() const {
     try {
-        return ResourceManager::loadResource(m_stageResources);
+        Model::ResourceConfig round = ResourceManager::loadResource(m_stageResources);
+        UI::requireStageParts({kCommonResources, ResourceManager::parseFile(kCommonResources)},
+                              {m_stageResources, round});
+        return round;
     } catch (const engine::MissingAsset& missing) {
         if (missing.file() != m_stageResources)
             throw;
@@ -282,7 +286,7 @@ void GameScene::changeRegularStage() {
 
     replaceRunStageLayer(m_stageLayer, true);
     for (Node* node : m_hud->getNeedBodyNodes())
-        m_stageLayer->createExtendStaticBody(node, "image_item_slot");
+        m_stageLayer->createExtendStaticBody(node, std::string(UI::kItemSlotShapeName));
 }
 
 // As the stage starts, its layer and the items hear of it, and its ambience begins.

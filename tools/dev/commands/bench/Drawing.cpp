@@ -88,7 +88,7 @@ void useCrowdedAssets() {
     files::write(folder / "conf/Stage/waves/customerwaves1-3.conf",
                  fmt::format(R"({{"regular": {{"waves": [{}]}}}})", fmt::join(waves, ",")));
     files::write(folder / "conf/customer_mood.conf",
-                 R"([{"customer_ids": [17, 18, 33, 34], "statuses": [{"status": 1, "time": 3600000}]}])");
+                 R"([{"customer_ids": [17, 18, 33, 34], "statuses": [{"status": 1, "time": 60000}]}])");
 }
 
 } // namespace
