@@ -204,14 +204,20 @@ TEST_F(ItemsTest, OnlyConfiguredStageItemsCanBeUsed) {
 TEST(ItemFactory, ATextReplacesWhatItNamesAndSkipsWhatIsMalformed) {
     ItemFactory factory;
     const Data::ItemData doubleScore = *factory.getItem(_item_id::DoubleScore);
-    for (const std::string_view text : {"", "[]", R"({"Config": []})", R"({"Config": 3})"})
+    for (const std::string_view text : {"", "[]", R"({"Config": []})"})
         EXPECT_FALSE(factory.initItemConf(text)) << text;
+    // Read as a list of nothing, the number would say nothing of what is wrong.
+    test::expectError("the item configuration: Config is 3, not a list; the configuration is left out");
+    EXPECT_FALSE(factory.initItemConf(R"({"Config": 3})"));
 
-    for (const char* said : {"Config[0].ItemId is missing", "Config[1].ItemId is missing",
-                             R"(Config[2].ItemId is "0", not a number)", "Config[3].ItemId is 30, outside 0 to 29"})
-        test::expectError(fmt::format("the item configuration: {}; the entry is left as it was", said));
+    // An item given twice would have the shop show one of the two prices.
+    for (const char* said :
+         {"Config[0].ItemId is missing", "Config[1].ItemId is missing", R"(Config[2].ItemId is "0", not a number)",
+          "Config[3].ItemId is 30, outside 0 to 29", "Config[5].ItemId is 1, as Config[4].ItemId is"})
+        test::expectError(fmt::format("the item configuration: {}; the entry is left out", said));
     EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 30},
-        {"ItemId": 1, "Coin": 9, "Diamond": 0, "DurationTime": 8000}]})"));
+        {"ItemId": 1, "Coin": 9, "Diamond": 0, "DurationTime": 8000},
+        {"ItemId": 1, "Coin": 0, "Diamond": 3, "DurationTime": 8000}]})"));
     EXPECT_EQ(factory.getItem(_item_id::HappyCandy)->m_costCoin, 9);
     EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, doubleScore.m_costCoin);
     EXPECT_EQ(factory.getItem(_item_id{30}), nullptr);

@@ -22,10 +22,14 @@ void reportUnusableConf(std::string_view path, std::string_view text) {
     if (!engine::files::exists(path))
         return;
     std::string problem;
-    if (text.empty())
+    if (text.empty()) {
         problem = "is empty";
-    else if (Json::parse(text, &problem))
+    } else if (const Json root = Json::parse(text, &problem)) {
+        // Entries that the parser refused, and a "Config" that is no list, it has named itself.
+        if (const Json config = root["Config"]; config && (!config.isArray() || config.size() > 0))
+            return;
         problem = "holds no entries that the game can use";
+    }
     engine::log::error("{}: {}", path, problem);
 }
 

@@ -1,6 +1,6 @@
 #include "online/config/ConfigClient.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfEntries.h"
 #include "online/config/ConfigRequest.h"
@@ -33,18 +33,37 @@ std::string memberOf(std::size_t index, std::string_view key) {
     return fmt::format("{}.{}", Korvlib::elementOf("Config", index), key);
 }
 
-// One record for each element of the text's "Config" that `read` accepts; each that it refuses is named, with what
-// becomes of it.
+// What becomes of a text's entries when one of them cannot be used.
+enum class Refusal {
+    Entry, // It is left out, and the others are used.
+    Whole, // The text is not used at all: the list places its entries by their position, and one left out would give
+           // the next one's place to it.
+};
+
+// One record for each element of the text's "Config" that `read` accepts, each with an id that no earlier one gave
+// (`read` notes it in `ids` once the entry is whole). Each that it refuses is named as `what`, with what becomes of it;
+// with Refusal::Whole the first refusal gives no records. A "Config" that is not a list is named too, while a text
+// that is no JSON or holds no "Config" gives nothing in silence: the loader names an installed one.
 template <class Record>
-std::vector<Record> readConfig(std::string_view text, std::string_view source, Record (*read)(const Json&, std::size_t),
-                               std::string_view refused = "the entry is left out") {
+std::vector<Record> readConfig(std::string_view text, std::string_view source,
+                               Record (*read)(const Json&, std::size_t, Korvlib::UniqueIds&), Refusal refusal,
+                               std::string_view what) {
     std::vector<Record> records;
-    std::size_t index = 0;
-    for (const Json& entry : Json::parse(text)["Config"].elements()) {
+    std::vector<Json> entries;
+    try {
+        entries = Korvlib::checkedList(Json::parse(text)["Config"], "Config");
+    } catch (const Korvlib::BadEntry& bad) {
+        engine::reportLeftOut(source, bad, "the configuration");
+        return {};
+    }
+    Korvlib::UniqueIds ids;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
         try {
-            records.push_back(read(entry, index++));
+            records.push_back(read(entries[index], index, ids));
         } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; {}", source, bad.what(), refused);
+            engine::reportLeftOut(source, bad, what);
+            if (refusal == Refusal::Whole)
+                return {};
         }
     }
     return records;
@@ -54,27 +73,32 @@ int checked(const Json& entry, std::size_t index, std::string_view key, int low,
     return Korvlib::requiredInt(entry[key], low, high, memberOf(index, key));
 }
 
-Data::PetItem readPet(const Json& entry, std::size_t index) {
-    return {.id = static_cast<_pet_id>(
-                checked(entry, index, "PetId", static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi))),
-            .coin = checked(entry, index, "Coin", 0, kLargestPrice),
-            .diamond = checked(entry, index, "Diamond", 0, kLargestPrice),
-            .highestLevel = checked(entry, index, "HighestLevel", 1, kHighestLevel)};
+Data::PetItem readPet(const Json& entry, std::size_t index, Korvlib::UniqueIds& ids) {
+    const Data::PetItem pet{.id = static_cast<_pet_id>(checked(entry, index, "PetId", static_cast<int>(_pet_id::Eggy),
+                                                               static_cast<int>(_pet_id::Mimi))),
+                            .coin = checked(entry, index, "Coin", 0, kLargestPrice),
+                            .diamond = checked(entry, index, "Diamond", 0, kLargestPrice),
+                            .highestLevel = checked(entry, index, "HighestLevel", 1, kHighestLevel)};
+    ids.note(static_cast<int>(pet.id), memberOf(index, "PetId"));
+    return pet;
 }
 
-PetFood readFood(const Json& entry, std::size_t index) {
-    return {checked(entry, index, "FoodId", static_cast<int>(_pet_food_id::Strawberry),
-                    static_cast<int>(_pet_food_id::Crab)),
-            checked(entry, index, "Coin", 0, kLargestPrice), checked(entry, index, "Diamond", 0, kLargestPrice),
-            checked(entry, index, "LovePoints", 0, kLargestLove)};
+PetFood readFood(const Json& entry, std::size_t index, Korvlib::UniqueIds& ids) {
+    const PetFood food{checked(entry, index, "FoodId", static_cast<int>(_pet_food_id::Strawberry),
+                               static_cast<int>(_pet_food_id::Crab)),
+                       checked(entry, index, "Coin", 0, kLargestPrice),
+                       checked(entry, index, "Diamond", 0, kLargestPrice),
+                       checked(entry, index, "LovePoints", 0, kLargestLove)};
+    ids.note(food.id, memberOf(index, "FoodId"));
+    return food;
 }
 
 // A day has one gift: the last that is named.
-Data::DailySignInGift readDay(const Json& entry, std::size_t index) {
+Data::DailySignInGift readDay(const Json& entry, std::size_t index, Korvlib::UniqueIds& ids) {
     Data::DailySignInGift day{.day = static_cast<std::uint32_t>(checked(entry, index, "Day", 1, kDaysOfWeek))};
     const std::string rewards = memberOf(index, "Reward");
     std::size_t at = 0;
-    for (const Json& reward : entry["Reward"].elements()) {
+    for (const Json& reward : Korvlib::requiredList(entry["Reward"], rewards)) {
         const std::string where = Korvlib::elementOf(rewards, at++);
         if (const Json item = reward["Item"]) {
             day.gift = {Data::GiftType::Item,
@@ -90,6 +114,7 @@ Data::DailySignInGift readDay(const Json& entry, std::size_t index) {
     }
     if (day.gift.type == Data::GiftType::None)
         throw Korvlib::BadEntry(fmt::format("{} names no gift", rewards));
+    ids.note(day.day, memberOf(index, "Day"));
     return day;
 }
 
@@ -100,7 +125,8 @@ ConfigClient& ConfigClient::sharedShareClient() {
 }
 
 bool ConfigClient::parsePetConfig(std::string_view text, std::string_view source) {
-    const std::vector<Data::PetItem> pets = readConfig(text, source, readPet);
+    // A pet's prices are kept by its id: one left out keeps those that it had.
+    const std::vector<Data::PetItem> pets = readConfig(text, source, readPet, Refusal::Entry, "the pet");
     if (pets.empty())
         return false;
     if (m_petPricesHandler)
@@ -109,7 +135,9 @@ bool ConfigClient::parsePetConfig(std::string_view text, std::string_view source
 }
 
 bool ConfigClient::parsePetFoodConfig(std::string_view text, std::string_view source) {
-    const std::vector<PetFood> foods = readConfig(text, source, readFood);
+    // The first six are the normal foods and the rest the advanced ones, by their place in the list: one left out would
+    // move an advanced food among the normal ones.
+    const std::vector<PetFood> foods = readConfig(text, source, readFood, Refusal::Whole, "the whole list of foods");
     if (foods.empty())
         return false;
     m_firstPetFoods.clear();
@@ -122,8 +150,9 @@ bool ConfigClient::parsePetFoodConfig(std::string_view text, std::string_view so
 }
 
 bool ConfigClient::parseDailySignInConfig(std::string_view text, std::string_view source) {
-    std::vector<Data::DailySignInGift> days = readConfig(text, source, readDay, "no day is used");
-    if (days.empty() || days.size() != Json::parse(text)["Config"].size())
+    // The calendar shows the days by their place in it: a day left out would give the next day's gift.
+    std::vector<Data::DailySignInGift> days = readConfig(text, source, readDay, Refusal::Whole, "the whole calendar");
+    if (days.empty())
         return false;
     m_dailySignInGifts = std::move(days);
     return true;

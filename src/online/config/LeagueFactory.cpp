@@ -1,6 +1,6 @@
 #include "online/config/LeagueFactory.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
@@ -40,16 +40,28 @@ LeagueFactory& LeagueFactory::sharedLeagueFactory() {
     return engine::singleton<LeagueFactory>();
 }
 
+// The table is taken whole or not at all: a player of a level left out would be shown the lowest one's name and bonus,
+// and the ladder would lack its rung.
 bool LeagueFactory::init(std::string_view text, std::string_view source) {
     const Json document = Json::parse(text);
+    std::vector<Json> entries;
+    try {
+        entries = Korvlib::checkedList(document["Config"], "Config");
+    } catch (const Korvlib::BadEntry& bad) {
+        engine::reportLeftOut(source, bad, "the configuration");
+        return false;
+    }
     std::vector<League> leagues;
-    std::size_t index = 0;
-    for (const Json& entry : document["Config"].elements()) {
-        try {
-            leagues.push_back(readLeague(entry, index++));
-        } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; the league is left out", source, bad.what());
+    try {
+        Korvlib::UniqueIds levels;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            leagues.push_back(readLeague(entries[index], index));
+            levels.note(static_cast<int>(leagues.back().getId()),
+                        fmt::format("{}.Level", Korvlib::elementOf("Config", index)));
         }
+    } catch (const Korvlib::BadEntry& bad) {
+        engine::reportLeftOut(source, bad, "the whole table of leagues");
+        return false;
     }
     if (leagues.empty())
         return false;
@@ -58,6 +70,7 @@ bool LeagueFactory::init(std::string_view text, std::string_view source) {
     m_leagues = std::move(leagues);
     return true;
 }
+
 const League* LeagueFactory::getLeague(_league_id id) const {
     if (m_leagues.empty())
         return nullptr;

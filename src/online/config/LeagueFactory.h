@@ -12,8 +12,9 @@ class LeagueFactory {
 public:
     static LeagueFactory& sharedLeagueFactory();
 
-    // Replaces the list. False, with no change, unless the text is JSON with a "Config" that holds a usable league. A
-    // league with a value that cannot be used is left out, and named in the log with `source`.
+    // Replaces the list. False, with no change, unless the text is JSON with a "Config" that lists leagues. A league
+    // with a value that cannot be used, or with a level that an earlier one gave, refuses the whole text, and is
+    // named in the log with `source`.
     bool init(std::string_view text, std::string_view source = "the league configuration");
 
     int getVersion() const { return m_version; }

@@ -1,6 +1,6 @@
 #include "rules/items/ItemFactory.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
@@ -21,20 +21,29 @@ using Korvlib::Json;
 constexpr int kLargestPrice = 10'000'000;
 constexpr int kLongestMs = 600'000;
 
-// Calls `store` with the id and the element of each entry, its id a whole number from `first` to `last`. An entry
-// that `store` or its id refuses is named, and left as it was. False when there is no list of entries.
+// Calls `store` with the id and the element of each entry, its id a whole number from `first` to `last` that no
+// earlier entry gave. An entry that `store` or its id refuses is named, and what it would replace is kept. False when
+// there is no list of entries; a "Config" that is there and no list is named too.
 bool readEntries(std::string_view text, std::string_view source, std::string_view idKey, _item_id first, _item_id last,
                  const auto& store) {
-    const std::vector<Json> entries = Json::parse(text)["Config"].elements();
+    std::vector<Json> entries;
+    try {
+        entries = Korvlib::checkedList(Json::parse(text)["Config"], "Config");
+    } catch (const Korvlib::BadEntry& bad) {
+        engine::reportLeftOut(source, bad, "the configuration");
+        return false;
+    }
+    Korvlib::UniqueIds ids;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = Korvlib::elementOf("Config", index);
         try {
-            const auto id =
-                static_cast<_item_id>(Korvlib::requiredInt(entries[index][idKey], static_cast<int>(first),
-                                                           static_cast<int>(last), fmt::format("{}.{}", where, idKey)));
-            store(id, entries[index], where);
+            const std::string idWhere = fmt::format("{}.{}", where, idKey);
+            const int id =
+                Korvlib::requiredInt(entries[index][idKey], static_cast<int>(first), static_cast<int>(last), idWhere);
+            ids.note(id, idWhere);
+            store(static_cast<_item_id>(id), entries[index], where);
         } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; the entry is left as it was", source, bad.what());
+            engine::reportLeftOut(source, bad, "the entry");
         }
     }
     return !entries.empty();

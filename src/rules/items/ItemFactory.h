@@ -45,9 +45,10 @@ public:
     ItemFactory();
 
     // Each replaces the entries that the JSON text names, and keeps the others. False when the text has no list of
-    // them. An entry with a value that cannot be used (an id that names no item or buff, a price that is not a whole
-    // number from 0 to ten million, a duration that is not one from 0 to ten minutes) is left as it was, and named in
-    // the log with `source`.
+    // them. An entry with a value that cannot be used (an id that names no item or buff or that an earlier entry of
+    // the text gave, a price that is not a whole number from 0 to ten million, a duration that is not one from 0 to
+    // ten minutes) is left out, and named in the log with `source`: the item or buff keeps what it had. So is a
+    // "Config" that is no list.
     bool initItemConf(std::string_view text, std::string_view source = "the item configuration");
     bool initItemBuffConf(std::string_view text, std::string_view source = "the item buff configuration");
 

@@ -101,7 +101,8 @@ TEST_F(Config, ADayGivesItsLastReward) {
 }
 
 // What the service gives is outside input, as the installed files are: an entry with a value that the screens cannot
-// show or compute with is left out and named with its place, and the others are used.
+// show or compute with, or with an id that an earlier one gave, is left out and named with its place, and the others
+// are used.
 TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
     std::vector<Data::PetItem> pets;
     config().setPetPricesHandler([&](const auto& prices) { pets = prices; });
@@ -110,27 +111,10 @@ TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
             {{{}, "PetId": 2, "Coin": 5, "Diamond": 0, "HighestLevel": 40}}]}})",
                            bad);
     };
-    const auto food = [](std::string_view bad) {
-        std::string list;
-        for (int id = 30; id < 41; ++id)
-            list += fmt::format(R"({{"FoodId": {}, "Coin": 10, "Diamond": 0, "LovePoints": 5}},)", id);
-        return fmt::format(R"({{"Config": [{}{{{}, "FoodId": 41, "Coin": 0, "Diamond": 1, "LovePoints": 5}}]}})", list,
-                           bad);
-    };
-    const auto league = [](std::string_view bad) {
-        return fmt::format(R"({{"Config": [{{"Level": 1, "CoinAddition": 0, "UpgradeRate": 50, "DrawRate": 50,
-            "Name": "Tub"}}, {{{}, "Level": 2, "CoinAddition": 5, "UpgradeRate": 40, "DrawRate": 40, "Name": "Pot"}}]}})",
-                           bad);
-    };
     const auto buff = [](std::string_view bad) {
         return fmt::format(R"({{"Config": [{{"BuffId": 15, "Desc": "a"}}, {{"BuffId": {}, "Desc": "b"}}]}})", bad);
     };
     const auto onePet = [&] { return pets.size() == 1 && pets[0].id == _pet_id::Lion; };
-    const auto noCrab = [] {
-        return config().getPetFoodById(_pet_food_id::Crab) == Client::PetFood{} &&
-               config().getSecondPetFoods().size() == 5;
-    };
-    const auto oneLeague = [] { return leagues().getLeagues().size() == 1; };
     const auto oneBuff = [] {
         const auto& items = Utils::ItemFactory::shareInstance();
         return items.getItemBuff(_item_id::HighScoreStart_Lv1) &&
@@ -144,9 +128,6 @@ TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
     };
     const auto pets_ =
         +[](std::string_view text, std::string_view source) { return config().parsePetConfig(text, source); };
-    const auto foods_ =
-        +[](std::string_view text, std::string_view source) { return config().parsePetFoodConfig(text, source); };
-    const auto leagues_ = +[](std::string_view text, std::string_view source) { return leagues().init(text, source); };
     const auto buffs_ = +[](std::string_view text, std::string_view source) {
         Utils::ItemFactory::shareInstance().initItemBuffConf(R"({"Config": [{"BuffId": 16, "Desc": "c"}]})");
         return Utils::ItemFactory::shareInstance().initItemBuffConf(text, source);
@@ -158,16 +139,12 @@ TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
         {pet(R"("Coin": "300")"), pets_, R"(Config[1].Coin is "300", not a number)", onePet},
         {pet(R"("HighestLevel": 0)"), pets_, "Config[1].HighestLevel is 0, outside 1 to 1000", onePet},
         {pet(R"("PetId": 8)"), pets_, "Config[1].PetId is 8, outside 0 to 7", onePet},
-        {food(R"("FoodId": -2147483648)"), foods_, "Config[11].FoodId is -2147483648, outside 30 to 41", noCrab},
-        {food(R"("Coin": -1)"), foods_, "Config[11].Coin is -1", noCrab},
-        {food(R"("Diamond": 1e30)"), foods_, "Config[11].Diamond is 1e30", noCrab},
-        {food(R"("LovePoints": [5])"), foods_, "Config[11].LovePoints is [5], not a number", noCrab},
-        {league(R"("CoinAddition": -2147483648)"), leagues_, "Config[1].CoinAddition is -2147483648", oneLeague},
-        {league(R"("UpgradeRate": 70)"), leagues_, "Config[1].DrawRate is 40, outside 0 to 30", oneLeague},
-        {league(R"("Level": 7)"), leagues_, "Config[1].Level is 7, outside 1 to 6", oneLeague},
-        {league(R"("Name": "")"), leagues_, "Config[1].Name is empty", oneLeague},
+        // The second would take the first one's prices.
+        {pet(R"("PetId": 1)"), pets_, "Config[1].PetId is 1, as Config[0].PetId is; the pet is left out", onePet},
+        {pet(R"("PetId": 1, "Coin": -1)"), pets_, "Config[1].Coin is -1", onePet},
         {buff("14"), buffs_, "Config[1].BuffId is 14, outside 15 to 29", oneBuff},
         {buff(R"("16")"), buffs_, R"(Config[1].BuffId is "16", not a number)", oneBuff},
+        {buff("15"), buffs_, "Config[1].BuffId is 15, as Config[0].BuffId is; the entry is left out", oneBuff},
     };
     for (const auto& [text, parse, said, leftOut] : cases) {
         SCOPED_TRACE(said);
@@ -178,22 +155,109 @@ TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
     }
 }
 
+// A list whose entries are placed by their position is taken whole or not at all: a food left out would move an
+// advanced one among the normal ones, and a league left out would show its players the lowest one's name.
+TEST_F(Config, AFoodListOrALeagueTableWithAnEntryThatCannotBeUsedIsNotUsed) {
+    const auto food = [](std::string_view bad) {
+        std::string list;
+        for (int id = 31; id < 42; ++id)
+            list += fmt::format(R"(,{{"FoodId": {}, "Coin": 10, "Diamond": 0, "LovePoints": 5}})", id);
+        return fmt::format(R"({{"Config": [{{{}, "FoodId": 30, "Coin": 0, "Diamond": 1, "LovePoints": 5}}{}]}})", bad,
+                           list);
+    };
+    const auto league = [](std::string_view bad) {
+        return fmt::format(R"({{"Config": [{{"Level": 1, "CoinAddition": 0, "UpgradeRate": 50, "DrawRate": 50,
+            "Name": "Tub"}}, {{{}, "Level": 2, "CoinAddition": 5, "UpgradeRate": 40, "DrawRate": 40, "Name": "Pot"}}]}})",
+                           bad);
+    };
+    const auto foods_ =
+        +[](std::string_view text, std::string_view source) { return config().parsePetFoodConfig(text, source); };
+    const auto leagues_ = +[](std::string_view text, std::string_view source) { return leagues().init(text, source); };
+    const std::tuple<std::string, bool (*)(std::string_view, std::string_view), std::string> cases[] = {
+        {food(R"("FoodId": -2147483648)"), foods_, "Config[0].FoodId is -2147483648, outside 30 to 41"},
+        {food(R"("Coin": -1)"), foods_, "Config[0].Coin is -1"},
+        {food(R"("Diamond": 1e30)"), foods_, "Config[0].Diamond is 1e30"},
+        {food(R"("LovePoints": [5])"), foods_, "Config[0].LovePoints is [5], not a number"},
+        {food(R"("FoodId": 33)"), foods_, "Config[3].FoodId is 33, as Config[0].FoodId is"},
+        {league(R"("CoinAddition": -2147483648)"), leagues_, "Config[1].CoinAddition is -2147483648"},
+        {league(R"("UpgradeRate": 70)"), leagues_, "Config[1].DrawRate is 40, outside 0 to 30"},
+        {league(R"("Level": 7)"), leagues_, "Config[1].Level is 7, outside 1 to 6"},
+        {league(R"("Name": "")"), leagues_, "Config[1].Name is empty"},
+        {league(R"("Level": 1)"), leagues_, "Config[1].Level is 1, as Config[0].Level is"},
+    };
+    ASSERT_TRUE(config().parsePetFoodConfig(foods(12)));
+    ASSERT_TRUE(leagues().init(kNewLeagues));
+    for (const auto& [text, parse, said] : cases) {
+        SCOPED_TRACE(said);
+        const std::size_t before = errorsLogged().size();
+        expectError("the service's answer: " + said);
+        EXPECT_FALSE(parse(text, "the service's answer"));
+        EXPECT_EQ(errorsLogged().size(), before + 1);
+        EXPECT_THAT(errorsLogged().back(), testing::EndsWith(" is left out"));
+        EXPECT_EQ(config().getPetFoodById(_pet_food_id::Strawberry), (Client::PetFood{30, 10, 0, 5}));
+        EXPECT_THAT(config().getSecondPetFoods(), SizeIs(6));
+        ASSERT_THAT(leagues().getLeagues(), SizeIs(1));
+        EXPECT_EQ(leagues().getLeagues()[0].getName(), "Tub");
+    }
+}
+
+// Where a list belongs, a number or an object is no list of nothing: the text is not used, and that is named.
+TEST_F(Config, AListThatIsNoListIsNamed) {
+    const auto pets_ = +[](std::string_view text) { return config().parsePetConfig(text, "the answer"); };
+    const auto foods_ = +[](std::string_view text) { return config().parsePetFoodConfig(text, "the answer"); };
+    const auto days_ = +[](std::string_view text) { return config().parseDailySignInConfig(text, "the answer"); };
+    const auto leagues_ = +[](std::string_view text) { return leagues().init(text, "the answer"); };
+    const auto items_ =
+        +[](std::string_view text) { return Utils::ItemFactory::shareInstance().initItemConf(text, "the answer"); };
+    const auto buffs_ =
+        +[](std::string_view text) { return Utils::ItemFactory::shareInstance().initItemBuffConf(text, "the answer"); };
+    const std::pair<bool (*)(std::string_view), const char*> parsers[] = {
+        {pets_, "pets"},       {foods_, "foods"}, {days_, "days"},
+        {leagues_, "leagues"}, {items_, "items"}, {buffs_, "buffs"},
+    };
+    for (const auto& [parse, name] : parsers) {
+        for (const char* list : {"5", R"({"PetId":1})", R"("[]")", "true"}) {
+            SCOPED_TRACE(fmt::format("{}: {}", name, list));
+            expectError(fmt::format("the answer: Config is {}, not a list; the configuration is left out", list));
+            EXPECT_FALSE(parse(fmt::format(R"({{"Version": 2, "Config": {}}})", list)));
+        }
+    }
+    const std::size_t before = errorsLogged().size();
+    expectError("the answer: Config[0].Reward is missing; the whole calendar is left out");
+    EXPECT_FALSE(days_(R"({"Config": [{"Day": 1}]})"));
+    EXPECT_FALSE(days_(R"({"Config": []})"));
+    EXPECT_FALSE(days_("<html>"));
+    EXPECT_EQ(errorsLogged().size(), before + 1); // Only what is there and wrong is named.
+    EXPECT_THAT(config().getDailySignInGifts(), testing::IsEmpty());
+}
+
 // A calendar is taken whole: a day left out would give the next day's gift.
 TEST_F(Config, ASignInCalendarWithADayThatCannotBeUsedIsNotUsed) {
     ASSERT_TRUE(config().parseDailySignInConfig(R"({"Config": [{"Day": 1, "Reward": [{"Coin": 5}]}]})"));
-    for (const auto& [reward, said] : {std::pair{R"({"Diamond": -2147483648})", "Reward[0].Diamond is -2147483648"},
-                                       {R"({"Coin": 0})", "Reward[0].Coin is 0, outside 1 to 65535"},
-                                       {R"({"Coin": 1.5})", "Reward[0].Coin is 1.5, not a whole number"},
-                                       {R"({"Item": {"Id": 30, "Number": 1}})", "Reward[0].Item.Id is 30"},
-                                       {R"({"Item": {"Id": 3, "Number": 65536}})", "Reward[0].Item.Number is 65536"},
-                                       {R"({"Item": {"Id": 3}})", "Reward[0].Item.Number is missing"},
-                                       {R"({})", "Config[1].Reward names no gift"}}) {
-        SCOPED_TRACE(reward);
+    const auto seventh = [](std::string_view reward) { return fmt::format(R"({{"Day": 7, "Reward": [{}]}})", reward); };
+    for (const auto& [day, said] :
+         {std::pair{seventh(R"({"Diamond": -2147483648})"), "Reward[0].Diamond is -2147483648"},
+          {seventh(R"({"Coin": 0})"), "Reward[0].Coin is 0, outside 1 to 65535"},
+          {seventh(R"({"Coin": 1.5})"), "Reward[0].Coin is 1.5, not a whole number"},
+          {seventh(R"({"Item": {"Id": 30, "Number": 1}})"), "Reward[0].Item.Id is 30"},
+          {seventh(R"({"Item": {"Id": 3, "Number": 65536}})"), "Reward[0].Item.Number is 65536"},
+          {seventh(R"({"Item": {"Id": 3}})"), "Reward[0].Item.Number is missing"},
+          {seventh("{}"), "Config[1].Reward names no gift"},
+          // The calendar would show day 1 twice.
+          {std::string(R"({"Day": 1, "Reward": [{"Coin": 5}]})"), "Config[1].Day is 1, as Config[0].Day is"},
+          {std::string(R"({"Day": 8, "Reward": [{"Coin": 5}]})"), "Config[1].Day is 8, outside 1 to 7"},
+          {std::string(R"({"Day": 7, "Reward": 5})"), "Config[1].Reward is 5, not a list"},
+          {std::string(R"({"Day": 7, "Reward": {"Coin": 5}})"), R"(Config[1].Reward is {"Coin":5}, not a list)"},
+          {std::string(R"({"Day": 7, "Reward": []})"), "Config[1].Reward is an empty list"},
+          {std::string(R"({"Day": 7})"), "Config[1].Reward is missing"}}) {
+        SCOPED_TRACE(day);
+        const std::size_t before = errorsLogged().size();
         expectError(said);
         EXPECT_FALSE(config().parseDailySignInConfig(
-            fmt::format(R"({{"Config": [{{"Day": 1, "Reward": [{{"Coin": 9}}]}}, {{"Day": 7, "Reward": [{}]}}]}})",
-                        reward),
+            fmt::format(R"({{"Config": [{{"Day": 1, "Reward": [{{"Coin": 9}}]}}, {}]}})", day),
             "the service's answer"));
+        EXPECT_EQ(errorsLogged().size(), before + 1);
+        EXPECT_THAT(errorsLogged().back(), testing::EndsWith("; the whole calendar is left out"));
         EXPECT_THAT(config().getDailySignInGifts(),
                     ElementsAre(testing::FieldsAre(1, Data::GiftData(Data::GiftType::Coin, 0, 5))));
     }
@@ -233,21 +297,22 @@ TEST_F(Config, AnUnusableDownloadIsNeitherUsedNorKept) {
         EXPECT_THAT(service.requests(), SizeIs(5));
         for (const auto& loader : makeConfigLoaders())
             EXPECT_FALSE(Utils::SqliteHelper::shareSqliteHelper().getString(loader->getLocalKey())) << page;
-        expectError("the league configuration: Config[0].CoinAddition is missing; the league is left out");
+        expectError(
+            "the league configuration: Config[0].CoinAddition is missing; the whole table of leagues is left out");
         EXPECT_FALSE(leagues().init(R"({"Config": [{"Level": 1, "Name": 2}]})"));
         EXPECT_THAT(leagues().getLeagues(), SizeIs(6));
         restart();
     }
 }
 
-// An installed file is ours: one that is there but cannot be used is named with what was wrong, as a missing one is,
-// and the game goes on without it. A saved copy comes from the service, and is only warned of.
-TEST_F(Config, AnUnusableInstalledFileIsNamed) {
+// An installed file is ours: one that is there but cannot be used is named with what was wrong, in one line, as a
+// missing one is, and the game goes on without it. A saved copy comes from the service: what is wrong in it is named,
+// and that it cannot be used is only warned of.
+TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
     struct Case {
         std::string path;
         std::string text;
-        std::string problem;
-        std::string leftOut; // Named before the file is.
+        std::string problem; // The one line that names the file.
     };
     std::vector<Case> cases;
     for (const auto& loader : makeConfigLoaders()) {
@@ -256,24 +321,35 @@ TEST_F(Config, AnUnusableInstalledFileIsNamed) {
         cases.push_back({path, whole.substr(0, whole.size() / 2), "line "});
         cases.push_back({path, "", "is empty"});
         cases.push_back({path, R"({"Version": 3, "Config": []})", "holds no entries that the game can use"});
+        cases.push_back({path, R"({"Version": 3})", "holds no entries that the game can use"});
+        cases.push_back({path, R"({"Version": 3, "Config": 5})", "Config is 5, not a list; the configuration"});
     }
-    cases.push_back({"conf/league/league_matches_reward.conf", R"({"Config": [{"Level": 1, "Name": 2}]})",
-                     "holds no entries that the game can use", "Config[0].CoinAddition is missing"});
-    for (const auto& [path, text, problem, leftOut] : cases) {
+    const std::string leagues = "conf/league/league_matches_reward.conf";
+    const std::string days = "conf/mission/daily_sign.conf";
+    const std::string day = R"({"Day": 1, "Reward": [{"Coin": 5}]})";
+    const std::string pet = R"({"PetId": 1, "Coin": 5, "Diamond": 0, "HighestLevel": 40})";
+    cases.push_back({leagues, R"({"Config": [{"Level": 1, "Name": 2}]})",
+                     "Config[0].CoinAddition is missing; the whole table of leagues is left out"});
+    cases.push_back({days, fmt::format(R"({{"Config": [{}, {}]}})", day, day),
+                     "Config[1].Day is 1, as Config[0].Day is; the whole calendar is left out"});
+    cases.push_back({"conf/pet/pets.conf", fmt::format(R"({{"Config": [{}, {}]}})", pet, pet),
+                     "Config[1].PetId is 1, as Config[0].PetId is; the pet is left out"});
+    for (const auto& [path, text, problem] : cases) {
         const std::string named = path + ": " + problem;
-        expectError(named);
-        if (!leftOut.empty())
-            expectError(path + ": " + leftOut);
+        SCOPED_TRACE(named);
         useScratchAssets();
+        Utils::ItemFactory::shareInstance(); // It reads the installed item files as it is made.
         writeFile(path, text);
+        const std::size_t before = errorsLogged().size();
+        expectError(named);
         for (auto& loader : makeConfigLoaders()) {
             if (loader->getLocalPath() != path)
                 continue;
             loader->loadedEvent.connect(this, [this] { heard.emplace_back("loaded"); });
             loader->read();
         }
-        EXPECT_TRUE(logged(named)) << named;
-        EXPECT_THAT(heard, ElementsAre("loaded")) << named;
+        EXPECT_EQ(errorsLogged().size(), before + 1);
+        EXPECT_THAT(heard, ElementsAre("loaded"));
         heard.clear();
         restart();
     }
@@ -281,6 +357,13 @@ TEST_F(Config, AnUnusableInstalledFileIsNamed) {
     Utils::SqliteHelper::shareSqliteHelper().setString("KEY_PET_CONFIG", R"({"Config": [)");
     PetConfigLoader().read();
     EXPECT_TRUE(logged("conf/pet/pets.conf: the copy saved under KEY_PET_CONFIG cannot be used"));
+
+    Utils::SqliteHelper::shareSqliteHelper().setString("KEY_DAILY_SIGNIN_CONFIG",
+                                                       fmt::format(R"({{"Config": [{}, {}]}})", day, day));
+    expectError(days + " (the copy saved under KEY_DAILY_SIGNIN_CONFIG): Config[1].Day is 1, as Config[0].Day is");
+    DailySignInConfigLoader().read();
+    EXPECT_TRUE(logged(days + ": the copy saved under KEY_DAILY_SIGNIN_CONFIG cannot be used"));
+    EXPECT_THAT(config().getDailySignInGifts(), testing::IsEmpty());
 }
 
 TEST_F(Config, LoadingNeverGivesUp) {
