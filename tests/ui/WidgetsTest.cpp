@@ -80,6 +80,25 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
         }
         EXPECT_THAT(damaged.getPetConfig(), testing::IsEmpty()) << id;
     }
+    // A pet without its name would be shown nameless wherever it is chosen.
+    for (const auto& [name, said] :
+         {std::pair{"", "[1].name is missing"}, {"<key>name</key><string></string>", "[1].name is empty"}}) {
+        test::writeFile("conf/pet/pet_resource.plist",
+                        fmt::format("<plist><array><dict><key>petId</key><integer>1</integer>"
+                                    "<key>name</key><string>Lion</string><key>resource</key>"
+                                    "<string>img/Pets/pet_lion.png</string></dict><dict><key>petId</key>"
+                                    "<integer>7</integer>{}<key>resource</key><string>img/Pets/pet_cat.png</string>"
+                                    "</dict></array></plist>",
+                                    name));
+        PetResourceHelper nameless;
+        try {
+            nameless.requireTable();
+            ADD_FAILURE() << said << " was read";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), "conf/pet/pet_resource.plist");
+            EXPECT_EQ(missing.detail(), said);
+        }
+    }
     // A pet without its picture refuses the screens that show pets, naming the picture and the table's place.
     table("<integer>7</integer>", "img/Pets/pet_none.png");
     PetResourceHelper pictureless;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 namespace Controller {
 
@@ -27,12 +28,14 @@ CostManager& CostManager::shareInstance() {
 CostManager::CostManager() {
     auto& configs = Korvlib::ConfigManager::sharedConfigManager();
     configs.readConf(kCostFile, [&](const Korvlib::Json& file) {
+        // Without its entries every price would be free, and an entry without its name prices nothing.
         std::size_t index = 0;
-        for (const Korvlib::Json& entry : file["cost"].elements()) {
+        for (const Korvlib::Json& entry : Korvlib::requiredList(file["cost"], "cost")) {
             const std::string where = Korvlib::elementOf("cost", index++);
+            std::string name = Korvlib::checkedString(entry["name"], where + ".name");
             for (const char* amount : {"coin", "diamond"})
                 Korvlib::checkedInt(entry[amount], 0, kLargestCost, where + "." + amount);
-            m_costs.try_emplace(entry["name"].asString(), parseCost(entry));
+            m_costs.try_emplace(std::move(name), parseCost(entry));
         }
     });
     configs.removeCache(kCostFile);

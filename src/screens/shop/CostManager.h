@@ -1,4 +1,5 @@
-// The named prices of "conf/cost/cost.conf", read on first use. A file that is missing or malformed throws
+// The named prices of "conf/cost/cost.conf", read on first use. A file that is missing or malformed, or whose list of
+// costs is missing, empty or no list, or holds an entry without its name or with an amount out of range, throws
 // MissingAsset from that use, and is read again on the next.
 #pragma once
 

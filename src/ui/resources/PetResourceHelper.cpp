@@ -5,6 +5,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "engine/render/SpriteFrame.h"
+#include "korvlib/config/ConfEntries.h"
 #include "korvlib/text/StringHelper.h"
 #include "ui/resources/ResourceManager.h"
 #include "ui/resources/SharedAssets.h"
@@ -36,18 +37,20 @@ std::string petFrameName(_pet_id pet, std::string_view suffix) {
 }
 
 // The pets by id. A pet's id picks its pictures and armature, so one that no pet has refuses the table, and so does one
-// listed twice, which would leave another pet without its name and picture.
+// listed twice, which would leave another pet without its name and picture. A pet without its name would be shown
+// nameless wherever it is chosen or named.
 std::map<_pet_id, Data::PetItem> readPets(const engine::Plist& file) {
     std::map<_pet_id, Data::PetItem> pets;
-    std::map<_pet_id, std::size_t> places;
+    Korvlib::UniqueIds ids;
     std::size_t index = 0;
     for (const engine::Plist& entry : file.elements()) {
         const std::string where = fmt::format("[{}].petId", index);
         const int number =
             entry["petId"].checkedInt(static_cast<int>(_pet_id::Eggy), static_cast<int>(_pet_id::Mimi), where);
         const auto id = static_cast<_pet_id>(number);
-        if (const auto [earlier, isNew] = places.emplace(id, index); !isNew)
-            throw engine::BadEntry(fmt::format("{} is {}, as [{}].petId is already", where, number, earlier->second));
+        ids.note(number, where);
+        if (!entry["name"] || entry["name"].asString().empty())
+            throw engine::BadEntry(fmt::format("[{}].name is {}", index, entry["name"] ? "empty" : "missing"));
         if (entry["resource"].asString().empty())
             throw engine::BadEntry(fmt::format("[{}].resource is not a picture's name", index));
         pets.emplace(id, Data::PetItem{.id = id,

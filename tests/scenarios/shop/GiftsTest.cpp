@@ -34,14 +34,22 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
 
 // A damaged install: the screen that asks for a price does not open, and the one line of its refusal names the file
 // with the reader's own detail.
-TEST(Costs, AMissingOrMalformedFileOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
+TEST(Costs, AMissingOrMalformedFileAnEmptyListOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "conf/cost/cost.conf is missing or damaged (cannot be read)"},
         {"{", "conf/cost/cost.conf is missing or damaged (line 1"},
         {R"({"cost": [{"name": "a", "coin": "300"}]})", R"(cost[0].coin is "300", not a number)"},
         {R"({"cost": [{"name": "a", "coin": 5}, {"name": "b", "coin": -1}]})", "cost[1].coin is -1"},
         {R"({"cost": [{"name": "a", "diamond": 2147483647}]})", "cost[0].diamond is 2147483647"},
-        {R"({"cost": [{"name": "a", "diamond": 4294967295}]})", "cost[0].diamond is 4294967295"}};
+        {R"({"cost": [{"name": "a", "diamond": 4294967295}]})", "cost[0].diamond is 4294967295"},
+        // Without its entries, or without their names, every price would be free.
+        {R"({"cost": {"name": "delete_friend", "coin": 500}})", R"(cost is {"name":"delete_friend","coin":500}, not)"},
+        {R"({"cost": 500})", "cost is 500, not a list"},
+        {R"({"cost": []})", "cost is an empty list"},
+        {R"({"costs": [{"name": "a", "coin": 5}]})", "cost is missing"},
+        {R"({"cost": [{"name": "a", "coin": 5}, {"coin": 500}]})", "cost[1].name is missing"},
+        {R"({"cost": [{"name": "", "coin": 500}]})", "cost[0].name is empty"},
+        {R"({"cost": [{"name": 7, "coin": 500}]})", "cost[0].name is 7, not a text"}};
     test::useScratchAssets();
     for (const auto& [text, said] : cases) {
         SCOPED_TRACE(text ? text : "no file");
