@@ -198,10 +198,12 @@ TEST(ConfigManager, ThrowsForAFileThatIsAbsentOrMalformed) {
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {
     Settings settings{.bannerHost = "kept"};
-    const auto file = test::writeFile("settings.json", R"({"gameServerHost": "example.org", "frameMask": 65535})");
+    const auto file = test::writeFile("settings.json",
+                                      R"({"gameServerHost": "example.org", "gameServerPort": 1, "frameMask": 65535})");
     EXPECT_EQ(settings.load(file), std::nullopt);
     EXPECT_EQ(settings.gameServerHost, "example.org");
     EXPECT_EQ(settings.frameMask, 65535);
+    EXPECT_EQ(settings.gameServerPort, 1);
     EXPECT_EQ(settings.bannerHost, "kept");
 }
 
@@ -212,6 +214,12 @@ TEST(Settings, ABadFileChangesNothingAndIsExplainedWithoutItsValues) {
         {R"({"signingPrefix": "key", "colour": 1})", R"("colour" is not a setting)"},
         {R"({"signingPrefix": "key", "frameMask": 65536})", R"("frameMask" must be a whole number)"},
         {R"({"signingPrefix": ["key"]})", R"("signingPrefix" must be a text)"},
+        // What the command line's --server refuses.
+        {R"({"signingPrefix": "key", "gameServerPort": 0})", R"("gameServerPort" is 0, which names no port)"},
+        {R"({"signingPrefix": "key", "gameServerHost": ""})", R"("gameServerHost" must be a host, not empty)"},
+        {R"({"signingPrefix": "key", "gameServerHost": "a b"})", R"("gameServerHost" must be a host)"},
+        {R"({"signingPrefix": "key", "gameServerHost": "a/b"})", R"("gameServerHost" must be a host)"},
+        {R"({"signingPrefix": "key", "gameServerHost": "/"})", R"("gameServerHost" must be a host)"},
     };
     Settings settings;
     for (const auto& [text, explanation] : cases) {

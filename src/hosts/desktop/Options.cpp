@@ -98,7 +98,7 @@ void useServer(std::string_view address) {
     const std::string_view host = address.substr(0, colon);
     const std::uint16_t port =
         colon == std::string_view::npos ? Korvlib::Settings().gameServerPort : toNumber(address.substr(colon + 1));
-    if (host.empty() || host.find_first_of("/ ") != std::string_view::npos || port == 0)
+    if (!Korvlib::Settings::isServerHost(host) || !Korvlib::Settings::isServerPort(port))
         throw StartError(fmt::format("--server {}: expected HOST or HOST:PORT", address));
     settings.gameServerHost = host;
     settings.gameServerPort = port;

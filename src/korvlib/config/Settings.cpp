@@ -20,11 +20,25 @@ using Problem = std::optional<std::string>;
 struct Field {
     std::string_view name;
     std::variant<std::string Settings::*, std::uint16_t Settings::*> member;
+    // What else the field's value must be, once it is of its type.
+    Problem (*check)(const Settings&) = nullptr;
 };
 
+Problem checkServerHost(const Settings& settings) {
+    if (Settings::isServerHost(settings.gameServerHost))
+        return std::nullopt;
+    return "must be a host, not empty and without a space or a slash";
+}
+
+Problem checkServerPort(const Settings& settings) {
+    if (Settings::isServerPort(settings.gameServerPort))
+        return std::nullopt;
+    return "is 0, which names no port";
+}
+
 constexpr Field kFields[] = {
-    {"gameServerHost", &Settings::gameServerHost},
-    {"gameServerPort", &Settings::gameServerPort},
+    {"gameServerHost", &Settings::gameServerHost, checkServerHost},
+    {"gameServerPort", &Settings::gameServerPort, checkServerPort},
     {"frameMask", &Settings::frameMask},
     {"configServiceUrl", &Settings::configServiceUrl},
     {"requestServiceUrl", &Settings::requestServiceUrl},
@@ -54,7 +68,9 @@ Problem assign(Settings& settings, std::string_view name, const Json& value) {
     const Field* field = std::ranges::find(kFields, name, &Field::name);
     if (field == std::end(kFields))
         return "is not a setting";
-    return std::visit([&](auto member) { return assign(settings.*member, value); }, field->member);
+    if (Problem problem = std::visit([&](auto member) { return assign(settings.*member, value); }, field->member))
+        return problem;
+    return field->check ? field->check(settings) : std::nullopt;
 }
 
 Problem read(Settings& settings, const std::filesystem::path& file) {
@@ -79,6 +95,10 @@ Problem read(Settings& settings, const std::filesystem::path& file) {
 
 Settings& Settings::shared() {
     return engine::singleton<Settings>();
+}
+
+bool Settings::isServerHost(std::string_view host) {
+    return !host.empty() && host.find_first_of("/ ") == std::string_view::npos;
 }
 
 std::optional<std::string> Settings::load(const std::filesystem::path& file) {

@@ -7,14 +7,21 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Korvlib {
 
 struct Settings {
     static Settings& shared();
 
-    // Takes over the fields that the file names. On failure nothing changes, and one line says what is wrong.
+    // Takes over the fields that the file names. On failure nothing changes, and one line says what is wrong. The game
+    // server's host and port are refused as the command line refuses them.
     [[nodiscard]] std::optional<std::string> load(const std::filesystem::path& file);
+
+    // What can name the game server, wherever it is given: a host that is not empty and holds no space or slash, and
+    // any port but 0.
+    static bool isServerHost(std::string_view host);
+    static bool isServerPort(std::uint16_t port) { return port != 0; }
 
     std::string gameServerHost;
     std::uint16_t gameServerPort = 8998;

@@ -40,6 +40,9 @@ const fs::path kProbe = Process::built("window-probe");
 TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
     const std::string malformed = test::writeFile("malformed.json", "{\"gameServerHost\": ");
     const std::string mistyped = test::writeFile("mistyped.json", R"({"gameServerPort": "high"})");
+    // The settings refuse what --server refuses.
+    const std::string portless = test::writeFile("portless.json", R"({"gameServerPort": 0})");
+    const std::string slashed = test::writeFile("slashed.json", R"({"gameServerHost": "a/b"})");
     const struct {
         Words options;
         const char* reason;
@@ -53,9 +56,13 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
         {{"--size", "2560x1080"}, "16:9"},
         {{"--server", "host:70000"}, "--server host:70000"},
         {{"--server", ":80"}, "--server :80"},
+        {{"--server", "host:0"}, "--server host:0"},
+        {{"--server", "a/b"}, "--server a/b"},
         {{"--settings", "/absent.json"}, "/absent.json"},
         {{"--settings", malformed}, "malformed.json"},
         {{"--settings", mistyped}, "gameServerPort"},
+        {{"--settings", portless}, R"("gameServerPort" is 0)"},
+        {{"--settings", slashed}, R"("gameServerHost" must be a host)"},
         {{"--data-dir", malformed + "/save"}, "data folder"},
         {{"--size", "1366x768"}, "no display"},
     };
