@@ -1,6 +1,7 @@
 #include "online/config/ConfigLoaders.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/Json.h"
 #include "korvlib/config/Settings.h"
@@ -37,17 +38,23 @@ bool parseWith(std::string_view text, std::string_view source) {
 
 void ConfigLoaderBase::read() {
     const std::optional<std::string> cached = SqliteHelper::shareSqliteHelper().getString(getLocalKey());
-    const std::string text = cached ? *cached : Korvlib::FileHelper::readAllContent(getLocalPath());
-    if (!text.empty()) {
-        const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
-                                          : std::string(getLocalPath());
+    // A model that reads the installed file itself has named what was wrong with it: here it is read for its version.
+    const bool readByModel = !cached && m_source.installedUsable;
+    const std::string text = cached        ? *cached
+                             : readByModel ? engine::files::read(getLocalPath()).value_or("")
+                                           : Korvlib::FileHelper::readAllContent(getLocalPath());
+    const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
+                                      : std::string(getLocalPath());
+    if (!text.empty())
         m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
+    if (readByModel)
+        m_parsedLocally = m_source.installedUsable();
+    else if (!text.empty())
         m_parsedLocally = m_source.parse(text, source);
-    }
     // Either way the service's copy is asked for when it is newer; the installed file is ours, the saved copy is not.
     if (!m_parsedLocally && cached)
         engine::log::warning("{}: the copy saved under {} cannot be used", getLocalPath(), getLocalKey());
-    else if (!m_parsedLocally)
+    else if (!m_parsedLocally && !readByModel)
         Korvlib::reportUnusableConf(getLocalPath(), text);
 
     if (m_localVersion >= m_remoteVersion) {
@@ -78,11 +85,13 @@ void ConfigLoaderBase::onHttpFailedSlot() {
 
 ItemConfigLoader::ItemConfigLoader()
     : ConfigLoaderBase({ConfigAction::kItems, "KEY_ITEM_CONFIG", ItemFactory::kItemFile,
-                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemConf>}) {}
+                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemConf>,
+                        [] { return ItemFactory::shareInstance().installedItemsUsable(); }}) {}
 
 ItemBuffConfigLoader::ItemBuffConfigLoader()
     : ConfigLoaderBase({ConfigAction::kItemBuffs, "KEY_ITEM_BUFF_CONFIG", ItemFactory::kItemBuffFile,
-                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemBuffConf>}) {}
+                        parseWith<ItemFactory::shareInstance, &ItemFactory::initItemBuffConf>,
+                        [] { return ItemFactory::shareInstance().installedBuffsUsable(); }}) {}
 
 PetConfigLoader::PetConfigLoader()
     : ConfigLoaderBase({ConfigAction::kPets, "KEY_PET_CONFIG", "conf/pet/pets.conf",

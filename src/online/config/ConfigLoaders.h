@@ -38,6 +38,9 @@ protected:
         std::string_view path;   // Among the assets.
         // `source` names the text's origin in the log: the installed file, the saved copy or the service's answer.
         bool (*parse)(std::string_view text, std::string_view source);
+        // For a model that reads the installed file itself as it is made: whether that gave it entries. The file is
+        // then not parsed, nor named, a second time.
+        bool (*installedUsable)() = nullptr;
     };
 
     explicit ConfigLoaderBase(const Source& source) : m_source(source) {}

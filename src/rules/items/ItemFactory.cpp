@@ -64,10 +64,13 @@ ItemFactory& ItemFactory::shareInstance() {
 // An installed file that cannot be used is named, and the game goes on without its entries, as without the file, until
 // the configuration service gives them.
 ItemFactory::ItemFactory() {
-    if (const std::string buffs = Korvlib::FileHelper::readAllContent(kItemBuffFile);
-        !initItemBuffConf(buffs, kItemBuffFile))
+    const std::string buffs = Korvlib::FileHelper::readAllContent(kItemBuffFile);
+    m_installedBuffsUsable = initItemBuffConf(buffs, kItemBuffFile);
+    if (!m_installedBuffsUsable)
         Korvlib::reportUnusableConf(kItemBuffFile, buffs);
-    if (const std::string items = Korvlib::FileHelper::readAllContent(kItemFile); !initItemConf(items, kItemFile))
+    const std::string items = Korvlib::FileHelper::readAllContent(kItemFile);
+    m_installedItemsUsable = initItemConf(items, kItemFile);
+    if (!m_installedItemsUsable)
         Korvlib::reportUnusableConf(kItemFile, items);
 }
 

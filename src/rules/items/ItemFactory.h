@@ -58,6 +58,10 @@ public:
 
     const std::map<_item_id, Data::ItemData>& getItems() const { return m_items; }
 
+    // Whether the installed files, which the factory reads as it is made, gave entries.
+    bool installedItemsUsable() const { return m_installedItemsUsable; }
+    bool installedBuffsUsable() const { return m_installedBuffsUsable; }
+
     // Null unless `id` is a configured stage item.
     std::unique_ptr<Model::ItemBase> createItem(_item_id id, _item_door_id door) const;
 
@@ -67,6 +71,8 @@ public:
 private:
     std::map<_item_id, Data::ItemData> m_items;
     std::map<_item_id, Data::ItemBuffData> m_buffs;
+    bool m_installedItemsUsable = false;
+    bool m_installedBuffsUsable = false;
 };
 
 } // namespace Utils

@@ -338,10 +338,10 @@ TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
         const std::string named = path + ": " + problem;
         SCOPED_TRACE(named);
         useScratchAssets();
-        Utils::ItemFactory::shareInstance(); // It reads the installed item files as it is made.
         writeFile(path, text);
         const std::size_t before = errorsLogged().size();
         expectError(named);
+        // The item factory reads the installed item files as it is made, and the loaders do not name them again.
         for (auto& loader : makeConfigLoaders()) {
             if (loader->getLocalPath() != path)
                 continue;
@@ -351,6 +351,7 @@ TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
         EXPECT_EQ(errorsLogged().size(), before + 1);
         EXPECT_THAT(heard, ElementsAre("loaded"));
         heard.clear();
+        std::filesystem::remove(scratchFolder() / path);
         restart();
     }
 
