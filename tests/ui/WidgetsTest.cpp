@@ -50,8 +50,9 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
     EXPECT_EQ(label.children().size(), 3u);
 }
 
-// A pet's id picks its pictures: one that no pet has refuses the table, which names the entry.
-TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
+// A pet's id picks its pictures: one that no pet has refuses the table, which names the entry; so do a pet without
+// its name and a table without pets.
+TEST_F(Widgets, APetTableWithAnUnknownIdANamelessPetOrNoPetsIsRefused) {
     test::useScratchAssets();
     const auto table = [](std::string_view id, std::string_view picture = "img/Pets/pet_cat.png") {
         test::writeFile("conf/pet/pet_resource.plist",
@@ -79,6 +80,17 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
             EXPECT_THAT(missing.detail(), testing::StartsWith("[1].petId is")) << id;
         }
         EXPECT_THAT(damaged.getPetConfig(), testing::IsEmpty()) << id;
+    }
+    // A table of no pets, or one that is no list, leaves every pet nameless.
+    for (const char* root : {"<array/>", "<dict><key>petId</key><integer>1</integer></dict>", "<integer>8</integer>"}) {
+        test::writeFile("conf/pet/pet_resource.plist", fmt::format("<plist>{}</plist>", root));
+        PetResourceHelper empty;
+        try {
+            empty.requireTable();
+            ADD_FAILURE() << root << " was read";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.detail(), "the table lists no pets") << root;
+        }
     }
     // A pet without its name would be shown nameless wherever it is chosen.
     for (const auto& [name, said] :

@@ -40,6 +40,9 @@ std::string petFrameName(_pet_id pet, std::string_view suffix) {
 // listed twice, which would leave another pet without its name and picture. A pet without its name would be shown
 // nameless wherever it is chosen or named.
 std::map<_pet_id, Data::PetItem> readPets(const engine::Plist& file) {
+    // A table of no pets, or one that is no list, would leave every pet without its name and picture.
+    if (file.elements().empty())
+        throw engine::BadEntry("the table lists no pets");
     std::map<_pet_id, Data::PetItem> pets;
     Korvlib::UniqueIds ids;
     std::size_t index = 0;
