@@ -33,22 +33,13 @@ std::string memberOf(std::size_t index, std::string_view key) {
     return fmt::format("{}.{}", Korvlib::elementOf("Config", index), key);
 }
 
-// What becomes of a text's entries when one of them cannot be used.
-enum class Refusal {
-    Entry, // It is left out, and the others are used.
-    Whole, // The text is not used at all: the list places its entries by their position, and one left out would give
-           // the next one's place to it.
-};
-
-// One record for each element of the text's "Config" that `read` accepts, each with an id that no earlier one gave
-// (`read` notes it in `ids` once the entry is whole). Each that it refuses is named as `what`, with what becomes of it;
-// with Refusal::Whole the first refusal gives no records. A "Config" that is not a list is named too, while a text
-// that is no JSON or holds no "Config" gives nothing in silence: the loader names an installed one.
+// One record for each element of the text's "Config", each with an id that no earlier one gave (`read` notes it in
+// `ids` once the entry is whole), or none at all: the first entry that `read` refuses is named, with `what` left out.
+// Every list that the client keeps would mislead without one of its entries. A "Config" that is not a list is named
+// too, while a text that is no JSON or holds no "Config" gives nothing in silence: the loader names an installed one.
 template <class Record>
 std::vector<Record> readConfig(std::string_view text, std::string_view source,
-                               Record (*read)(const Json&, std::size_t, Korvlib::UniqueIds&), Refusal refusal,
-                               std::string_view what) {
-    std::vector<Record> records;
+                               Record (*read)(const Json&, std::size_t, Korvlib::UniqueIds&), std::string_view what) {
     std::vector<Json> entries;
     try {
         entries = Korvlib::checkedList(Json::parse(text)["Config"], "Config");
@@ -56,14 +47,14 @@ std::vector<Record> readConfig(std::string_view text, std::string_view source,
         engine::reportLeftOut(source, bad, "the configuration");
         return {};
     }
+    std::vector<Record> records;
     Korvlib::UniqueIds ids;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         try {
             records.push_back(read(entries[index], index, ids));
         } catch (const Korvlib::BadEntry& bad) {
             engine::reportLeftOut(source, bad, what);
-            if (refusal == Refusal::Whole)
-                return {};
+            return {};
         }
     }
     return records;
@@ -125,8 +116,8 @@ ConfigClient& ConfigClient::sharedShareClient() {
 }
 
 bool ConfigClient::parsePetConfig(std::string_view text, std::string_view source) {
-    // A pet's prices are kept by its id: one left out keeps those that it had.
-    const std::vector<Data::PetItem> pets = readConfig(text, source, readPet, Refusal::Entry, "the pet");
+    // A pet left out would have no price until another text gave it one: the shop would show it at nothing.
+    const std::vector<Data::PetItem> pets = readConfig(text, source, readPet, "the whole list of pets");
     if (pets.empty())
         return false;
     if (m_petPricesHandler)
@@ -137,7 +128,7 @@ bool ConfigClient::parsePetConfig(std::string_view text, std::string_view source
 bool ConfigClient::parsePetFoodConfig(std::string_view text, std::string_view source) {
     // The first six are the normal foods and the rest the advanced ones, by their place in the list: one left out would
     // move an advanced food among the normal ones.
-    const std::vector<PetFood> foods = readConfig(text, source, readFood, Refusal::Whole, "the whole list of foods");
+    const std::vector<PetFood> foods = readConfig(text, source, readFood, "the whole list of foods");
     if (foods.empty())
         return false;
     m_firstPetFoods.clear();
@@ -151,7 +142,7 @@ bool ConfigClient::parsePetFoodConfig(std::string_view text, std::string_view so
 
 bool ConfigClient::parseDailySignInConfig(std::string_view text, std::string_view source) {
     // The calendar shows the days by their place in it: a day left out would give the next day's gift.
-    std::vector<Data::DailySignInGift> days = readConfig(text, source, readDay, Refusal::Whole, "the whole calendar");
+    std::vector<Data::DailySignInGift> days = readConfig(text, source, readDay, "the whole calendar");
     if (days.empty())
         return false;
     m_dailySignInGifts = std::move(days);

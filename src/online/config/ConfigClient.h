@@ -32,12 +32,12 @@ public:
     // Who takes the pets' prices and highest levels. The client keeps no copy.
     void setPetPricesHandler(PetPricesHandler handler) { m_petPricesHandler = std::move(handler); }
 
-    // False, with no change, unless the text is JSON with a "Config" that lists something usable. An entry with a
-    // value that the game cannot use (not a number, out of its range, an id that names nothing or that an earlier
-    // entry gave, a list that is no list) is left out, and named in the log with `source`, the file or answer that
-    // held the text; so is a "Config" that is no list. The foods and the calendar of sign-in days are taken whole or
-    // not at all, since their entries are placed by their position: a food left out would move an advanced one among
-    // the normal ones, and a day left out would give the next one's gift.
+    // False, with no change, unless the text is JSON with a "Config" that lists something usable. Each list is taken
+    // whole or not at all: an entry with a value that the game cannot use (not a number, out of its range, an id that
+    // names nothing or that an earlier entry gave, a list that is no list) refuses the text, and is named in the log
+    // with `source`, the file or answer that held the text; so is a "Config" that is no list. A pet left out would
+    // have no price, a food left out would move an advanced one among the normal ones, and a day left out would give
+    // the next one's gift.
     bool parsePetConfig(std::string_view text, std::string_view source = "the pet configuration");
     bool parsePetFoodConfig(std::string_view text, std::string_view source = "the pet food configuration");
     bool parseDailySignInConfig(std::string_view text, std::string_view source = "the daily sign-in configuration");

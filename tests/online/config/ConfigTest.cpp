@@ -100,10 +100,28 @@ TEST_F(Config, ADayGivesItsLastReward) {
                             testing::FieldsAre(2, Data::GiftData(Data::GiftType::Coin, 0, 5))));
 }
 
-// What the service gives is outside input, as the installed files are: an entry with a value that the screens cannot
-// show or compute with, or with an id that an earlier one gave, is left out and named with its place, and the others
-// are used.
-TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
+// What the service gives is outside input, as the installed files are: a buff with a value that cannot be used, or
+// with an id that an earlier one gave, is left out and named with its place, and keeps what it had.
+TEST_F(Config, ABuffThatCannotBeUsedIsLeftOutAndNamed) {
+    Utils::ItemFactory& items = Utils::ItemFactory::shareInstance();
+    for (const auto& [id, said] : {std::pair{"14", "Config[1].BuffId is 14, outside 15 to 29"},
+                                   {R"("16")", R"(Config[1].BuffId is "16", not a number)"},
+                                   {"15", "Config[1].BuffId is 15, as Config[0].BuffId is; the entry is left out"}}) {
+        SCOPED_TRACE(said);
+        ASSERT_TRUE(items.initItemBuffConf(R"({"Config": [{"BuffId": 16, "Desc": "c"}]})"));
+        expectError("the service's answer: " + std::string(said));
+        EXPECT_TRUE(items.initItemBuffConf(
+            fmt::format(R"({{"Config": [{{"BuffId": 15, "Desc": "a"}}, {{"BuffId": {}, "Desc": "b"}}]}})", id),
+            "the service's answer"));
+        EXPECT_EQ(items.getItemBuff(_item_id::HighScoreStart_Lv1)->m_desc, "a");
+        EXPECT_EQ(items.getItemBuff(_item_id::HighScoreStart_Lv2)->m_desc, "c");
+    }
+}
+
+// The pets' prices, the foods and the leagues are taken whole or not at all: a pet left out would have no price, a
+// food left out would move an advanced one among the normal ones, and a league left out would show its players the
+// lowest one's name.
+TEST_F(Config, APetFoodOrLeagueThatCannotBeUsedRefusesItsWholeList) {
     std::vector<Data::PetItem> pets;
     config().setPetPricesHandler([&](const auto& prices) { pets = prices; });
     const auto pet = [](std::string_view bad) {
@@ -111,53 +129,6 @@ TEST_F(Config, AnEntryThatCannotBeUsedIsLeftOutAndNamed) {
             {{{}, "PetId": 2, "Coin": 5, "Diamond": 0, "HighestLevel": 40}}]}})",
                            bad);
     };
-    const auto buff = [](std::string_view bad) {
-        return fmt::format(R"({{"Config": [{{"BuffId": 15, "Desc": "a"}}, {{"BuffId": {}, "Desc": "b"}}]}})", bad);
-    };
-    const auto onePet = [&] { return pets.size() == 1 && pets[0].id == _pet_id::Lion; };
-    const auto oneBuff = [] {
-        const auto& items = Utils::ItemFactory::shareInstance();
-        return items.getItemBuff(_item_id::HighScoreStart_Lv1) &&
-               items.getItemBuff(_item_id::HighScoreStart_Lv2)->m_desc == "c";
-    };
-    struct Case {
-        std::string text;
-        bool (*parse)(std::string_view, std::string_view);
-        std::string said;
-        std::function<bool()> leftOut;
-    };
-    const auto pets_ =
-        +[](std::string_view text, std::string_view source) { return config().parsePetConfig(text, source); };
-    const auto buffs_ = +[](std::string_view text, std::string_view source) {
-        Utils::ItemFactory::shareInstance().initItemBuffConf(R"({"Config": [{"BuffId": 16, "Desc": "c"}]})");
-        return Utils::ItemFactory::shareInstance().initItemBuffConf(text, source);
-    };
-    const Case cases[] = {
-        // Multiplied by the pet shop's discount, this one would overflow.
-        {pet(R"("Coin": 268435456)"), pets_, "Config[1].Coin is 268435456, outside 0 to 10000000", onePet},
-        {pet(R"("Diamond": -268435456)"), pets_, "Config[1].Diamond is -268435456", onePet},
-        {pet(R"("Coin": "300")"), pets_, R"(Config[1].Coin is "300", not a number)", onePet},
-        {pet(R"("HighestLevel": 0)"), pets_, "Config[1].HighestLevel is 0, outside 1 to 1000", onePet},
-        {pet(R"("PetId": 8)"), pets_, "Config[1].PetId is 8, outside 0 to 7", onePet},
-        // The second would take the first one's prices.
-        {pet(R"("PetId": 1)"), pets_, "Config[1].PetId is 1, as Config[0].PetId is; the pet is left out", onePet},
-        {pet(R"("PetId": 1, "Coin": -1)"), pets_, "Config[1].Coin is -1", onePet},
-        {buff("14"), buffs_, "Config[1].BuffId is 14, outside 15 to 29", oneBuff},
-        {buff(R"("16")"), buffs_, R"(Config[1].BuffId is "16", not a number)", oneBuff},
-        {buff("15"), buffs_, "Config[1].BuffId is 15, as Config[0].BuffId is; the entry is left out", oneBuff},
-    };
-    for (const auto& [text, parse, said, leftOut] : cases) {
-        SCOPED_TRACE(said);
-        pets.clear();
-        expectError("the service's answer: " + said);
-        EXPECT_TRUE(parse(text, "the service's answer"));
-        EXPECT_TRUE(leftOut());
-    }
-}
-
-// A list whose entries are placed by their position is taken whole or not at all: a food left out would move an
-// advanced one among the normal ones, and a league left out would show its players the lowest one's name.
-TEST_F(Config, AFoodListOrALeagueTableWithAnEntryThatCannotBeUsedIsNotUsed) {
     const auto food = [](std::string_view bad) {
         std::string list;
         for (int id = 31; id < 42; ++id)
@@ -170,10 +141,20 @@ TEST_F(Config, AFoodListOrALeagueTableWithAnEntryThatCannotBeUsedIsNotUsed) {
             "Name": "Tub"}}, {{{}, "Level": 2, "CoinAddition": 5, "UpgradeRate": 40, "DrawRate": 40, "Name": "Pot"}}]}})",
                            bad);
     };
+    const auto pets_ =
+        +[](std::string_view text, std::string_view source) { return config().parsePetConfig(text, source); };
     const auto foods_ =
         +[](std::string_view text, std::string_view source) { return config().parsePetFoodConfig(text, source); };
     const auto leagues_ = +[](std::string_view text, std::string_view source) { return leagues().init(text, source); };
     const std::tuple<std::string, bool (*)(std::string_view, std::string_view), std::string> cases[] = {
+        // Multiplied by the pet shop's discount, this one would overflow.
+        {pet(R"("Coin": 268435456)"), pets_, "Config[1].Coin is 268435456, outside 0 to 10000000"},
+        {pet(R"("Diamond": -268435456)"), pets_, "Config[1].Diamond is -268435456"},
+        {pet(R"("Coin": "300")"), pets_, R"(Config[1].Coin is "300", not a number)"},
+        {pet(R"("HighestLevel": 0)"), pets_, "Config[1].HighestLevel is 0, outside 1 to 1000"},
+        {pet(R"("PetId": 8)"), pets_, "Config[1].PetId is 8, outside 0 to 7"},
+        // The second would take the first one's prices.
+        {pet(R"("PetId": 1)"), pets_, "Config[1].PetId is 1, as Config[0].PetId is"},
         {food(R"("FoodId": -2147483648)"), foods_, "Config[0].FoodId is -2147483648, outside 30 to 41"},
         {food(R"("Coin": -1)"), foods_, "Config[0].Coin is -1"},
         {food(R"("Diamond": 1e30)"), foods_, "Config[0].Diamond is 1e30"},
@@ -194,6 +175,7 @@ TEST_F(Config, AFoodListOrALeagueTableWithAnEntryThatCannotBeUsedIsNotUsed) {
         EXPECT_FALSE(parse(text, "the service's answer"));
         EXPECT_EQ(errorsLogged().size(), before + 1);
         EXPECT_THAT(errorsLogged().back(), testing::EndsWith(" is left out"));
+        EXPECT_THAT(pets, testing::IsEmpty());
         EXPECT_EQ(config().getPetFoodById(_pet_food_id::Strawberry), (Client::PetFood{30, 10, 0, 5}));
         EXPECT_THAT(config().getSecondPetFoods(), SizeIs(6));
         ASSERT_THAT(leagues().getLeagues(), SizeIs(1));
@@ -333,7 +315,7 @@ TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
     cases.push_back({days, fmt::format(R"({{"Config": [{}, {}]}})", day, day),
                      "Config[1].Day is 1, as Config[0].Day is; the whole calendar is left out"});
     cases.push_back({"conf/pet/pets.conf", fmt::format(R"({{"Config": [{}, {}]}})", pet, pet),
-                     "Config[1].PetId is 1, as Config[0].PetId is; the pet is left out"});
+                     "Config[1].PetId is 1, as Config[0].PetId is; the whole list of pets is left out"});
     for (const auto& [path, text, problem] : cases) {
         const std::string named = path + ": " + problem;
         SCOPED_TRACE(named);
