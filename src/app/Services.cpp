@@ -2,6 +2,9 @@
 
 #include "data/KavloUser.h"
 #include "data/StageInfo.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/LocalStorage.h"
+#include "korvlib/text/StringHelper.h"
 #include "online/clients/ActivityClients.h"
 #include "online/clients/EconomyClient.h"
 #include "online/clients/FriendClient.h"
@@ -37,6 +40,9 @@ using Utils::MobileMMWrapper;
 using Utils::StageStatistics;
 
 namespace {
+
+// Told once in a run, so it stays long enough to be read.
+constexpr int kSaveFailedTipMilliseconds = 4000;
 
 class AppGameServices : public GameServices {
     // Analytics know rounds only.
@@ -135,6 +141,14 @@ void connectServices() {
     Controller::GlobalEventHandler::getInstance().init();
     MobileMMWrapper::setResultHandler(queuePaymentResult);
     SceneManager::sharedSceneManager().setMarketFactory(Controller::MarketScene::create);
+
+    // A write may fail on any thread; the tip waits for the UI thread.
+    engine::LocalStorage::shared().setWriteFailedHandler([](const std::filesystem::path&) {
+        engine::Scheduler::shared().post([] {
+            if (Controller::SceneBase* scene = SceneManager::sharedSceneManager().currentScene())
+                scene->showTips(localized("tip_save_failed"), kSaveFailedTipMilliseconds);
+        });
+    });
 
     LogHelper::setPetTable(
         [](_pet_id pet) { return PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet); });
