@@ -133,6 +133,11 @@ void queuePaymentResult(MobileMMWrapper::Result result, const std::string& text)
 
 } // namespace
 
+void showSaveFailedTip() {
+    if (Controller::SceneBase* scene = SceneManager::sharedSceneManager().currentScene())
+        scene->showTips(localized("tip_save_failed"), kSaveFailedTipMilliseconds);
+}
+
 void connectServices() {
     GameServices::install(std::make_unique<AppGameServices>());
     Data::PlayerServices::install(std::make_unique<AppPlayerServices>());
@@ -143,12 +148,8 @@ void connectServices() {
     SceneManager::sharedSceneManager().setMarketFactory(Controller::MarketScene::create);
 
     // A write may fail on any thread; the tip waits for the UI thread.
-    engine::LocalStorage::shared().setWriteFailedHandler([](const std::filesystem::path&) {
-        engine::Scheduler::shared().post([] {
-            if (Controller::SceneBase* scene = SceneManager::sharedSceneManager().currentScene())
-                scene->showTips(localized("tip_save_failed"), kSaveFailedTipMilliseconds);
-        });
-    });
+    engine::LocalStorage::shared().setWriteFailedHandler(
+        [](const std::filesystem::path&) { engine::Scheduler::shared().post(showSaveFailedTip); });
 
     LogHelper::setPetTable(
         [](_pet_id pet) { return PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet); });

@@ -41,6 +41,15 @@ std::optional<fs::path> setAside(const fs::path& file, std::string_view why) {
 
 } // namespace
 
+std::string LocalStorage::describe(Fitness fitness, int code) {
+    switch (fitness) {
+    case Fitness::Damaged: return "it is damaged";
+    case Fitness::OtherForm: return "its table is of another form";
+    case Fitness::Unwritable: return fmt::format("it cannot be written ({})", sqlite3_errstr(code));
+    default: return sqlite3_errstr(code);
+    }
+}
+
 LocalStorage& LocalStorage::shared() {
     return singleton<LocalStorage>();
 }
@@ -60,6 +69,7 @@ LocalStorage::~LocalStorage() {
         log::info("{}: what could not be written before is written", m_file.string());
 }
 
+// A file that is not a sound save is set aside; one that could be read goes on in the new one.
 void LocalStorage::open(const fs::path& file) {
     const std::lock_guard lock(m_mutex);
     if (m_database && writeAll(m_kept) == SQLITE_OK)
@@ -70,20 +80,12 @@ void LocalStorage::open(const fs::path& file) {
 
     int code = SQLITE_OK;
     Fitness fitness = connect(file, code);
-    const auto why = [&] {
-        switch (fitness) {
-        case Fitness::Damaged: return std::string("it is damaged");
-        case Fitness::OtherForm: return std::string("its table is of another form");
-        case Fitness::Unwritable: return fmt::format("it cannot be written ({})", sqlite3_errstr(code));
-        default: return std::string(sqlite3_errstr(code));
-        }
-    };
     if (fitness == Fitness::Damaged || fitness == Fitness::OtherForm || fitness == Fitness::Unwritable) {
         const bool readable = fitness == Fitness::Unwritable;
-        const std::string reason = why();
+        const std::string why = describe(fitness, code);
         m_database.reset();
         if (const std::optional<fs::path> aside = setAside(file, readable ? "unwritable" : "damaged")) {
-            log::warning("{}: {}; it is kept as {}, and a new one begun{}", file.string(), reason,
+            log::warning("{}: {}; it is kept as {}, and a new one begun{}", file.string(), why,
                          aside->filename().string(), readable ? " with its texts" : "");
             fitness = connect(file, code);
             if (fitness == Fitness::Sound && readable)
@@ -91,13 +93,13 @@ void LocalStorage::open(const fs::path& file) {
         } else if (readable) {
             connect(file, code);
             log::warning("{}: {}, nor set aside; it is read, and what is saved is kept for this run only",
-                         file.string(), reason);
+                         file.string(), why);
             m_failing = true;
             return;
         }
     }
     if (fitness != Fitness::Sound) {
-        log::warning("{}: {}; what is saved is kept for this run only", file.string(), why());
+        log::warning("{}: {}; what is saved is kept for this run only", file.string(), describe(fitness, code));
         m_database.reset();
         m_failing = true;
     }
@@ -135,11 +137,11 @@ LocalStorage::Fitness LocalStorage::connect(const fs::path& file, int& code) {
         code = SQLITE_ERROR;
         return Fitness::OtherForm;
     }
-    return check(code);
+    return writability(code);
 }
 
 // A file that is only locked for a while is sound: its writes are kept until the lock goes.
-LocalStorage::Fitness LocalStorage::check(int& code) {
+LocalStorage::Fitness LocalStorage::writability(int& code) {
     code = sqlite3_db_readonly(m_database.get(), "main") == 1 ? SQLITE_READONLY : run("BEGIN IMMEDIATE").code;
     if (code == SQLITE_OK)
         run("ROLLBACK");

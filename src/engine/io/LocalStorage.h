@@ -63,8 +63,11 @@ private:
         std::optional<std::string> text; // Of the first row, if there is one.
     };
 
+    static std::string describe(Fitness fitness, int code);
+
+    // Each gives the SQLite code that tells why, in `code`.
     Fitness connect(const std::filesystem::path& file, int& code);
-    Fitness check(int& code);
+    Fitness writability(int& code);
     void carryOver(const std::filesystem::path& aside);
     Outcome run(const char* sql, std::initializer_list<std::string_view> parameters = {});
 

@@ -11,7 +11,10 @@
 #include "support/DiskFault.h"
 #include "support_game/Scenario.h"
 
+#include <sqlite3.h>
+
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +33,19 @@ protected:
     }
 
     bool showsTheTip() const { return shows(localized("tip_save_failed")); }
+
+    // As another program would find it.
+    bool onDisk(std::string_view key) const {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "SELECT 1 FROM data WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const bool found = sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return found;
+    }
 
     const std::filesystem::path save = files::dataFolder() / "data.db";
 };
@@ -57,7 +73,12 @@ TEST_F(FullDisk, ThePlayerIsToldOnceAndNothingIsLost) {
     press("m_btnSettings");
     EXPECT_TRUE(musicShownOff());
 
+    // A phone's app may be ended unasked once in the background, where the game saves.
+    EXPECT_FALSE(onDisk("filler"));
     full.makeRoom();
+    background();
+    EXPECT_TRUE(onDisk("filler"));
+    foreground();
     quit();
     launchToMenu();
     EXPECT_FALSE(Utils::AudioManager::sharedAudioManager().isBackgroundMusicPlaying());
