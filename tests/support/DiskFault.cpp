@@ -98,10 +98,15 @@ DiskFault::~DiskFault() {
     fault().reset();
 }
 
+// SQLite takes a connection's lock before the hooks take this one, so this one is let go of first.
 void DiskFault::makeRoom() {
-    const std::lock_guard lock(faultMutex());
-    fault()->full = false;
-    for (sqlite3* connection : heldBack())
+    std::set<sqlite3*> connections;
+    {
+        const std::lock_guard lock(faultMutex());
+        fault()->full = false;
+        connections = heldBack();
+    }
+    for (sqlite3* connection : connections)
         sqlite3_exec(connection, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr);
 }
 
