@@ -2,6 +2,9 @@
 
 #include "data/KavloUser.h"
 #include "data/StageInfo.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/LocalStorage.h"
+#include "korvlib/text/StringHelper.h"
 #include "online/clients/ActivityClients.h"
 #include "online/clients/EconomyClient.h"
 #include "online/clients/FriendClient.h"
@@ -37,6 +40,9 @@ using Utils::MobileMMWrapper;
 using Utils::StageStatistics;
 
 namespace {
+
+// Told once in a run, so it stays long enough to be read.
+constexpr int kSaveFailedTipMilliseconds = 4000;
 
 class AppGameServices : public GameServices {
     // Analytics know rounds only.
@@ -127,6 +133,11 @@ void queuePaymentResult(MobileMMWrapper::Result result, const std::string& text)
 
 } // namespace
 
+void showSaveFailedTip() {
+    if (Controller::SceneBase* scene = SceneManager::sharedSceneManager().currentScene())
+        scene->showTips(localized("tip_save_failed"), kSaveFailedTipMilliseconds);
+}
+
 void connectServices() {
     GameServices::install(std::make_unique<AppGameServices>());
     Data::PlayerServices::install(std::make_unique<AppPlayerServices>());
@@ -135,6 +146,10 @@ void connectServices() {
     Controller::GlobalEventHandler::getInstance().init();
     MobileMMWrapper::setResultHandler(queuePaymentResult);
     SceneManager::sharedSceneManager().setMarketFactory(Controller::MarketScene::create);
+
+    // A write may fail on any thread; the tip waits for the UI thread.
+    engine::LocalStorage::shared().setWriteFailedHandler(
+        [](const std::filesystem::path&) { engine::Scheduler::shared().post(showSaveFailedTip); });
 
     LogHelper::setPetTable(
         [](_pet_id pet) { return PetResourceHelper::sharedPetResourceHelper().getPetBaseInfo(pet); });

@@ -1,5 +1,6 @@
 // The save: typed values by key, kept as texts in "data.db" in the data folder. A value that is missing, empty or
-// unreadable reads as the caller's default, and a failed write goes unnoticed. The "User" operations keep their own
+// unreadable reads as the caller's default. A write that fails is kept and read back for the run, and written when the
+// disk takes it again (engine::LocalStorage), so callers need not look. The "User" operations keep their own
 // value for each player id, as it is at the moment of the call.
 #pragma once
 

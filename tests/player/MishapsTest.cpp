@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -115,7 +116,28 @@ TEST(SaveMishaps, AFullDiskDamagesNothing) {
         ASSERT_EQ(saved().getEndlessScore(), "boards");
         saved().setDiamond(50);
     }
-    EXPECT_TRUE(test::logged("local storage"));
+    EXPECT_TRUE(test::logged("data.db: disk I/O error; what is not written is kept"));
+    EXPECT_FALSE(test::logged("is damaged"));
+}
+
+// What the game saves while the disk is full holds for the run, and is on disk once it closes with room again.
+TEST(SaveMishaps, AFullDiskLosesNothingOnceThereIsRoom) {
+    saved().setDiamond(50);
+    saved().setEndlessScore("boards");
+    for (rlim_t room = 0; room < 40'000; room += 4'000) {
+        SCOPED_TRACE(room);
+        const std::string board(40'000 + room, 'x');
+        {
+            const FullDisk full(room);
+            saved().setDiamond(80);
+            saved().setEndlessScore(board);
+            ASSERT_EQ(saved().getDiamond(), 80);
+        }
+        test::restart();
+        ASSERT_EQ(saved().getDiamond(), 80);
+        ASSERT_EQ(saved().getEndlessScore(), board);
+        saved().setDiamond(50);
+    }
     EXPECT_FALSE(test::logged("is damaged"));
 }
 

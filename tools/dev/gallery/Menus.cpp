@@ -1,3 +1,4 @@
+#include "app/Services.h"
 #include "data/replies/Account.h"
 #include "dev/gallery/Gallery.h"
 #include "engine/controls/EditBox.h"
@@ -54,6 +55,12 @@ Exhibits menuExhibits() {
          }},
         {"GameHelperScene", [](Game& game, auto&) { game.enter(GameHelperScene::create()); }},
         {"MainScene", [](Game& game, auto&) { game.enter(MainScene::create()); }},
+        {"MainScene-SaveFailed",
+         [](Game& game, auto&) {
+             game.enter(MainScene::create());
+             showSaveFailedTip();
+             game.wait(0.5f);
+         }},
         {"ExitGameLayer",
          [](Game& game, auto&) {
              game.enter(MainScene::create());
