@@ -330,6 +330,46 @@ TEST_F(Widgets, AKeyFrameTracksChildFileThatCannotBeReadIsNamedWithTheTrack) {
     }
 }
 
+// A child file that leads back to one that the chain of children is still reading is refused in one line that names the
+// track closing the loop; the sprites up to it still show.
+TEST_F(Widgets, AKeyFrameTracksChildThatLeadsBackIsRefusedAtTheTrackThatClosesTheLoop) {
+    const auto trackNaming = [](const std::filesystem::path& child) {
+        return fmt::format(R"({{"child": "{}", "frames": [{{"frameSrc": "default.png"}}]}})", child.string());
+    };
+    const std::filesystem::path story = test::scratchFolder() / "story.conf";
+    const std::filesystem::path page = test::scratchFolder() / "page.conf";
+    struct Case {
+        const char* name;
+        std::string storyTracks;
+        std::string refusal;
+        std::size_t depth; // Of the sprites that show, the story's own first.
+    };
+    const Case cases[] = {
+        {"itself", trackNaming(story),
+         fmt::format("{} is missing or damaged (it names itself, at anim[0].child)", story.string()), 1},
+        {"through a page", trackNaming(page),
+         fmt::format("{} is missing or damaged (it leads back to itself: {} names it again, at anim[0].child)",
+                     story.string(), page.string()),
+         2},
+    };
+    test::writeFile("page.conf", fmt::format(R"({{"anim": [{}]}})", trackNaming(story)));
+    for (const Case& loop : cases) {
+        SCOPED_TRACE(loop.name);
+        test::writeFile("story.conf", fmt::format(R"({{"duration": 1, "anim": [{}]}})", loop.storyTracks));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        test::expectError(loop.refusal + "; the sprite moves without it");
+        const std::size_t before = test::errorsLogged().size();
+
+        const Node* sprite = CustomAnimation::parseAnim(story.string());
+        std::size_t depth = 0;
+        for (; sprite->children().size() == 1; sprite = sprite->children().front().get())
+            ++depth;
+        EXPECT_EQ(depth, loop.depth);
+        EXPECT_TRUE(sprite->children().empty());
+        EXPECT_EQ(test::errorsLogged().size(), before + 1);
+    }
+}
+
 TEST_F(Widgets, PlacementsFitTheScreenAndGoWithTheirResourceGroup) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [
         {"position": "{96,10}"},
@@ -541,6 +581,51 @@ TEST_F(Widgets, AGroupThatListsWhatIsNoFileNameIsRefusedWithThePlace) {
         EXPECT_EQ(test::refusal([&] { Utils::ResourceManager::loadResource(group); }),
                   fmt::format("{} is missing or damaged ({})", group, detail));
     }
+}
+
+// A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
+// that closes the loop, in one line; placements that would be the group itself are left out as missing ones are.
+TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {
+    const std::string folder = test::scratchFolder().string() + "/";
+    const std::string group = folder + "group.conf";
+    test::writeFile("loop.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>texture</key><string>group.conf</string><key>frames</key><dict/></dict></plist>
+)");
+    struct Case {
+        const char* kind;
+        const char* element;
+        std::string refusal; // Empty when the group loads without the element.
+    };
+    const Case cases[] = {
+        {"plist", "group.conf", fmt::format("{} is missing or damaged (it names itself, at plist.elements[0])", group)},
+        {"image", "group.conf", fmt::format("{} is missing or damaged (it names itself, at image.elements[0])", group)},
+        {"plist", "loop.plist",
+         fmt::format("{} is missing or damaged (it leads back to itself: {}loop.plist names it again, at texture)",
+                     group, folder)},
+        {"armature_config", "group.conf", ""},
+    };
+    for (const Case& loop : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", loop.kind, loop.element));
+        test::writeFile("group.conf", fmt::format(R"({{"{}": {{"root_path": "{}", "elements": ["{}"]}}}})", loop.kind,
+                                                  folder, loop.element));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        const std::size_t before = test::errorsLogged().size();
+        if (loop.refusal.empty()) {
+            test::expectError(fmt::format("{} is missing or damaged (it names itself, at armature_config.elements[0]); "
+                                          "its placements are left out",
+                                          group));
+            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
+            EXPECT_EQ(test::errorsLogged().size(), before + 1);
+        } else {
+            EXPECT_EQ(test::refusal([&] { Utils::ResourceManager::loadResource(group); }), loop.refusal);
+            EXPECT_EQ(test::errorsLogged().size(), before);
+        }
+        Utils::ResourceManager::unloadResource(group);
+    }
+    // Nothing of the chain is left held: the group loads again once it is whole.
+    test::writeFile("group.conf", R"({"plist": {"root_path": "img/", "elements": ["Items.plist"]}})");
+    Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+    EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
 }
 
 // The plain loaders name what is missing; those that may load nothing say whether they did.

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrame.h"
 
+#include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
@@ -83,13 +84,16 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
     if (const auto loaded = m_sheets.find(plistPath); loaded != m_sheets.end())
         return loaded->second;
 
+    const FollowedFile reading(plistPath);
     const Plist plist = Plist::load(plistPath);
     if (!isSheet(plist))
         throw MissingAsset(plistPath, "not a sprite sheet");
 
     Sheet sheet{std::filesystem::path(plistPath).replace_filename(plist["texture"].asString()), {}};
-    // The picture is at fault, not the sheet that names it.
+    // The picture is at fault, not the sheet that names it, unless it is a file that the chain which led here is still
+    // reading: the sheet itself, or the group that lists it.
     Texture& texture = [&]() -> Texture& {
+        const FollowedFile picture(sheet.texturePath, plistPath, "texture");
         try {
             return TextureCache::shared().load(sheet.texturePath);
         } catch (const MissingAsset& missing) {

@@ -1,6 +1,7 @@
 #include "ui/animation/CustomAnimation.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/Plist.h"
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 namespace UI {
 
@@ -122,7 +124,7 @@ Sprite* createWithFirstFrame(const FrameData& frame) {
     return sprite;
 }
 
-void parseChild(std::string_view path, std::string_view where, Node& parent);
+void parseChild(std::string_view path, std::string_view holder, std::string_view place, Node& parent);
 
 // Throws BadEntry, before anything is made, for a value that the track cannot use.
 Sprite* parseFrames(const Json& track, std::string_view path, std::string_view where) {
@@ -142,7 +144,7 @@ Sprite* parseFrames(const Json& track, std::string_view path, std::string_view w
     if (anchor)
         sprite->setAnchor(*anchor);
     if (track.has("child"))
-        parseChild(track["child"].asString(), fmt::format("{}, {}.child", path, where), *sprite);
+        parseChild(track["child"].asString(), path, fmt::format("{}.child", where), *sprite);
 
     std::vector<Action*> transitions;
     FrameData previous = first;
@@ -178,13 +180,21 @@ void parseAnims(const Json& document, std::string_view path, Node& parent) {
 }
 
 // What moves on a track's sprite, from a file of its own: without it, or with it damaged, the sprite still shows, and
-// the file is named with the track that names it.
-void parseChild(std::string_view path, std::string_view where, Node& parent) {
+// the file is named with the track that names it. So it does when the file is one that the chain of children is still
+// reading, which would be followed for ever: the refusal names the track that closes the loop.
+void parseChild(std::string_view path, std::string_view holder, std::string_view place, Node& parent) {
+    std::optional<FollowedFile> followed;
+    try {
+        followed.emplace(path, holder, place);
+    } catch (const MissingAsset& loop) {
+        log::error("{}; the sprite moves without it", loop.what());
+        return;
+    }
     Json document;
     try {
         document = ConfigManager::sharedConfigManager().readConf(path);
     } catch (const MissingAsset& missing) {
-        log::error("{}; the sprite moves without it", missing.namedIn(where).what());
+        log::error("{}; the sprite moves without it", missing.namedIn(fmt::format("{}, {}", holder, place)).what());
         return;
     }
     parseAnims(document, path, parent);
@@ -196,7 +206,10 @@ CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
     auto* layer = make<CustomAnimationLayer>();
     ConfigManager& files = ConfigManager::sharedConfigManager();
     const Json document = files.readConfIfPresent(path);
-    parseAnims(document, path, *layer);
+    {
+        const FollowedFile followed(path);
+        parseAnims(document, path, *layer);
+    }
 
     float duration = 0;
     if (document.has("anim")) {

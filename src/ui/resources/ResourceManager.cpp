@@ -1,6 +1,7 @@
 #include "ui/resources/ResourceManager.h"
 
 #include "engine/armature/ArmatureCache.h"
+#include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
@@ -73,32 +74,49 @@ namespace {
 
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
 // `file` that lists it as well. A preload that may do without them names each in the log, as the load that needs it
-// later will.
+// later will. An element that leads back to the group, itself or through the files that it names, is refused as
+// damaged at the place that closes the loop.
 std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
+    const engine::FollowedFile reading(file);
     std::optional<engine::MissingAsset> missing;
+    const auto refuse = [&](engine::MissingAsset named) {
+        if (onlyPictures)
+            log::error("{}", named.what());
+        if (!missing)
+            missing.emplace(std::move(named));
+    };
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         if (group.root.empty() || (onlyPictures && !kind.isPicture))
             continue;
         for (std::size_t index = 0; index < group.elements.size(); ++index) {
             const std::string element = group.root + group.elements[index];
+            const std::string place = fmt::format("{}.elements[{}]", kind.key, index);
+            const bool isPlacement = kind.load == ResourceUtils::loadAnimationConfigIfPresent;
+            std::optional<engine::FollowedFile> followed;
             try {
-                if (kind.load == ResourceUtils::loadAnimationConfigIfPresent) {
+                followed.emplace(element, file, place);
+            } catch (const engine::MissingAsset& loop) {
+                if (isPlacement)
+                    log::error("{}; its placements are left out", loop.what());
+                else
+                    refuse(loop);
+                continue;
+            }
+            try {
+                if (isPlacement) {
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
                     } catch (const engine::MissingAsset& absent) {
                         log::error("{}; its placements are left out",
-                                   absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index)).what());
+                                   absent.namedIn(fmt::format("{}, {}", file, place)).what());
                         continue;
                     }
                 }
                 kind.load(element);
             } catch (const engine::MissingAsset& absent) {
-                engine::MissingAsset named = absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index));
-                if (onlyPictures)
-                    log::error("{}", named.what());
-                if (!missing)
-                    missing.emplace(std::move(named));
+                // A loop back to the group is named at the place that closes it, not at the element that began it.
+                refuse(absent.file() == file ? absent : absent.namedIn(fmt::format("{}, {}", file, place)));
             }
         }
     }

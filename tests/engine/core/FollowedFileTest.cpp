@@ -39,6 +39,30 @@ TEST(FollowedFile, AFileThatTheChainIsReadingIsRefusedWithThePlaceThatClosesTheL
     EXPECT_THROW(FollowedFile again("anim.conf"), MissingAsset);
 }
 
+// A reader holds the file that it reads, whether or not a reference led to it: the reference's hold and its own are one
+// link, and what the file names is checked against the whole chain either way.
+TEST(FollowedFile, AReaderHoldsTheFileThatItsReferenceFollowedAsOneLink) {
+    const FollowedFile group("stage.conf");
+    {
+        const FollowedFile element("items.plist", "stage.conf", "plist.elements[0]");
+        const FollowedFile sheet("items.plist");
+        EXPECT_EQ(refusalOf("stage.conf", "items.plist", "texture"),
+                  "stage.conf is missing or damaged (it leads back to itself: items.plist names it again, at texture)");
+        EXPECT_EQ(refusalOf("items.png", "items.plist", "texture"), "");
+    }
+    {
+        // Read on its own, the sheet starts a link of its own, and a texture that names it closes a loop.
+        const FollowedFile sheet("items.plist");
+        EXPECT_EQ(refusalOf("items.plist", "items.plist", "texture"),
+                  "items.plist is missing or damaged (it names itself, at texture)");
+    }
+    // Only a reference's own file is taken for the reader's: one that it does not lead to is a loop.
+    const FollowedFile element("items.plist", "stage.conf", "plist.elements[0]");
+    EXPECT_THROW(FollowedFile again("stage.conf"), MissingAsset);
+    EXPECT_EQ(refusalOf("stage.conf", "stage.conf", "plist.elements[1]"),
+              "stage.conf is missing or damaged (it names itself, at plist.elements[1])");
+}
+
 TEST(FollowedFile, EachThreadFollowsAChainOfItsOwn) {
     const FollowedFile story("anim.conf");
     std::optional<std::string> elsewhere;

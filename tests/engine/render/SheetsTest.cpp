@@ -128,6 +128,19 @@ TEST_F(Sheets, ASheetsDamagedPictureIsRefusedUnderItsOwnName) {
     }
 }
 
+// A sheet whose picture is the sheet itself is refused as a loop, under its own name: it is not a picture that is
+// damaged.
+TEST_F(Sheets, ASheetThatNamesItselfAsItsPictureIsRefusedAsALoop) {
+    writeSheet("sheets/self.plist", "self/a.png", "self.plist", false);
+    EXPECT_EQ(test::refusal([] { SpriteFrameCache::shared().addSheet("sheets/self.plist"); }),
+              "sheets/self.plist is missing or damaged (it names itself, at texture)");
+    test::expectError("sheets/self.plist is missing or damaged (it names itself, at texture)");
+    EXPECT_EQ(SpriteFrameCache::shared().find("self/a.png"), nullptr);
+    // Once refused, the sheet is read again as a file of its own, not taken for one that is still being read.
+    EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().addSheet("sheets/self.plist"); }), "sheets/self.plist");
+    EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().addSheet("sheets/one.plist"); }), "it loads");
+}
+
 // A frame given by name or by reference is shown, or the load throws; only "IfPresent" takes a frame that may be none,
 // and then the sprite keeps what it showed.
 TEST_F(Sheets, EachNameOfASpritesFrameHasOneContract) {
