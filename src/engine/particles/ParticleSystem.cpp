@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
@@ -55,7 +56,10 @@ ParticleSettings::Range rangeOf(const Plist& file, std::string_view key, float l
 // overflows.
 ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
     const std::string& pictureName = file["texture"].asString();
-    SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
+    SpriteFrame* picture = [&] {
+        const FollowedFile followed(pictureName, plistPath, "texture");
+        return SpriteFrameCache::shared().findPicture(pictureName);
+    }();
     if (!picture && !pictureName.empty())
         throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
     if (!picture)
@@ -93,6 +97,7 @@ ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
 } // namespace
 
 ParticleSystem* ParticleSystem::fromFile(std::string_view plistPath) {
+    const FollowedFile reading(plistPath);
     const Plist file = Plist::load(plistPath);
     return make<ParticleSystem>(readChecked(plistPath, [&] { return readSettings(plistPath, file); }));
 }

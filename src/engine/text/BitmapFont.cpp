@@ -1,6 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
 #include "engine/core/CheckedValues.h"
+#include "engine/core/FollowedFile.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
@@ -79,6 +80,7 @@ BitmapFont& BitmapFont::load(std::string_view path) {
     if (const auto known = loaded.find(path); known != loaded.end())
         return *known->second;
 
+    const FollowedFile reading(path);
     const std::string text = files::readRequired(path);
     auto* font = make<BitmapFont>();
     if (const std::string fault = font->parse(text, path); !fault.empty())
@@ -137,8 +139,9 @@ std::string BitmapFont::parse(std::string_view text, std::string_view path) {
                 if (page)
                     throw BadEntry("a second page, where the font draws from one");
                 page = record.pixels("id", 0, kLargest);
-                // The page is at fault, not the font that names it.
+                // The page is at fault, not the font that names it, unless it is a file that is still being read.
                 const std::string picture = std::string(folder).append(record.text("file"));
+                const FollowedFile followed(picture, path, fmt::format("line {}", lineNumber));
                 try {
                     m_texture = &TextureCache::shared().load(picture);
                 } catch (const MissingAsset& missing) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/MissingAsset.h"
 #include "support/Pictures.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -65,6 +66,13 @@ TEST_F(ParticleSystemTest, FaultyFileIsRefusedNamingTheFileAtFault) {
             EXPECT_THAT(missing.file(), testing::EndsWith(named)) << fault;
         }
     }
+}
+
+// A picture that is the particles' own file is refused as a loop, under the file's name.
+TEST_F(ParticleSystemTest, AFileThatNamesItselfAsItsPictureIsRefusedAsALoop) {
+    const std::string file = (test::scratchFolder() / "sparks.plist").string();
+    EXPECT_EQ(test::refusal([&] { load(fmt::format("<key>texture</key><string>{}</string>", file)); }),
+              fmt::format("{} is missing or damaged (it names itself, at texture)", file));
 }
 
 // Well formed, but with a number that no burst can use: refused, naming the file and the key.

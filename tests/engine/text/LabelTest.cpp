@@ -170,6 +170,16 @@ TEST_F(LabelTest, MissingOrMalformedFontIsRefusedByName) {
     }
 }
 
+// A font whose page is the font file itself is refused as a loop at the line that names it, not as a damaged picture.
+TEST_F(LabelTest, ABitmapFontWhosePageIsItselfIsRefusedAsALoop) {
+    const std::string font = test::writeFile("self.fnt", "common lineHeight=60 base=50\n"
+                                                         "page id=0 file=\"self.fnt\"\n"
+                                                         "char id=49 x=0 y=0 width=20 height=40 xadvance=30\n")
+                                 .string();
+    EXPECT_EQ(test::refusal([&] { BitmapLabel::create("1", font); }),
+              fmt::format("{} is missing or damaged (it names itself, at line 2)", font));
+}
+
 // A font file cut short, or with a number that the font cannot use, is refused, and the refusal says on which line. A
 // word, a fraction or a number beyond an int is no number, in a value that the font does not use as well. A page that
 // is missing or damaged is refused itself, with the font's line that names it; the font is whole.
