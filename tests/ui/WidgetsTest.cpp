@@ -583,6 +583,24 @@ TEST_F(Widgets, AGroupThatListsWhatIsNoFileNameIsRefusedWithThePlace) {
     }
 }
 
+// Two groups that list one picture each keep it: the first to be unloaded leaves it to the other.
+TEST_F(Widgets, APictureThatTwoGroupsListStaysUntilBothAreUnloaded) {
+    const std::string listing = R"({"image": {"root_path": "img/GameScene/", "elements": ["combo.png"]}})";
+    const std::string common = test::writeFile("common.conf", listing).string();
+    const std::string stage = test::writeFile("stage.conf", listing).string();
+    TextureCache& cache = TextureCache::shared();
+    Utils::ResourceManager::loadResource(common);
+    Utils::ResourceManager::loadResource(stage);
+    const Texture* picture = cache.find("img/GameScene/combo.png");
+    ASSERT_NE(picture, nullptr);
+
+    Utils::ResourceManager::unloadResource(common);
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("img/GameScene/combo.png"), picture);
+    Utils::ResourceManager::unloadResource(stage);
+    EXPECT_EQ(cache.find("img/GameScene/combo.png"), nullptr);
+}
+
 // A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
 // that closes the loop, in one line; placements that would be the group itself are left out as missing ones are.
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {
@@ -643,8 +661,10 @@ TEST_F(Widgets, ThePictureLoadersThrowForWhatIsMissingOrSayWhetherItIsThere) {
     EXPECT_NO_THROW(ResourceUtils::loadArmature("armature/GameScene/duck"));
     EXPECT_TRUE(ArmatureCache::shared().find("duck"));
     EXPECT_EQ(missingFile(ResourceUtils::loadArmature, "armature/GameScene/absent"), "armature/GameScene/absent.plist");
-    EXPECT_NO_THROW(ResourceUtils::loadImage("img/GameScene/combo.png"));
-    EXPECT_EQ(missingFile(ResourceUtils::loadImage, "img/GameScene/absent.png"), "img/GameScene/absent.png");
+    EXPECT_NO_THROW(ResourceUtils::loadImage("img/GameScene/combo.png", "a group"));
+    EXPECT_EQ(missingFile([](const std::string& file) { ResourceUtils::loadImage(file, "a group"); },
+                          "img/GameScene/absent.png"),
+              "img/GameScene/absent.png");
     EXPECT_NO_THROW(ResourceUtils::loadTexturePacker("img/Items.plist"));
     EXPECT_EQ(missingFile(ResourceUtils::loadTexturePacker, "img/absent.plist"), "img/absent.plist");
     EXPECT_EQ(missingFile(ResourceUtils::loadPES, "conf/Stage/shapes/absent.plist"), "conf/Stage/shapes/absent.plist");

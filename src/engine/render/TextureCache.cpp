@@ -31,11 +31,29 @@ Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
     }
 }
 
-Texture& TextureCache::keep(std::string_view path, float density) {
+Texture& TextureCache::keep(std::string_view path, std::string_view keeper, float density) {
     Texture& texture = load(path, density);
-    m_kept.emplace(path);
+    auto kept = m_keepers.find(path);
+    if (kept == m_keepers.end())
+        kept = m_keepers.emplace(path, std::set<std::string, std::less<>>{}).first;
+    kept->second.emplace(keeper);
     texture.expectUse();
     return texture;
+}
+
+void TextureCache::letGo(std::string_view path, std::string_view keeper) {
+    if (const auto kept = m_keepers.find(path); kept != m_keepers.end()) {
+        if (const auto held = kept->second.find(keeper); held != kept->second.end())
+            kept->second.erase(held);
+        if (!kept->second.empty())
+            return;
+        m_keepers.erase(kept);
+    }
+    remove(path);
+}
+
+bool TextureCache::isKept(std::string_view path) const {
+    return m_keepers.contains(path);
 }
 
 void TextureCache::add(std::string name, Texture& texture) {
@@ -48,16 +66,15 @@ Texture* TextureCache::find(std::string_view name) const {
 }
 
 void TextureCache::remove(std::string_view path) {
+    if (isKept(path))
+        return;
     if (const auto cached = m_textures.find(path); cached != m_textures.end())
         m_textures.erase(cached);
-    if (const auto kept = m_kept.find(path); kept != m_kept.end())
-        m_kept.erase(kept);
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(m_textures, [this](const auto& entry) {
-        return entry.second->referenceCount() == 1 && !m_kept.contains(entry.first);
-    });
+    std::erase_if(m_textures,
+                  [this](const auto& entry) { return entry.second->referenceCount() == 1 && !isKept(entry.first); });
 }
 
 } // namespace engine

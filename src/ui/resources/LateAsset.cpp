@@ -59,12 +59,26 @@ Sprite* LatePicture::sprite() const {
     return Sprite::fromFile(m_file);
 }
 
+namespace {
+
+// What keeps a place's late pictures: they are let go of together, when the place is done with them.
+std::string_view keeperOf(ShownIn place) {
+    switch (place) {
+    case ShownIn::Stage: return "the stage's late pictures";
+    case ShownIn::BossStage: return "the boss stage's late pictures";
+    case ShownIn::FlowerValley: return "the flower valley's late pictures";
+    }
+    return "late pictures";
+}
+
+} // namespace
+
 void LatePicture::check(int /*roundIndex*/) const {
-    TextureCache::shared().keep(m_file);
+    TextureCache::shared().keep(m_file, keeperOf(place()));
 }
 
 void LatePicture::release() const {
-    TextureCache::shared().remove(m_file);
+    TextureCache::shared().letGo(m_file, keeperOf(place()));
 }
 
 void LatePicture::addParts(int /*roundIndex*/, std::vector<LatePart>& parts) const {

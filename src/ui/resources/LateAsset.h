@@ -60,6 +60,8 @@ protected:
     virtual void addParts(int roundIndex, std::vector<LatePart>& parts) const = 0;
     virtual void release() const {}
 
+    ShownIn place() const { return m_place; }
+
 private:
     static std::vector<const LateAsset*>& registered();
     static bool checkedIn(ShownIn asset, ShownIn place);

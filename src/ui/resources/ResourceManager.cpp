@@ -22,13 +22,22 @@ namespace {
 using Model::ResourceConfig;
 using Utils::ResourceUtils;
 
+// `group` is the file that lists the element: the keeper of the pictures that it loads ahead.
+using Load = void (*)(const std::string& element, std::string_view group);
+
 struct Kind {
     const char* key;
     bool isPicture;
+    bool isPlacement;
     ResourceConfig::Group ResourceConfig::*group;
-    void (*load)(const std::string&); // Throws MissingAsset when the element is missing or damaged.
-    void (*unload)(const std::string&);
+    Load load; // Throws MissingAsset when the element is missing or damaged.
+    Load unload;
 };
+
+template <void (*Of)(const std::string&)>
+void ofElement(const std::string& element, std::string_view /*group*/) {
+    Of(element);
+}
 
 // Placements are not required: one that is missing or damaged is named in the log with the group's place that lists
 // it, and a screen goes without its decorations, which it is whole without. The shapes of the bodies are required:
@@ -36,12 +45,15 @@ struct Kind {
 
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
-    {"armature", true, &ResourceConfig::armatures, ResourceUtils::loadArmature, ResourceUtils::unloadArmature},
-    {"image", true, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
-    {"plist", true, &ResourceConfig::plists, ResourceUtils::loadTexturePacker, ResourceUtils::unloadTexturePacker},
-    {"armature_config", false, &ResourceConfig::armatureConfigs, ResourceUtils::loadAnimationConfigIfPresent,
-     ResourceUtils::unloadAnimationConfig},
-    {"pes", false, &ResourceConfig::pesFiles, ResourceUtils::loadPES, ResourceUtils::unloadPES},
+    {"armature", true, false, &ResourceConfig::armatures, ofElement<ResourceUtils::loadArmature>,
+     ofElement<ResourceUtils::unloadArmature>},
+    {"image", true, false, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
+    {"plist", true, false, &ResourceConfig::plists, ofElement<ResourceUtils::loadTexturePacker>,
+     ofElement<ResourceUtils::unloadTexturePacker>},
+    {"armature_config", false, true, &ResourceConfig::armatureConfigs,
+     ofElement<ResourceUtils::loadAnimationConfigIfPresent>, ofElement<ResourceUtils::unloadAnimationConfig>},
+    {"pes", false, false, &ResourceConfig::pesFiles, ofElement<ResourceUtils::loadPES>,
+     ofElement<ResourceUtils::unloadPES>},
 }};
 
 } // namespace
@@ -92,19 +104,18 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
         for (std::size_t index = 0; index < group.elements.size(); ++index) {
             const std::string element = group.root + group.elements[index];
             const std::string place = fmt::format("{}.elements[{}]", kind.key, index);
-            const bool isPlacement = kind.load == ResourceUtils::loadAnimationConfigIfPresent;
             std::optional<engine::FollowedFile> followed;
             try {
                 followed.emplace(element, file, place);
             } catch (const engine::MissingAsset& loop) {
-                if (isPlacement)
+                if (kind.isPlacement)
                     log::error("{}; its placements are left out", loop.what());
                 else
                     refuse(loop);
                 continue;
             }
             try {
-                if (isPlacement) {
+                if (kind.isPlacement) {
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
                     } catch (const engine::MissingAsset& absent) {
@@ -113,7 +124,7 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                         continue;
                     }
                 }
-                kind.load(element);
+                kind.load(element, file);
             } catch (const engine::MissingAsset& absent) {
                 // A loop back to the group is named at the place that closes it, not at the element that began it.
                 refuse(absent.file() == file ? absent : absent.namedIn(fmt::format("{}, {}", file, place)));
@@ -177,7 +188,7 @@ void ResourceManager::unloadResource(std::string_view file) {
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         for (const std::string& element : group.elements)
-            kind.unload(group.root + element);
+            kind.unload(group.root + element, file);
     }
     Korvlib::ConfigManager::sharedConfigManager().removeCache(file);
 }
@@ -210,12 +221,12 @@ void ResourceUtils::unloadTexturePacker(const std::string& file) {
     SpriteFrameCache::shared().removeSheet(file);
 }
 
-void ResourceUtils::loadImage(const std::string& file) {
-    TextureCache::shared().keep(file); // A group's pictures are loaded ahead of being shown.
+void ResourceUtils::loadImage(const std::string& file, std::string_view group) {
+    TextureCache::shared().keep(file, group); // A group's pictures are loaded ahead of being shown.
 }
 
-void ResourceUtils::unloadImage(const std::string& file) {
-    TextureCache::shared().remove(file);
+void ResourceUtils::unloadImage(const std::string& file, std::string_view group) {
+    TextureCache::shared().letGo(file, group);
 }
 
 void ResourceUtils::loadAnimationConfigIfPresent(const std::string& file) {

@@ -62,8 +62,9 @@ public:
     static void loadTexturePacker(const std::string& file);
     static bool loadTexturePackerIfPresent(const std::string& file);
     static void unloadTexturePacker(const std::string& file);
-    static void loadImage(const std::string& file);
-    static void unloadImage(const std::string& file);
+    // Kept for `group`, the resource group that loads it ahead, until that group lets go of it.
+    static void loadImage(const std::string& file, std::string_view group);
+    static void unloadImage(const std::string& file, std::string_view group);
     // Placements: a screen goes without the decorations of a file that is missing.
     static void loadAnimationConfigIfPresent(const std::string& file);
     static void unloadAnimationConfig(const std::string& file);

@@ -365,7 +365,7 @@ TEST_F(DrawingTest, APictureLoadedAheadOfItsSceneIsNotLeftBehindAndComesBackIfIt
     screenshot();
     ASSERT_EQ(renderer.textureBytes(), bothBytes);
 
-    TextureCache::shared().keep(early); // By the covering scene, before it is shown.
+    TextureCache::shared().keep(early, "the covering scene"); // Before it is shown.
     Director::shared().pushScene(make<Scene>());
     for (float left = 2; left > 0; left -= kFrameSeconds) {
         frames();
@@ -373,7 +373,7 @@ TEST_F(DrawingTest, APictureLoadedAheadOfItsSceneIsNotLeftBehindAndComesBackIfIt
     }
     EXPECT_EQ(renderer.textureBytes(), earlyBytes);
 
-    TextureCache::shared().keep(late);
+    TextureCache::shared().keep(late, "the covering scene");
     EXPECT_EQ(drawUntil(bothBytes), bothBytes); // Without being drawn.
 }
 

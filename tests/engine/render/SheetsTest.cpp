@@ -128,6 +128,26 @@ TEST_F(Sheets, ASheetsDamagedPictureIsRefusedUnderItsOwnName) {
     }
 }
 
+// A picture kept ahead by two keepers stays, through remove() and removeUnused(), until the last of them lets go; a
+// keeper that keeps it again, or lets go again, counts once.
+TEST_F(Sheets, AKeptPictureStaysUntilItsLastKeeperLetsGo) {
+    TextureCache& cache = TextureCache::shared();
+    const std::string picture = "sheets/two.png";
+    const Texture* kept = &cache.keep(picture, "the stage");
+    cache.keep(picture, "the stage's group");
+    cache.keep(picture, "the stage");
+    cache.letGo(picture, "the stage");
+    cache.letGo(picture, "the stage");
+    cache.remove(picture);
+    cache.removeUnused();
+    EXPECT_TRUE(cache.isKept(picture));
+    EXPECT_EQ(cache.find(picture), kept);
+
+    cache.letGo(picture, "the stage's group");
+    EXPECT_FALSE(cache.isKept(picture));
+    EXPECT_EQ(cache.find(picture), nullptr);
+}
+
 // A sheet whose picture is the sheet itself is refused as a loop, under its own name: it is not a picture that is
 // damaged.
 TEST_F(Sheets, ASheetThatNamesItselfAsItsPictureIsRefusedAsALoop) {

@@ -2,15 +2,20 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/controls/DialGauge.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "player/UserDataHelper.h"
 #include "rules/RegularGame.h"
 #include "rules/stages/BossStage.h"
+#include "rules/stages/StageConfigManager.h"
+#include "screens/menu/rounds/RoundChooserScene.h"
 #include "screens/stage/boss/BossAvatarSprite.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/pools/PoolSprites.h"
 #include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/scene/StageChangeHelper.h"
 #include "support_game/Scenario.h"
+#include "ui/resources/LateAsset.h"
+#include "ui/resources/ResourceManager.h"
 
 #include <mutex>
 #include <string>
@@ -141,6 +146,45 @@ TEST_F(BossFightTest, ARetriedBossShowsNoPictureThatItsStageDidNotReadAsItWasPre
     ASSERT_TRUE(waitUntil([&] { return &scene() != beaten && isAt<Controller::GameScene>(); }, 15));
     frames();
     EXPECT_THAT(readWhileTheBossIsFought(*this, get<Controller::GameScene>()), testing::IsEmpty());
+}
+
+// What the stage keeps ahead of showing it, its groups' pictures and its late ones, is kept by each of them once,
+// however often the stage is retried, and let go of when the stage is left.
+TEST_F(BossFightTest, ALeftStageKeepsNoPictureThatItKeptAheadEvenAfterARetry) {
+    ASSERT_THAT(readWhileTheBossIsFought(*this, {1, 3}), testing::IsEmpty());
+    ASSERT_TRUE(waitUntil([this] { return find<GameResultLayer>() != nullptr; }, 15));
+    wait(2);
+    const Controller::SceneBase* beaten = &scene();
+    tap("m_restartButton");
+    ASSERT_TRUE(waitUntil([&] { return &scene() != beaten && isAt<Controller::GameScene>(); }, 15));
+    frames();
+
+    std::vector<std::string> kept;
+    for (const UI::ShownIn place : {UI::ShownIn::Stage, UI::ShownIn::BossStage}) {
+        for (const UI::LatePart& part : UI::LateAsset::partsOf(place, 0)) {
+            if (part.frame.empty() && part.file.ends_with(".png")) // Not a font or an armature.
+                kept.push_back(part.file);
+        }
+    }
+    const int stageIndex = get<Controller::GameScene>().getGame().getStageIndex();
+    for (const std::string& group :
+         {std::string(Controller::GameScene::kCommonResources),
+          Model::StageConfigManager::sharedStageConfigManager().getRegularResourceConfig(stageIndex)}) {
+        const Model::ResourceConfig listed = Utils::ResourceManager::parseFile(group);
+        for (const std::string& image : listed.images.elements)
+            kept.push_back(listed.images.root + image);
+    }
+    ASSERT_GT(kept.size(), 10U);
+    engine::TextureCache& cache = engine::TextureCache::shared();
+    for (const std::string& picture : kept)
+        EXPECT_TRUE(cache.isKept(picture)) << picture;
+
+    skipOpening(*this);
+    tap("m_pause");
+    tap("m_btnExit");
+    ASSERT_TRUE(waitForScene<Controller::RoundChooserScene>());
+    for (const std::string& picture : kept)
+        EXPECT_FALSE(cache.isKept(picture)) << picture;
 }
 
 } // namespace
