@@ -1,5 +1,7 @@
 #include "online/transport/WsThreadHelper.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <system_error>
@@ -23,7 +25,9 @@ bool WsThreadHelper::createThread(Target target) {
     try {
         m_thread = std::thread(&WsThreadHelper::wsThreadEntryFunc, this);
         return true;
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& refused) {
+        // The caller takes the connection for lost, as it would one that the server refused; only the log says why.
+        engine::log::warning("the game server's connection has no thread: {}", refused.what());
         return false;
     }
 }

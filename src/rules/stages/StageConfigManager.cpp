@@ -32,7 +32,6 @@ StageConfigManager& StageConfigManager::sharedStageConfigManager() {
     return engine::singleton<StageConfigManager>();
 }
 
-// A list that cannot be read is named when a round is asked of it, by the stage that then does not open.
 void StageConfigManager::init() {
     m_stages.clear();
     m_unreadable.reset();
@@ -40,7 +39,7 @@ void StageConfigManager::init() {
         m_stages = Korvlib::ConfigManager::sharedConfigManager().readConf(kStageListFile,
                                                                           &StagesConfigParser::getStagesConfig);
     } catch (const engine::MissingAsset& missing) {
-        m_unreadable = missing;
+        m_unreadable = missing; // Named when a round is asked of it, by the stage that then does not open.
     }
 }
 

@@ -234,11 +234,10 @@ void ResourceUtils::loadAnimationConfigIfPresent(const std::string& file) {
 }
 
 void ResourceUtils::unloadAnimationConfig(const std::string& file) {
-    // Placements that could not be read gave nothing to take away, and were named as they were loaded.
     try {
         Korvlib::ConfigManager::sharedConfigManager().readConf(file);
     } catch (const engine::MissingAsset&) {
-        return;
+        return; // Placements that could not be read gave nothing to take away, and were named as they were loaded.
     }
     AnimationConfigUtils::shareAnimationConfigUtils().removeAnimationAttr(file);
 }
