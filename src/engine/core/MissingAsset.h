@@ -45,8 +45,9 @@ public:
 void reportLeftOut(std::string_view file, const BadEntry& bad, std::string_view what = "it");
 
 // Gives what `read`, the reader of `file`, gives; a BadEntry that it throws becomes the MissingAsset that names `file`,
-// and a MissingAsset goes through as it is. The reader neither logs nor catches its own BadEntry: the catcher of the
-// MissingAsset writes the one line.
+// and a MissingAsset goes through as it is. For what the file cannot be used without, the reader neither logs nor
+// catches its own BadEntry: the catcher of the MissingAsset writes the one line. An entry that the rest is whole
+// without, the reader catches and leaves out, naming it in the log.
 template <class Read>
 decltype(auto) readChecked(std::string_view file, Read&& read) {
     try {
