@@ -121,6 +121,11 @@ TEST_F(Widgets, APetTableWithAnUnknownIdANamelessPetOrNoPetsIsRefused) {
         EXPECT_EQ(missing.file(), "img/Pets/pet_none.png");
         EXPECT_THAT(missing.what(), testing::HasSubstr("named in conf/pet/pet_resource.plist, [1].resource"));
     }
+    // A pet whose picture is the table itself is refused as a loop.
+    table("<integer>7</integer>", "conf/pet/pet_resource.plist");
+    PetResourceHelper looping;
+    EXPECT_EQ(test::refusal([&] { looping.requireTable(); }),
+              "conf/pet/pet_resource.plist is missing or damaged (it names itself, at [1].resource)");
 }
 
 // The table is read when a pet is first asked for, and the server's prices, which may come first, wait for it. A use

@@ -1,5 +1,6 @@
 #include "ui/resources/PetResourceHelper.h"
 
+#include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
@@ -101,13 +102,20 @@ void PetResourceHelper::requireTable() {
     }
     if (m_picturesChecked)
         return;
+    const engine::FollowedFile reading(kPetTableFile);
     const engine::Plist file = engine::Plist::load(kPetTableFile);
     std::size_t index = 0;
     for (const engine::Plist& entry : file.elements()) {
+        const std::string picture = entry["resource"].asString();
+        const std::string place = fmt::format("[{}].resource", index);
+        const engine::FollowedFile followed(picture, kPetTableFile, place);
         try {
-            engine::SpriteFrameCache::shared().checkPicture(entry["resource"].asString());
+            engine::SpriteFrameCache::shared().checkPicture(picture);
         } catch (const engine::MissingAsset& missing) {
-            throw missing.namedIn(fmt::format("{}, [{}].resource", kPetTableFile, index));
+            // A loop back to the table is named at the place that closes it.
+            if (missing.file() == kPetTableFile)
+                throw;
+            throw missing.namedIn(fmt::format("{}, {}", kPetTableFile, place));
         }
         ++index;
     }
