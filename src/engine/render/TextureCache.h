@@ -23,9 +23,9 @@ public:
     // The same for a picture that the caller can do without: null, with the refusal's one line in the log.
     Texture* loadIfPresent(std::string_view path, float density = kAssetDensity);
 
-    // Loads as load() does, and keeps the texture for `keeper` until it lets go(), which neither remove() nor
-    // removeUnused() overrides: for a picture loaded ahead of being shown, so that it is not read from disk again while
-    // its screen plays. A keeper that keeps a picture again still counts once. The texture expects its use
+    // Loads as load() does, and keeps the texture for `keeper` until that keeper lets go of it, which neither remove()
+    // nor removeUnused() overrides: for a picture loaded ahead of being shown, so that it is not read from disk again
+    // while its screen plays. A keeper that keeps a picture again still counts once. The texture expects its use
     // (Texture::expectUse), so a picture that an earlier screen showed is ready for that screen's first frame.
     Texture& keep(std::string_view path, std::string_view keeper, float density = kAssetDensity);
 
