@@ -213,5 +213,38 @@ TEST_F(TableViewTest, AListThatCanMakeNoneOfItsRowsRefusesToBeShown) {
     EXPECT_NO_THROW(TableView::requireRows(scene()));
 }
 
+// However often a table is reloaded or scrolled, and for however many cells, a file is told once: by whatever refuses
+// the screen when no row could be made, or by the table once it is shown.
+TEST_F(TableViewTest, TellsAFileThatItsCellsLackOnceAndOnlyWhenTheTableIsShown) {
+    test::expectError("ccb/Row");
+    refused = {0, 1, 2, 3};
+    Ref<TableView> unshown = makeRef<TableView>(*this, kView);
+    for (int reload = 0; reload < 3; ++reload)
+        unshown->reloadData();
+    EXPECT_THROW(TableView::requireRows(*unshown), MissingAsset);
+    EXPECT_TRUE(test::errorsLogged().empty());
+
+    refused = {2, 3, 4, 5};
+    unshown->reloadData();
+    unshown->reloadData();
+    EXPECT_TRUE(test::errorsLogged().empty());
+    TableView::requireRows(*unshown);
+    EXPECT_THAT(test::errorsLogged(), ElementsAre(testing::HasSubstr("the cell 2 of a table is not shown: ccb/Row")));
+    unshown->setContentOffset({0, -200});
+    unshown->reloadData();
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+}
+
+// A table that comes on screen without being asked tells what it left out as it comes.
+TEST_F(TableViewTest, TellsWhatItLeftOutAsItComesOnScreen) {
+    test::expectError("ccb/Row");
+    refused = {1};
+    Ref<TableView> unshown = makeRef<TableView>(*this, kView);
+    unshown->reloadData();
+    EXPECT_TRUE(test::errorsLogged().empty());
+    scene().addChild(unshown);
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+}
+
 } // namespace
 } // namespace engine
