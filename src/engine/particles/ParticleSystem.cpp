@@ -55,7 +55,12 @@ ParticleSettings::Range rangeOf(const Plist& file, std::string_view key, float l
 // overflows.
 ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
     const std::string& pictureName = file["texture"].asString();
-    SpriteFrame* picture = SpriteFrameCache::shared().findPicture(pictureName);
+    SpriteFrame* picture = nullptr;
+    try {
+        picture = SpriteFrameCache::shared().findPictureOrThrow(pictureName);
+    } catch (const MissingAsset& missing) {
+        throw missing.namedIn(fmt::format("the picture of {}", plistPath));
+    }
     if (!picture && !pictureName.empty())
         throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
     if (!picture)

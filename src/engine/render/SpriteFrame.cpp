@@ -114,7 +114,8 @@ bool SpriteFrameCache::addSheetIfPresent(std::string_view plistPath) {
         addSheet(plistPath);
         return true;
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return false;
     }
 }
@@ -163,7 +164,8 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) {
     try {
         return findOrThrow(name);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }
@@ -193,12 +195,25 @@ SpriteFrame* SpriteFrameCache::findOrThrow(std::string_view name) {
 }
 
 SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
-    if (SpriteFrame* frame = find(name))
+    try {
+        return findPictureOrThrow(name);
+    } catch (const MissingAsset& missing) {
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
+        return nullptr;
+    }
+}
+
+SpriteFrame* SpriteFrameCache::findPictureOrThrow(std::string_view name) {
+    if (SpriteFrame* frame = findOrThrow(name))
         return frame;
     if (files::exists(name))
-        return SpriteFrame::fromFileIfPresent(name);
+        return &SpriteFrame::fromFile(name);
     const std::string sheet = sheetOf(name);
-    return files::exists(sheet) && addSheetIfPresent(sheet) ? find(name) : nullptr;
+    if (!files::exists(sheet))
+        return nullptr;
+    addSheet(sheet);
+    return findOrThrow(name);
 }
 
 namespace {
@@ -210,7 +225,7 @@ namespace {
 } // namespace
 
 SpriteFrame& SpriteFrameCache::picture(std::string_view name) {
-    if (SpriteFrame* found = findPicture(name))
+    if (SpriteFrame* found = findPictureOrThrow(name))
         return *found;
     throwMissingPicture(name);
 }
@@ -225,15 +240,19 @@ bool SpriteFrameCache::hasPicture(std::string_view name) {
 }
 
 void SpriteFrameCache::checkPicture(std::string_view name) {
-    if (find(name))
+    if (findOrThrow(name))
         return;
     if (files::exists(name)) {
         if (const auto inspection = Image::inspect(files::read(name).value_or("")); !inspection.size)
             throw MissingAsset(name, inspection.fault);
         return;
     }
-    if (!hasPicture(name))
-        throwMissingPicture(name);
+    if (const std::string sheet = sheetOf(name); files::exists(sheet)) {
+        addSheet(sheet);
+        if (findOrThrow(name))
+            return;
+    }
+    throwMissingPicture(name);
 }
 
 std::string SpriteFrameCache::sheetOf(std::string_view name) {

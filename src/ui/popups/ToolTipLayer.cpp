@@ -3,6 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
@@ -28,13 +30,27 @@ constexpr int kLabelZOrder = 2;
 constexpr int kTipZOrder = 10000;
 
 // Every scene makes its tip as it is made, and the tip is what tells the player that a file is missing. Without the
-// box's picture (named in the log) a plain box of its colour stands in, rather than no scene at all.
+// box's picture a plain box of its colour stands in, rather than no scene at all. The scene that is made with the tip
+// may be refused for the same file, and its refusal then tells it: the tip names the file on the next frame, only if
+// nothing has named it by then.
 Node* tipBox() {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    frames.addSheetIfPresent(kCommonSheet);
-    if (frames.find(kBoxFrame))
-        return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
-    log::error("{}: the tips' box is missing from {}", kBoxFrame, kCommonSheet);
+    MissingAsset missing(kBoxFrame, fmt::format("the tips' box is missing from {}", kCommonSheet));
+    try {
+        frames.addSheet(kCommonSheet);
+        if (frames.findOrThrow(kBoxFrame))
+            return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
+    } catch (const MissingAsset& absent) {
+        missing = absent;
+    }
+    Scheduler::shared().post([missing] {
+        if (!isFirstTelling(missing.file()))
+            return;
+        if (missing.file() == kBoxFrame)
+            log::error("{}: {}", kBoxFrame, missing.detail());
+        else
+            log::error("{}; the tips' box is left out", missing.what());
+    });
     auto* plain = make<ColorLayer>(kPlainBoxColor);
     plain->setIgnoreAnchor(false); // Centred, as the nine slice is.
     return plain;
