@@ -361,6 +361,22 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
                 testing::IsEmpty());
 }
 
+// The load that needs a group names what it lacks, in the refusal of its screen; the preload ahead of it and the unload
+// after it say nothing of it.
+TEST_F(Widgets, APreloadAndAnUnloadDoNotNameWhatAGroupLacks) {
+    const std::string absentPicture = test::writeFile(
+        "pictures.conf", R"({"image": {"root_path": "img/GameScene/", "elements": ["absent.png", "combo.png"]}})");
+    const std::string absentGroup = (test::scratchFolder() / "absent.conf").string();
+    for (const std::string& group : {absentPicture, absentGroup}) {
+        SCOPED_TRACE(group);
+        Utils::ResourceManager::loadPicturesIfPresent(group);
+        EXPECT_THROW(Utils::ResourceManager::loadResource(group), MissingAsset);
+        Utils::ResourceManager::unloadResource(group);
+        EXPECT_TRUE(test::errorsLogged().empty());
+    }
+    EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
+}
+
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [{"position": "{96,10}"}]}]})");
     const std::string places = (test::scratchFolder() / "places.conf").string();

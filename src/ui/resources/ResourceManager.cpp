@@ -71,9 +71,20 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
+// A group that cannot be read loaded nothing to be let go of, and the load that needs it names it: null, and nothing
+// in the log.
+std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
+    try {
+        return Model::ResourceConfigParser::getResourceConfig(
+            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+    } catch (const engine::MissingAsset&) {
+        return std::nullopt;
+    }
+}
+
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
-// `file` that lists it as well. A preload that may do without them names each in the log, as the load that needs it
-// later will.
+// `file` that lists it as well. A preload that may do without them says nothing of them: the load that needs them
+// later names the first, in the refusal of its screen.
 std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
     std::optional<engine::MissingAsset> missing;
     for (const Kind& kind : kKinds) {
@@ -87,16 +98,16 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
                     } catch (const engine::MissingAsset& absent) {
-                        log::error("{}; its placements are left out",
-                                   absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index)).what());
+                        if (engine::isFirstTelling(absent.file()))
+                            log::error(
+                                "{}; its placements are left out",
+                                absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index)).what());
                         continue;
                     }
                 }
                 kind.load(element);
             } catch (const engine::MissingAsset& absent) {
                 engine::MissingAsset named = absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index));
-                if (onlyPictures)
-                    log::error("{}", named.what());
                 if (!missing)
                     missing.emplace(std::move(named));
             }
@@ -151,11 +162,16 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
 }
 
 void ResourceManager::loadPicturesIfPresent(std::string_view file) {
-    loadKinds(file, parseFile(file), true);
+    const std::optional<ResourceConfig> config = quietlyParsed(file);
+    if (config)
+        loadKinds(file, *config, true);
 }
 
 void ResourceManager::unloadResource(std::string_view file) {
-    const ResourceConfig config = parseFile(file);
+    const std::optional<ResourceConfig> quiet = quietlyParsed(file);
+    if (!quiet)
+        return;
+    const ResourceConfig& config = *quiet;
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         for (const std::string& element : group.elements)
