@@ -50,6 +50,13 @@ Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
     return makeRef<SpriteFrame>(texture, rect, Point{margin.x, size.height - margin.y - rect.size.height}, size);
 }
 
+// Whether the picture holds a JPEG's bytes under a PNG's name: its frames then need not fit it, and it is at fault, not
+// the sheet.
+bool isJpegNamedPng(std::string_view path) {
+    constexpr std::string_view kJpegMark = "\xFF\xD8";
+    return path.ends_with(".png") && files::readUnobserved(path, kJpegMark.size()).value_or("") == kJpegMark;
+}
+
 bool isSheet(const Plist& plist) {
     return plist && plist["texture"] && plist["frames"];
 }
@@ -97,8 +104,14 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
         }
     }();
     for (const auto& [name, entry] : plist["frames"].members()) {
-        if (const std::string fault = frameFault(texture, entry); !fault.empty())
+        if (const std::string fault = frameFault(texture, entry); !fault.empty()) {
+            if (isJpegNamedPng(sheet.texturePath))
+                throw MissingAsset(
+                    sheet.texturePath,
+                    fmt::format("a JPEG's bytes, not a PNG's, which the frame {} does not fit: {}", name, fault))
+                    .namedIn(fmt::format("{}, its key texture", plistPath));
             throw MissingAsset(plistPath, fmt::format("the frame {} is damaged: {}", name, fault));
+        }
         sheet.frames.emplace(name, readFrame(texture, entry));
     }
     return m_sheets.emplace(plistPath, std::move(sheet)).first->second;
