@@ -4,7 +4,6 @@
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
-#include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
@@ -30,27 +29,17 @@ constexpr int kLabelZOrder = 2;
 constexpr int kTipZOrder = 10000;
 
 // Every scene makes its tip as it is made, and the tip is what tells the player that a file is missing. Without the
-// box's picture a plain box of its colour stands in, rather than no scene at all. The scene that is made with the tip
-// may be refused for the same file, and its refusal then tells it: the tip names the file on the next frame, only if
-// nothing has named it by then.
-Node* tipBox() {
+// box's picture a plain box of its colour stands in, rather than no scene at all; `missing` then says why.
+Node* tipBox(std::optional<MissingAsset>& missing) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    MissingAsset missing(kBoxFrame, fmt::format("the tips' box is missing from {}", kCommonSheet));
     try {
         frames.addSheet(kCommonSheet);
         if (frames.findOrThrow(kBoxFrame))
             return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
+        missing.emplace(kBoxFrame, fmt::format("the tips' box is missing from {}", kCommonSheet));
     } catch (const MissingAsset& absent) {
         missing = absent;
     }
-    Scheduler::shared().post([missing] {
-        if (!isFirstTelling(missing.file()))
-            return;
-        if (missing.file() == kBoxFrame)
-            log::error("{}: {}", kBoxFrame, missing.detail());
-        else
-            log::error("{}; the tips' box is left out", missing.what());
-    });
     auto* plain = make<ColorLayer>(kPlainBoxColor);
     plain->setIgnoreAnchor(false); // Centred, as the nine slice is.
     return plain;
@@ -63,7 +52,7 @@ void ToolTipLayer::show(const std::string& text) {
 }
 
 ToolTipLayer::ToolTipLayer()
-    : m_background(tipBox()), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
+    : m_background(tipBox(m_untoldBox)), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
     m_background->setPosition(anchorInPoints());
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);
@@ -81,6 +70,7 @@ void ToolTipLayer::setMessage(const std::string& text) {
 
 // A new tip also cancels the timed hiding of the one it replaces, which would otherwise cut the new one short.
 void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMilliseconds, Modal modal) {
+    tellPlainBox();
     hideNow();
     setMessage(text);
 
@@ -97,6 +87,20 @@ void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMil
         reveal(*m_maskLayer, PopUpMaskLayer::kOpacity, 0);
     }
     parent.addChild(this, kTipZOrder);
+}
+
+// Told once a plain box is seen, and only if nothing has named the file by then: the tip that tells of a screen refused
+// for the same file follows that screen's line.
+void ToolTipLayer::tellPlainBox() {
+    if (!m_untoldBox)
+        return;
+    if (isFirstTelling(m_untoldBox->file())) {
+        if (m_untoldBox->file() == kBoxFrame)
+            log::error("{}: {}", kBoxFrame, m_untoldBox->detail());
+        else
+            log::error("{}; the tips' box is left out", m_untoldBox->what());
+    }
+    m_untoldBox.reset();
 }
 
 void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {
