@@ -1,6 +1,7 @@
 #include "engine/controls/TableView.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 
 #include <algorithm>
 #include <utility>
@@ -171,7 +172,8 @@ void TableView::showCellsInView() {
 
 // A cell that cannot be made for want of a file stays empty, and the table goes on without it. It is not asked for
 // again on the next frames of a scroll, which would read its files on each. Before the table is shown, whatever shows
-// it may yet refuse it whole, and that refusal tells the file.
+// it may yet refuse it whole, and that refusal tells the file; a table that is not known to be shown by the next frame
+// (a page of tabs that is not on screen) tells it then, unless something has by then.
 void TableView::showCell(int index) {
     Ref<TableCell> cell;
     try {
@@ -179,8 +181,11 @@ void TableView::showCell(int index) {
     } catch (const MissingAsset& missing) {
         if (m_isShown)
             missing.reportOnce(fmt::format("the cell {} of a table", index));
-        else
+        else {
             m_untoldRefusals.emplace_back(index, missing);
+            Scheduler::shared().post(
+                [missing, index] { missing.reportOnce(fmt::format("the cell {} of a table", index)); });
+        }
         m_refusedCells.insert(index);
         if (!m_firstRefusal)
             m_firstRefusal = missing;

@@ -91,7 +91,7 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
     TableCell* tableCellAtIndex(TableView& sender, int index) override {
         asked.push_back(index);
         if (refused.contains(index))
-            throw MissingAsset("ccb/Row");
+            throw MissingAsset(throwing);
         if (index == 0)
             return spacer;
         if (Row* row = sender.dequeueCell<Row>())
@@ -110,6 +110,7 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
 
     int count = 50;
     std::set<int> refused;
+    std::string throwing = "ccb/Row";
     int rowsMade = 0;
     std::vector<int> asked;
     std::vector<int> touched;
@@ -235,8 +236,9 @@ TEST_F(TableViewTest, TellsAFileThatItsCellsLackOnceAndOnlyWhenTheTableIsShown) 
     EXPECT_EQ(test::errorsLogged().size(), 1);
 }
 
-// A table that comes on screen without being asked tells what it left out as it comes.
-TEST_F(TableViewTest, TellsWhatItLeftOutAsItComesOnScreen) {
+// A table that comes on screen without being asked tells what it left out as it comes; one that stays off screen, as a
+// page of tabs not chosen, on the next frame, unless something has told the file by then.
+TEST_F(TableViewTest, TellsWhatItLeftOutAsItComesOnScreenOrOnTheNextFrame) {
     test::expectError("ccb/Row");
     refused = {1};
     Ref<TableView> unshown = makeRef<TableView>(*this, kView);
@@ -244,6 +246,23 @@ TEST_F(TableViewTest, TellsWhatItLeftOutAsItComesOnScreen) {
     EXPECT_TRUE(test::errorsLogged().empty());
     scene().addChild(unshown);
     EXPECT_EQ(test::errorsLogged().size(), 1);
+
+    test::expectError("ccb/Page");
+    test::expectError("ccb/Told");
+    Ref<TableView> page = makeRef<TableView>(*this, kView);
+    refused.clear();
+    page->reloadData();
+    page->reloadData();
+    MissingAsset("ccb/Told").report("A screen refused as the page is made");
+    refused = {0, 1};
+    throwing = "ccb/Told";
+    page->reloadData();
+    throwing = "ccb/Page";
+    page->reloadData();
+    EXPECT_EQ(test::errorsLogged().size(), 2);
+    wait(0.1f);
+    EXPECT_THAT(test::errorsLogged(), ElementsAre(testing::HasSubstr("ccb/Row"), testing::HasSubstr("ccb/Told"),
+                                                  testing::HasSubstr("the cell 0 of a table is not shown: ccb/Page")));
 }
 
 } // namespace
