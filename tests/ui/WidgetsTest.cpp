@@ -361,18 +361,25 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
                 testing::IsEmpty());
 }
 
-// The load that needs a group names what it lacks, in the refusal of its screen; the preload ahead of it and the unload
-// after it say nothing of it.
-TEST_F(Widgets, APreloadAndAnUnloadDoNotNameWhatAGroupLacks) {
+// What a group lacks is named once in the run: by its preload, which the stage that needs it may never follow, and not
+// again by a second preload or by the unload after the load that refuses it.
+TEST_F(Widgets, WhatAGroupLacksIsNamedOnceByItsPreloadAndNotByItsUnload) {
     const std::string absentPicture = test::writeFile(
         "pictures.conf", R"({"image": {"root_path": "img/GameScene/", "elements": ["absent.png", "combo.png"]}})");
     const std::string absentGroup = (test::scratchFolder() / "absent.conf").string();
-    for (const std::string& group : {absentPicture, absentGroup}) {
+    const std::pair<std::string, std::string> cases[]{{absentPicture, "img/GameScene/absent.png"},
+                                                      {absentGroup, absentGroup}};
+    for (const auto& [group, lacking] : cases) {
         SCOPED_TRACE(group);
+        test::expectError(lacking);
+        const std::size_t before = test::errorsLogged().size();
+        Utils::ResourceManager::loadPicturesIfPresent(group);
         Utils::ResourceManager::loadPicturesIfPresent(group);
         EXPECT_THROW(Utils::ResourceManager::loadResource(group), MissingAsset);
         Utils::ResourceManager::unloadResource(group);
-        EXPECT_TRUE(test::errorsLogged().empty());
+        const std::vector<std::string> errors = test::errorsLogged();
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_THAT(errors.back(), testing::StartsWith(lacking + " is missing or damaged"));
     }
     EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
 }

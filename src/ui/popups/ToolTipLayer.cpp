@@ -4,11 +4,14 @@
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
+
+#include <utility>
 
 namespace UI {
 
@@ -57,6 +60,8 @@ ToolTipLayer::ToolTipLayer()
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);
     addChild(m_label, kLabelZOrder);
+    if (m_untoldBox)
+        Scheduler::shared().post([missing = *m_untoldBox] { tellPlainBox(missing); });
 }
 
 ToolTipLayer::~ToolTipLayer() = default;
@@ -89,18 +94,20 @@ void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMil
     parent.addChild(this, kTipZOrder);
 }
 
-// Told once a plain box is seen, and only if nothing has named the file by then: the tip that tells of a screen refused
-// for the same file follows that screen's line.
-void ToolTipLayer::tellPlainBox() {
-    if (!m_untoldBox)
+// Told on the next frame, or as the tip is first shown if that is sooner, and only if nothing has named the file by
+// then: a scene that is refused for the same file as it is made, with its tip, tells it in its own line.
+void ToolTipLayer::tellPlainBox(const MissingAsset& missing) {
+    if (!isFirstTelling(missing.file()))
         return;
-    if (isFirstTelling(m_untoldBox->file())) {
-        if (m_untoldBox->file() == kBoxFrame)
-            log::error("{}: {}", kBoxFrame, m_untoldBox->detail());
-        else
-            log::error("{}; the tips' box is left out", m_untoldBox->what());
-    }
-    m_untoldBox.reset();
+    if (missing.file() == kBoxFrame)
+        log::error("{}: {}", kBoxFrame, missing.detail());
+    else
+        log::error("{}; the tips' box is left out", missing.what());
+}
+
+void ToolTipLayer::tellPlainBox() {
+    if (m_untoldBox)
+        tellPlainBox(*std::exchange(m_untoldBox, std::nullopt));
 }
 
 void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {

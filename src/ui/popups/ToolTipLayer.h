@@ -36,6 +36,7 @@ private:
     void setMessage(const std::string& text);
     void remove();
     void tellPlainBox();
+    static void tellPlainBox(const engine::MissingAsset& missing);
 
     std::optional<engine::MissingAsset> m_untoldBox; // Why the box is plain, until the tip is first shown; made first.
     engine::Ref<engine::Node> m_background;          // A nine slice, or a plain box without its picture.

@@ -71,8 +71,8 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
-// A group that cannot be read loaded nothing to be let go of, and the load that needs it names it: null, and nothing
-// in the log.
+// A group that cannot be read loaded nothing to be let go of, and the load that tried has named it: null, and nothing
+// more in the log.
 std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
     try {
         return Model::ResourceConfigParser::getResourceConfig(
@@ -83,8 +83,8 @@ std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
 }
 
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
-// `file` that lists it as well. A preload that may do without them says nothing of them: the load that needs them
-// later names the first, in the refusal of its screen.
+// `file` that lists it as well. A preload that may do without them names each once in the run, as the stage that needs
+// it may never come.
 std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
     std::optional<engine::MissingAsset> missing;
     for (const Kind& kind : kKinds) {
@@ -108,6 +108,8 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                 kind.load(element);
             } catch (const engine::MissingAsset& absent) {
                 engine::MissingAsset named = absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index));
+                if (onlyPictures && engine::isFirstTelling(named.file()))
+                    log::error("{}", named.what());
                 if (!missing)
                     missing.emplace(std::move(named));
             }
@@ -162,9 +164,14 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
 }
 
 void ResourceManager::loadPicturesIfPresent(std::string_view file) {
-    const std::optional<ResourceConfig> config = quietlyParsed(file);
-    if (config)
-        loadKinds(file, *config, true);
+    try {
+        const ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(
+            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+        loadKinds(file, config, true);
+    } catch (const engine::MissingAsset& missing) {
+        if (engine::isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
+    }
 }
 
 void ResourceManager::unloadResource(std::string_view file) {
