@@ -40,6 +40,14 @@ const Case kCases[]{
     {"a line after the screen's, without the file's name",
      "error: S is not shown: strings.plist is missing\nerror: the string table has no \"menu_start\"\n", 2, 1,
      "error: the string table has no \"menu_start\""},
+    {"each try of the way back plays again",
+     "error: a.plist is missing\nbrenova-dev: the way back, try 1: back -> nowhere\nerror: a.plist is missing\n"
+     "brenova-dev: the way back, try 2: m_btnExit -> main menu\n",
+     std::nullopt},
+    {"a line too many within one try",
+     "error: a.plist is missing\nbrenova-dev: the way back, try 1: back -> nowhere\nerror: a.plist is missing\n"
+     "error: a.plist is missing\n",
+     2, 0, "error: a.plist is missing"},
     {"a last line without its end", "error: a.plist is missing\nerror: the string table has no \"x\"", 2, 0,
      "error: the string table has no \"x\""},
 };

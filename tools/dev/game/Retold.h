@@ -17,7 +17,8 @@ struct Retelling {
     std::string line; // One line too many: one that refuses no screen, or one refused before.
 };
 
-// The error lines of `log` beyond one for each screen that they refuse (at least one in all), or none.
+// The error lines of `log` beyond one for each screen that they refuse (at least one in all), in the first play of the
+// place that has any, or none. Each try of the way back plays the place again.
 std::optional<Retelling> retoldIn(std::string_view log);
 
 } // namespace dev
