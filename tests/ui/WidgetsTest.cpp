@@ -361,9 +361,9 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
                 testing::IsEmpty());
 }
 
-// What a group lacks is named once in the run: by its preload, which the stage that needs it may never follow, and not
-// again by a second preload or by the unload after the load that refuses it.
-TEST_F(Widgets, WhatAGroupLacksIsNamedOnceByItsPreloadAndNotByItsUnload) {
+// The load that needs a group names what it lacks, in the refusal of its stage; the preload ahead of it gives that to
+// its caller unlogged, and the unload after it says nothing.
+TEST_F(Widgets, APreloadAndAnUnloadDoNotNameWhatAGroupLacks) {
     const std::string absentPicture = test::writeFile(
         "pictures.conf", R"({"image": {"root_path": "img/GameScene/", "elements": ["absent.png", "combo.png"]}})");
     const std::string absentGroup = (test::scratchFolder() / "absent.conf").string();
@@ -371,17 +371,15 @@ TEST_F(Widgets, WhatAGroupLacksIsNamedOnceByItsPreloadAndNotByItsUnload) {
                                                       {absentGroup, absentGroup}};
     for (const auto& [group, lacking] : cases) {
         SCOPED_TRACE(group);
-        test::expectError(lacking);
-        const std::size_t before = test::errorsLogged().size();
-        Utils::ResourceManager::loadPicturesIfPresent(group);
-        Utils::ResourceManager::loadPicturesIfPresent(group);
+        const std::optional<MissingAsset> missing = Utils::ResourceManager::loadPicturesIfPresent(group);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->file(), lacking);
         EXPECT_THROW(Utils::ResourceManager::loadResource(group), MissingAsset);
         Utils::ResourceManager::unloadResource(group);
-        const std::vector<std::string> errors = test::errorsLogged();
-        ASSERT_EQ(errors.size(), before + 1);
-        EXPECT_THAT(errors.back(), testing::StartsWith(lacking + " is missing or damaged"));
+        EXPECT_TRUE(test::errorsLogged().empty());
     }
     EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
+    EXPECT_FALSE(Utils::ResourceManager::loadPicturesIfPresent("conf/Stage/resource/common.conf"));
 }
 
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {

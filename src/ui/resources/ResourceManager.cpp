@@ -83,8 +83,7 @@ std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
 }
 
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
-// `file` that lists it as well. A preload that may do without them names each once in the run, as the stage that needs
-// it may never come.
+// `file` that lists it as well.
 std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
     std::optional<engine::MissingAsset> missing;
     for (const Kind& kind : kKinds) {
@@ -108,8 +107,6 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                 kind.load(element);
             } catch (const engine::MissingAsset& absent) {
                 engine::MissingAsset named = absent.namedIn(fmt::format("{}, {}.elements[{}]", file, kind.key, index));
-                if (onlyPictures && engine::isFirstTelling(named.file()))
-                    log::error("{}", named.what());
                 if (!missing)
                     missing.emplace(std::move(named));
             }
@@ -163,14 +160,13 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
     return loadGroup(file);
 }
 
-void ResourceManager::loadPicturesIfPresent(std::string_view file) {
+std::optional<engine::MissingAsset> ResourceManager::loadPicturesIfPresent(std::string_view file) {
     try {
         const ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(
             Korvlib::ConfigManager::sharedConfigManager().readConf(file));
-        loadKinds(file, config, true);
+        return loadKinds(file, config, true);
     } catch (const engine::MissingAsset& missing) {
-        if (engine::isFirstTelling(missing.file()))
-            log::error("{}", missing.what());
+        return missing;
     }
 }
 

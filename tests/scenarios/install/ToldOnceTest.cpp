@@ -16,7 +16,7 @@ namespace {
 struct Missing {
     const char* file;
     // Whether a part that its screen is whole without, and that comes before any screen that the file refuses, names it
-    // first: the tips' box of the first scene, a stage's pictures loaded ahead.
+    // first: the tips' box of the first scene.
     bool isToldAhead;
 };
 
@@ -49,7 +49,7 @@ TEST_P(ToldOnce, ARoadWithoutTheFileTellsItOnceForEachScreenThatItRefuses) {
 // The sheet of every screen, the first round's and the game's; the game's resource group; the string table.
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, ToldOnce,
                          testing::Values(Missing{"img/Common.png", true}, Missing{"img/Gameing.png", false},
-                                         Missing{"conf/Stage/resource/common.conf", true},
+                                         Missing{"conf/Stage/resource/common.conf", false},
                                          Missing{"strings_simplified_chinese.plist", false}));
 
 } // namespace
