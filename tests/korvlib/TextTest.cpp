@@ -26,6 +26,17 @@ TEST(StringHelper, LooksUpAndFillsInTextsAndReportsMistakes) {
     EXPECT_EQ(localized("gift", "小明"), "%s送你%d个");
 }
 
+// Without its table, every text shows its key, and only the table is named, once.
+TEST(StringHelper, NamesADamagedTableOnceAndNoneOfItsKeys) {
+    test::useScratchAssets();
+    test::writeFile("strings_simplified_chinese.plist", R"(<plist><dict><key>share</key><str)");
+    test::expectError("strings_simplified_chinese.plist is missing or damaged");
+    EXPECT_EQ(localized("share"), "share");
+    EXPECT_EQ(localized("menu_start"), "menu_start");
+    EXPECT_EQ(localized("gift", std::string("小明"), 3u), "gift");
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+}
+
 TEST(StringHelper, CutsBetweenCharacters) {
     const std::pair<std::string, const char*> cases[] = {
         {StringHelper::subUTF8Byte("abc", 0), ""},

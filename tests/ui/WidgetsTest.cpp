@@ -453,6 +453,27 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
                 testing::SizeIs(1));
 }
 
+// The load that needs a group names what it lacks, in the refusal of its stage; the preload ahead of it gives that to
+// its caller unlogged, and the unload after it says nothing.
+TEST_F(Widgets, APreloadAndAnUnloadDoNotNameWhatAGroupLacks) {
+    const std::string absentPicture = test::writeFile(
+        "pictures.conf", R"({"image": {"root_path": "img/GameScene/", "elements": ["absent.png", "combo.png"]}})");
+    const std::string absentGroup = (test::scratchFolder() / "absent.conf").string();
+    const std::pair<std::string, std::string> cases[]{{absentPicture, "img/GameScene/absent.png"},
+                                                      {absentGroup, absentGroup}};
+    for (const auto& [group, lacking] : cases) {
+        SCOPED_TRACE(group);
+        const std::optional<MissingAsset> missing = Utils::ResourceManager::loadPicturesIfPresent(group);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->file(), lacking);
+        EXPECT_THROW(Utils::ResourceManager::loadResource(group), MissingAsset);
+        Utils::ResourceManager::unloadResource(group);
+        EXPECT_TRUE(test::errorsLogged().empty());
+    }
+    EXPECT_FALSE(TextureCache::shared().find("img/GameScene/combo.png"));
+    EXPECT_FALSE(Utils::ResourceManager::loadPicturesIfPresent("conf/Stage/resource/common.conf"));
+}
+
 TEST_F(Widgets, AGroupWithoutARootIsNotLoadedButIsUnloadedByItsBareNames) {
     test::writeFile("places.conf", R"({"scence_animation": [{"sence_id": -1, "attrs": [{"position": "{96,10}"}]}]})");
     const std::string places = (test::scratchFolder() / "places.conf").string();

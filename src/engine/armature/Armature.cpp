@@ -19,7 +19,8 @@ Armature* Armature::createIfPresent(std::string_view name) {
     try {
         return create(name);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }

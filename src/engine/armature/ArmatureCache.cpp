@@ -39,7 +39,8 @@ bool ArmatureCache::addIfPresent(std::string_view base) {
         add(base);
         return true;
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return false;
     }
 }
@@ -67,7 +68,8 @@ const ArmatureData* ArmatureCache::find(std::string_view name) {
     try {
         return findOrThrow(name);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }

@@ -132,7 +132,7 @@ BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     bone.display = wholeOf(node, "display", where, kNoDisplay);
     bone.blend = node.attribute("additive").as_bool() ? kBlendAdd : kBlendNormal;
     for (pugi::xml_node display : node.children("display")) {
-        SpriteFrame* frame = SpriteFrameCache::shared().find(display.attribute("frame").value());
+        SpriteFrame* frame = SpriteFrameCache::shared().findOrThrow(display.attribute("frame").value());
         check(frame != nullptr,
               fmt::format("{} has a frame that its sheet lacks, {}", where, display.attribute("frame").value()));
         bone.displays.push_back({frame, pointOf(display, where)});

@@ -1,8 +1,10 @@
 #include "engine/controls/TableView.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -83,6 +85,7 @@ void TableView::setContentOffset(Point offset) {
 void TableView::onEnter() {
     if (!m_isMeasured)
         reloadData();
+    tellRefusals();
     ScrollView::onEnter();
 }
 
@@ -120,13 +123,21 @@ void TableView::didTap(Point inContainer) {
         m_tableDelegate->tableCellTouched(*this, *cell);
 }
 
-void TableView::requireRows(const Node& tree) {
-    if (const auto* table = dynamic_cast<const TableView*>(&tree)) {
+void TableView::requireRows(Node& tree) {
+    if (auto* table = dynamic_cast<TableView*>(&tree)) {
         if (table->m_firstRefusal && table->m_shownCells.empty())
             throw *table->m_firstRefusal;
     }
     for (const Ref<Node>& child : tree.children())
         requireRows(*child);
+    if (auto* table = dynamic_cast<TableView*>(&tree))
+        table->tellRefusals();
+}
+
+void TableView::tellRefusals() {
+    m_isShown = true;
+    for (const auto& [index, missing] : std::exchange(m_untoldRefusals, {}))
+        missing.reportOnce(fmt::format("the cell {} of a table", index));
 }
 
 void TableView::measure() {
@@ -134,6 +145,7 @@ void TableView::measure() {
         freeCell(m_shownCells.begin()->first);
     m_refusedCells.clear();
     m_firstRefusal.reset();
+    m_untoldRefusals.clear();
     m_isMeasured = true;
     m_cellCount = m_dataSource.numberOfCells(*this);
     updateContentSize();
@@ -159,13 +171,21 @@ void TableView::showCellsInView() {
 }
 
 // A cell that cannot be made for want of a file stays empty, and the table goes on without it. It is not asked for
-// again on the next frames of a scroll, which would read its files and log it on each.
+// again on the next frames of a scroll, which would read its files on each. Before the table is shown, whatever shows
+// it may yet refuse it whole, and that refusal tells the file; a table that is not known to be shown by the next frame
+// (a page of tabs that is not on screen) tells it then, unless something has by then.
 void TableView::showCell(int index) {
     Ref<TableCell> cell;
     try {
         cell = m_dataSource.tableCellAtIndex(*this, index);
     } catch (const MissingAsset& missing) {
-        missing.report(fmt::format("the cell {} of a table", index));
+        if (m_isShown)
+            missing.reportOnce(fmt::format("the cell {} of a table", index));
+        else {
+            m_untoldRefusals.emplace_back(index, missing);
+            Scheduler::shared().post(
+                [missing, index] { missing.reportOnce(fmt::format("the cell {} of a table", index)); });
+        }
         m_refusedCells.insert(index);
         if (!m_firstRefusal)
             m_firstRefusal = missing;

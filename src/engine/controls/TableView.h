@@ -90,8 +90,10 @@ public:
 
     // A list that has rows but could make none of those in view, for want of a file, is not worth showing: this throws
     // that file's MissingAsset, for each table in the tree that was filled so. Whatever shows a screen calls it once
-    // the screen is built, where a MissingAsset is caught anyway.
-    static void requireRows(const Node& tree);
+    // the screen is built, where a MissingAsset is caught anyway, and the screen's refusal is the one line that tells
+    // the file. A table that is shown tells the cells that it left out, once for each file in the run: here, or as it
+    // comes on screen without being asked, or at once for a cell refused later.
+    static void requireRows(Node& tree);
 
     // From beyond its limits, as after the loss of a row, a table springs back.
     void setContentOffset(Point offset) override;
@@ -119,6 +121,7 @@ private:
     void showCellsInView();
     void showCell(int index);
     void freeCell(int index);
+    void tellRefusals();
 
     TableDataSource& m_dataSource;
     TableDelegate* m_tableDelegate = nullptr;
@@ -131,6 +134,8 @@ private:
     std::deque<Ref<TableCell>> m_freeCells;
     std::set<int> m_refusedCells;
     std::optional<MissingAsset> m_firstRefusal;
+    std::vector<std::pair<int, MissingAsset>> m_untoldRefusals; // Until the table is known to be shown.
+    bool m_isShown = false;
 };
 
 } // namespace engine

@@ -25,8 +25,13 @@ public:
     // The same refusal, saying where the file was named: a sheet's texture, a font's page, a line of a layout.
     MissingAsset namedIn(std::string_view where) const;
 
-    // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher writes.
+    // Logs, as an error, that `what` is not shown for want of the file: the one line that every catcher of a screen
+    // writes. Each screen refused is told, a second one for the same file as well.
     void report(std::string_view what) const;
+
+    // The same line for a part that its screen is whole without (a table's cell, a group's picture loaded ahead),
+    // unless the file has been told already in this run: what needs it again is refused without a word.
+    void reportOnce(std::string_view what) const;
 
 private:
     std::string m_file;
@@ -39,6 +44,11 @@ class BadEntry : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Whether `file` has not been told missing or damaged in this run yet, by a report of either kind or by an earlier
+// call; from any thread. A lower layer that names a file in a line of its own writes it only then, so that one damaged
+// file is told once, however often it is looked for.
+bool isFirstTelling(std::string_view file);
 
 // Logs, as an error, that the part of `file` which `bad` describes cannot be used and is left out, where the rest is
 // whole without it: "FILE: DETAIL; WHAT is left out".

@@ -89,7 +89,8 @@ Plist Plist::loadIfPresent(std::string_view path) {
     try {
         return load(path);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return {};
     }
 }

@@ -46,7 +46,12 @@ SpriteFrame* readPicture(LayoutAttributes& attributes, std::string_view name) {
     const auto picture = attributes.text(name);
     if (!picture || picture->empty())
         return nullptr;
-    SpriteFrame* frame = SpriteFrameCache::shared().findPicture(*picture);
+    SpriteFrame* frame = nullptr;
+    try {
+        frame = SpriteFrameCache::shared().findPictureOrThrow(*picture);
+    } catch (const MissingAsset& missing) {
+        attributes.failMissing(name, missing);
+    }
     if (!frame)
         attributes.failMissing(name, *picture,
                                fmt::format("no picture, as a file or in {}", SpriteFrameCache::sheetOf(*picture)));

@@ -56,10 +56,14 @@ ParticleSettings::Range rangeOf(const Plist& file, std::string_view key, float l
 // overflows.
 ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
     const std::string& pictureName = file["texture"].asString();
-    SpriteFrame* picture = [&] {
-        const FollowedFile followed(pictureName, plistPath, "texture");
-        return SpriteFrameCache::shared().findPicture(pictureName);
-    }();
+    // A loop is refused at the place that closes it, which its refusal names already.
+    const FollowedFile followed(pictureName, plistPath, "texture");
+    SpriteFrame* picture = nullptr;
+    try {
+        picture = SpriteFrameCache::shared().findPictureOrThrow(pictureName);
+    } catch (const MissingAsset& missing) {
+        throw missing.namedIn(fmt::format("the picture of {}", plistPath));
+    }
     if (!picture && !pictureName.empty())
         throw MissingAsset(pictureName, fmt::format("the picture of {}", plistPath));
     if (!picture)

@@ -51,6 +51,13 @@ Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
     return makeRef<SpriteFrame>(texture, rect, Point{margin.x, size.height - margin.y - rect.size.height}, size);
 }
 
+// Whether the picture holds a JPEG's bytes under a PNG's name: its frames then need not fit it, and it is at fault, not
+// the sheet.
+bool isJpegNamedPng(std::string_view path) {
+    constexpr std::string_view kJpegMark = "\xFF\xD8";
+    return path.ends_with(".png") && files::readUnobserved(path, kJpegMark.size()).value_or("") == kJpegMark;
+}
+
 bool isSheet(const Plist& plist) {
     return plist && plist["texture"] && plist["frames"];
 }
@@ -101,8 +108,14 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
         }
     }();
     for (const auto& [name, entry] : plist["frames"].members()) {
-        if (const std::string fault = frameFault(texture, entry); !fault.empty())
+        if (const std::string fault = frameFault(texture, entry); !fault.empty()) {
+            if (isJpegNamedPng(sheet.texturePath))
+                throw MissingAsset(
+                    sheet.texturePath,
+                    fmt::format("a JPEG's bytes, not a PNG's, which the frame {} does not fit: {}", name, fault))
+                    .namedIn(fmt::format("{}, its key texture", plistPath));
             throw MissingAsset(plistPath, fmt::format("the frame {} is damaged: {}", name, fault));
+        }
         sheet.frames.emplace(name, readFrame(texture, entry));
     }
     return m_sheets.emplace(plistPath, std::move(sheet)).first->second;
@@ -118,7 +131,8 @@ bool SpriteFrameCache::addSheetIfPresent(std::string_view plistPath) {
         addSheet(plistPath);
         return true;
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return false;
     }
 }
@@ -167,7 +181,8 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) {
     try {
         return findOrThrow(name);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }
@@ -197,12 +212,25 @@ SpriteFrame* SpriteFrameCache::findOrThrow(std::string_view name) {
 }
 
 SpriteFrame* SpriteFrameCache::findPicture(std::string_view name) {
-    if (SpriteFrame* frame = find(name))
+    try {
+        return findPictureOrThrow(name);
+    } catch (const MissingAsset& missing) {
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
+        return nullptr;
+    }
+}
+
+SpriteFrame* SpriteFrameCache::findPictureOrThrow(std::string_view name) {
+    if (SpriteFrame* frame = findOrThrow(name))
         return frame;
     if (files::exists(name))
-        return SpriteFrame::fromFileIfPresent(name);
+        return &SpriteFrame::fromFile(name);
     const std::string sheet = sheetOf(name);
-    return files::exists(sheet) && addSheetIfPresent(sheet) ? find(name) : nullptr;
+    if (!files::exists(sheet))
+        return nullptr;
+    addSheet(sheet);
+    return findOrThrow(name);
 }
 
 namespace {
@@ -214,7 +242,7 @@ namespace {
 } // namespace
 
 SpriteFrame& SpriteFrameCache::picture(std::string_view name) {
-    if (SpriteFrame* found = findPicture(name))
+    if (SpriteFrame* found = findPictureOrThrow(name))
         return *found;
     throwMissingPicture(name);
 }
@@ -229,15 +257,19 @@ bool SpriteFrameCache::hasPicture(std::string_view name) {
 }
 
 void SpriteFrameCache::checkPicture(std::string_view name) {
-    if (find(name))
+    if (findOrThrow(name))
         return;
     if (files::exists(name)) {
         if (const auto inspection = Image::inspect(files::read(name).value_or("")); !inspection.size)
             throw MissingAsset(name, inspection.fault);
         return;
     }
-    if (!hasPicture(name))
-        throwMissingPicture(name);
+    if (const std::string sheet = sheetOf(name); files::exists(sheet)) {
+        addSheet(sheet);
+        if (findOrThrow(name))
+            return;
+    }
+    throwMissingPicture(name);
 }
 
 std::string SpriteFrameCache::sheetOf(std::string_view name) {

@@ -44,7 +44,8 @@ public:
     // MissingAsset, naming the plist or its picture, when the sheet is missing or malformed.
     void addSheet(std::string_view plistPath);
 
-    // The same for a sheet that the caller can do without: false, with an error in the log.
+    // The same for a sheet that the caller can do without: false, with an error in the log the first time that the
+    // file is told in the run.
     bool addSheetIfPresent(std::string_view plistPath);
 
     // Lets go of the sheet's frames and texture. If one of its frames is asked for after all, it is loaded again.
@@ -54,17 +55,26 @@ public:
     void add(std::string name, SpriteFrame* frame);
     void remove(const std::string& name) { m_looseFrames.erase(name); }
 
-    // Null when no sheet that was added or is installed holds the name, or, with an error in the log, when the sheet
-    // that holds it cannot be loaded.
+    // Null when no sheet that was added or is installed holds the name, or, with an error in the log the first time
+    // that the sheet is told in the run, when the sheet that holds it cannot be loaded.
     SpriteFrame* find(std::string_view name);
+
+    // Null when no sheet holds the name; throws MissingAsset, naming the sheet or its picture, when the one that does
+    // cannot be loaded.
+    SpriteFrame* findOrThrow(std::string_view name);
 
     // The same for a frame that has to be there: throws MissingAsset, naming the sheet or its picture when they cannot
     // be loaded, and otherwise the frame and the sheet that it was looked for in.
     SpriteFrame& frame(std::string_view name);
 
     // For names in data files: a frame, if need be from the sheet named after its folder ("img/Common.plist" for
-    // "img/Common/a.png"), or else a picture file. Null when it is none of these.
+    // "img/Common/a.png"), or else a picture file. Null when it is none of these, or, with an error in the log the
+    // first time that the file is told in the run, when the sheet or the picture that holds it cannot be loaded.
     SpriteFrame* findPicture(std::string_view name);
+
+    // The same, but throws MissingAsset, naming the sheet or the picture, when the one that holds it cannot be loaded:
+    // for a reader that names the file at fault rather than the picture that it looked for.
+    SpriteFrame* findPictureOrThrow(std::string_view name);
 
     // The same for a picture that has to be there: throws MissingAsset, naming the file and the sheet.
     SpriteFrame& picture(std::string_view name);
@@ -89,8 +99,6 @@ private:
     };
 
     const Sheet& load(std::string_view plistPath);
-    // Null when no sheet holds the name; throws MissingAsset when the one that does cannot be loaded.
-    SpriteFrame* findOrThrow(std::string_view name);
 
     // The sheet that was added last with the frame, or else the installed sheet that holds it; empty for none.
     std::string sheetHolding(std::string_view name);

@@ -93,7 +93,9 @@ Image Texture::decodeFile() const {
         // Where the chunks' checksums tell, the chunk and byte say more than the decoder does.
         if (std::string checked = bytes ? Image::inspect(*bytes, true).fault : ""; !checked.empty())
             fault = std::move(checked);
-        log::error("{}", MissingAsset(m_path, fault).what());
+        // Decoded again after it was let go of, it is not told again.
+        if (isFirstTelling(m_path))
+            log::error("{}", MissingAsset(m_path, fault).what());
         return {1, 1};
     }
     image->premultiply();

@@ -26,7 +26,8 @@ Texture* TextureCache::loadIfPresent(std::string_view path, float density) {
     try {
         return &load(path, density);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }

@@ -113,7 +113,8 @@ const Typeface* Typeface::find(std::string_view name) {
     try {
         return &load(name);
     } catch (const MissingAsset& missing) {
-        log::error("{}", missing.what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
         return nullptr;
     }
 }

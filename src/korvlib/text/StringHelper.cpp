@@ -1,6 +1,7 @@
 #include "korvlib/text/StringHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "engine/text/Utf8.h"
@@ -23,8 +24,16 @@ StringHelper& StringHelper::sharedStringHelper() {
 }
 
 StringHelper::StringHelper() {
-    // Read by every screen, even the tip that says a file is missing: without it each text shows its key.
-    const engine::Plist table = engine::Plist::loadIfPresent(kTableFile);
+    // Read by every screen, even the tip that says a file is missing: without it each text shows its key, and the one
+    // line that names the table has said why.
+    engine::Plist table;
+    try {
+        table = engine::Plist::load(kTableFile);
+    } catch (const engine::MissingAsset& missing) {
+        if (engine::isFirstTelling(missing.file()))
+            engine::log::error("{}", missing.what());
+        m_isMissing = true;
+    }
     for (const auto& [key, text] : table.members())
         m_table.emplace(key, text.asString());
 }
@@ -32,7 +41,8 @@ StringHelper::StringHelper() {
 std::string StringHelper::getString(std::string_view key) const {
     if (const std::string* text = findString(key))
         return *text;
-    engine::log::error("the string table has no \"{}\"", key);
+    if (!m_isMissing)
+        engine::log::error("the string table has no \"{}\"", key);
     return std::string(key);
 }
 

@@ -16,7 +16,8 @@ public:
 
     StringHelper();
 
-    // A missing key is logged as an error, and stands in for its text.
+    // A missing key is logged as an error, and stands in for its text. Without the table, or with it damaged, every key
+    // stands in for its text, and only the table is named.
     std::string getString(std::string_view key) const;
 
     // For a key that need not be there: null when it is not.
@@ -58,6 +59,7 @@ private:
     std::string fill(std::string_view key, fmt::printf_args values) const;
 
     std::map<std::string, std::string, std::less<>> m_table;
+    bool m_isMissing = false;
 };
 
 // Short for getString() or, with values, formatString() of the shared table.

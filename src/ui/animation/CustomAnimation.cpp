@@ -174,7 +174,8 @@ void parseAnims(const Json& document, std::string_view path, Node& parent) {
         } catch (const Korvlib::BadEntry& bad) {
             log::error("{}: {}; the track is left out", path, bad.what());
         } catch (const MissingAsset& missing) {
-            log::error("{}; the track is left out", missing.namedIn(fmt::format("{}, {}", path, where)).what());
+            if (isFirstTelling(missing.file()))
+                log::error("{}; the track is left out", missing.namedIn(fmt::format("{}, {}", path, where)).what());
         }
     }
 }
@@ -194,7 +195,8 @@ void parseChild(std::string_view path, std::string_view holder, std::string_view
     try {
         document = ConfigManager::sharedConfigManager().readConf(path);
     } catch (const MissingAsset& missing) {
-        log::error("{}; the sprite moves without it", missing.namedIn(fmt::format("{}, {}", holder, place)).what());
+        if (isFirstTelling(missing.file()))
+            log::error("{}; the sprite moves without it", missing.namedIn(fmt::format("{}, {}", holder, place)).what());
         return;
     }
     parseAnims(document, path, parent);

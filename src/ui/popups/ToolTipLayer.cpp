@@ -3,11 +3,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
 #include "ui/touch/TouchBlocker.h"
+
+#include <utility>
 
 namespace UI {
 
@@ -28,13 +32,17 @@ constexpr int kLabelZOrder = 2;
 constexpr int kTipZOrder = 10000;
 
 // Every scene makes its tip as it is made, and the tip is what tells the player that a file is missing. Without the
-// box's picture (named in the log) a plain box of its colour stands in, rather than no scene at all.
-Node* tipBox() {
+// box's picture a plain box of its colour stands in, rather than no scene at all; `missing` then says why.
+Node* tipBox(std::optional<MissingAsset>& missing) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    frames.addSheetIfPresent(kCommonSheet);
-    if (frames.find(kBoxFrame))
-        return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
-    log::error("{}: the tips' box is missing from {}", kBoxFrame, kCommonSheet);
+    try {
+        frames.addSheet(kCommonSheet);
+        if (frames.findOrThrow(kBoxFrame))
+            return NineSlice::fromFrame(kBoxFrame, kStretchedPart);
+        missing.emplace(kBoxFrame, fmt::format("the tips' box is missing from {}", kCommonSheet));
+    } catch (const MissingAsset& absent) {
+        missing = absent;
+    }
     auto* plain = make<ColorLayer>(kPlainBoxColor);
     plain->setIgnoreAnchor(false); // Centred, as the nine slice is.
     return plain;
@@ -47,11 +55,13 @@ void ToolTipLayer::show(const std::string& text) {
 }
 
 ToolTipLayer::ToolTipLayer()
-    : m_background(tipBox()), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
+    : m_background(tipBox(m_untoldBox)), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
     m_background->setPosition(anchorInPoints());
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);
     addChild(m_label, kLabelZOrder);
+    if (m_untoldBox)
+        Scheduler::shared().post([missing = *m_untoldBox] { tellPlainBox(missing); });
 }
 
 ToolTipLayer::~ToolTipLayer() = default;
@@ -65,6 +75,7 @@ void ToolTipLayer::setMessage(const std::string& text) {
 
 // A new tip also cancels the timed hiding of the one it replaces, which would otherwise cut the new one short.
 void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMilliseconds, Modal modal) {
+    tellPlainBox();
     hideNow();
     setMessage(text);
 
@@ -81,6 +92,22 @@ void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMil
         reveal(*m_maskLayer, PopUpMaskLayer::kOpacity, 0);
     }
     parent.addChild(this, kTipZOrder);
+}
+
+// Told on the next frame, or as the tip is first shown if that is sooner, and only if nothing has named the file by
+// then: a scene that is refused for the same file as it is made, with its tip, tells it in its own line.
+void ToolTipLayer::tellPlainBox(const MissingAsset& missing) {
+    if (!isFirstTelling(missing.file()))
+        return;
+    if (missing.file() == kBoxFrame)
+        log::error("{}: {}", kBoxFrame, missing.detail());
+    else
+        log::error("{}; the tips' box is left out", missing.what());
+}
+
+void ToolTipLayer::tellPlainBox() {
+    if (m_untoldBox)
+        tellPlainBox(*std::exchange(m_untoldBox, std::nullopt));
 }
 
 void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {

@@ -2,8 +2,10 @@
 // replaces the old one at once. A modal tip blocks touches from the start, even while it is not yet seen.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
 #include "engine/scene/Layer.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,8 +35,11 @@ public:
 private:
     void setMessage(const std::string& text);
     void remove();
+    void tellPlainBox();
+    static void tellPlainBox(const engine::MissingAsset& missing);
 
-    engine::Ref<engine::Node> m_background; // A nine slice, or a plain box without its picture.
+    std::optional<engine::MissingAsset> m_untoldBox; // Why the box is plain, until the tip is first shown; made first.
+    engine::Ref<engine::Node> m_background;          // A nine slice, or a plain box without its picture.
     engine::Ref<engine::Label> m_label;
     engine::Ref<engine::Node> m_maskLayer;
 };

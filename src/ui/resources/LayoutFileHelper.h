@@ -32,7 +32,7 @@ public:
         try {
             return &create<T>(file, owner);
         } catch (const engine::MissingAsset& missing) {
-            missing.report(file);
+            missing.reportOnce(file);
             return nullptr;
         }
     }

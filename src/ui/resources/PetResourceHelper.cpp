@@ -89,7 +89,8 @@ void PetResourceHelper::readIfUnread() {
     try {
         readTable();
     } catch (const engine::MissingAsset& missing) {
-        engine::log::error("{}; pets are shown without their names", missing.what());
+        if (engine::isFirstTelling(missing.file()))
+            engine::log::error("{}; pets are shown without their names", missing.what());
     }
 }
 

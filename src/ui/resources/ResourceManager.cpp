@@ -84,16 +84,24 @@ ResourceConfig ResourceManager::parseFile(std::string_view file) {
 
 namespace {
 
+// A group that cannot be read loaded nothing to be let go of, and the load that tried has named it: null, and nothing
+// more in the log.
+std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
+    try {
+        return Model::ResourceConfigParser::getResourceConfig(
+            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+    } catch (const engine::MissingAsset&) {
+        return std::nullopt;
+    }
+}
+
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
-// `file` that lists it as well. A preload that may do without them names each in the log, as the load that needs it
-// later will. An element that leads back to the group, itself or through the files that it names, is refused as
-// damaged at the place that closes the loop.
+// `file` that lists it as well. An element that leads back to the group, itself or through the files that it names,
+// is refused as damaged at the place that closes the loop.
 std::optional<engine::MissingAsset> loadKinds(std::string_view file, const ResourceConfig& config, bool onlyPictures) {
     const engine::FollowedFile reading(file);
     std::optional<engine::MissingAsset> missing;
     const auto refuse = [&](engine::MissingAsset named) {
-        if (onlyPictures)
-            log::error("{}", named.what());
         if (!missing)
             missing.emplace(std::move(named));
     };
@@ -119,8 +127,9 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
                     } catch (const engine::MissingAsset& absent) {
-                        log::error("{}; its placements are left out",
-                                   absent.namedIn(fmt::format("{}, {}", file, place)).what());
+                        if (engine::isFirstTelling(absent.file()))
+                            log::error("{}; its placements are left out",
+                                       absent.namedIn(fmt::format("{}, {}", file, place)).what());
                         continue;
                     }
                 }
@@ -179,12 +188,21 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
     return loadGroup(file);
 }
 
-void ResourceManager::loadPicturesIfPresent(std::string_view file) {
-    loadKinds(file, parseFile(file), true);
+std::optional<engine::MissingAsset> ResourceManager::loadPicturesIfPresent(std::string_view file) {
+    try {
+        const ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(
+            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
+        return loadKinds(file, config, true);
+    } catch (const engine::MissingAsset& missing) {
+        return missing;
+    }
 }
 
 void ResourceManager::unloadResource(std::string_view file) {
-    const ResourceConfig config = parseFile(file);
+    const std::optional<ResourceConfig> quiet = quietlyParsed(file);
+    if (!quiet)
+        return;
+    const ResourceConfig& config = *quiet;
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
         for (const std::string& element : group.elements)

@@ -2,6 +2,9 @@
 // malformed lists nothing; an asset that is missing is logged, and loading goes on with the next.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +49,10 @@ public:
     static Model::ResourceConfig loadResource(std::string_view file);
     static void unloadResource(std::string_view file);
 
-    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background. What
-    // is missing is left for loadResource() to name. Unloading the whole file unloads them too.
-    static void loadPicturesIfPresent(std::string_view file);
+    // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.
+    // Unloading the whole file unloads them too. Gives the file's refusal, or its first element that is missing or
+    // damaged, unlogged: loadResource() names it as it refuses the stage, and the caller names it if no stage follows.
+    static std::optional<engine::MissingAsset> loadPicturesIfPresent(std::string_view file);
     static void loadSFX(const std::string& name);
 };
 

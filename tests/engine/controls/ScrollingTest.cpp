@@ -91,7 +91,7 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
     TableCell* tableCellAtIndex(TableView& sender, int index) override {
         asked.push_back(index);
         if (refused.contains(index))
-            throw MissingAsset("ccb/Row");
+            throw MissingAsset(throwing);
         if (index == 0)
             return spacer;
         if (Row* row = sender.dequeueCell<Row>())
@@ -110,6 +110,7 @@ struct TableViewTest : test::ScreenTest, TableDataSource, TableDelegate {
 
     int count = 50;
     std::set<int> refused;
+    std::string throwing = "ccb/Row";
     int rowsMade = 0;
     std::vector<int> asked;
     std::vector<int> touched;
@@ -211,6 +212,57 @@ TEST_F(TableViewTest, AListThatCanMakeNoneOfItsRowsRefusesToBeShown) {
     count = 0;
     table.reloadData();
     EXPECT_NO_THROW(TableView::requireRows(scene()));
+}
+
+// However often a table is reloaded or scrolled, and for however many cells, a file is told once: by whatever refuses
+// the screen when no row could be made, or by the table once it is shown.
+TEST_F(TableViewTest, TellsAFileThatItsCellsLackOnceAndOnlyWhenTheTableIsShown) {
+    test::expectError("ccb/Row");
+    refused = {0, 1, 2, 3};
+    Ref<TableView> unshown = makeRef<TableView>(*this, kView);
+    for (int reload = 0; reload < 3; ++reload)
+        unshown->reloadData();
+    EXPECT_THROW(TableView::requireRows(*unshown), MissingAsset);
+    EXPECT_TRUE(test::errorsLogged().empty());
+
+    refused = {2, 3, 4, 5};
+    unshown->reloadData();
+    unshown->reloadData();
+    EXPECT_TRUE(test::errorsLogged().empty());
+    TableView::requireRows(*unshown);
+    EXPECT_THAT(test::errorsLogged(), ElementsAre(testing::HasSubstr("the cell 2 of a table is not shown: ccb/Row")));
+    unshown->setContentOffset({0, -200});
+    unshown->reloadData();
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+}
+
+// A table that comes on screen without being asked tells what it left out as it comes; one that stays off screen, as a
+// page of tabs not chosen, on the next frame, unless something has told the file by then.
+TEST_F(TableViewTest, TellsWhatItLeftOutAsItComesOnScreenOrOnTheNextFrame) {
+    test::expectError("ccb/Row");
+    refused = {1};
+    Ref<TableView> unshown = makeRef<TableView>(*this, kView);
+    unshown->reloadData();
+    EXPECT_TRUE(test::errorsLogged().empty());
+    scene().addChild(unshown);
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+
+    test::expectError("ccb/Page");
+    test::expectError("ccb/Told");
+    Ref<TableView> page = makeRef<TableView>(*this, kView);
+    refused.clear();
+    page->reloadData();
+    page->reloadData();
+    MissingAsset("ccb/Told").report("A screen refused as the page is made");
+    refused = {0, 1};
+    throwing = "ccb/Told";
+    page->reloadData();
+    throwing = "ccb/Page";
+    page->reloadData();
+    EXPECT_EQ(test::errorsLogged().size(), 2);
+    wait(0.1f);
+    EXPECT_THAT(test::errorsLogged(), ElementsAre(testing::HasSubstr("ccb/Row"), testing::HasSubstr("ccb/Told"),
+                                                  testing::HasSubstr("the cell 0 of a table is not shown: ccb/Page")));
 }
 
 } // namespace

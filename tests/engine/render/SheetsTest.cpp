@@ -86,6 +86,27 @@ TEST_F(Sheets, AFrameWhoseSheetCannotBeLoadedNamesTheFileAtFault) {
     EXPECT_EQ(SpriteFrameCache::shared().find("nowhere.png"), nullptr);
 }
 
+// A picture looked for in a sheet that cannot be loaded is refused under the file at fault, not the picture's name; and
+// however often what may go without looks for it, the file is told once.
+TEST_F(Sheets, ASheetThatCannotBeLoadedIsRefusedUnderItsOwnNameAndToldOnce) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    for (const std::string_view picture : {"lost/c.png", "img/Cut/d.png"}) {
+        const std::string refused = picture == "lost/c.png" ? "sheets/lost.png" : "img/Cut.plist";
+        EXPECT_EQ(refusedFile([&] { frames.picture(picture); }), refused) << picture;
+        EXPECT_EQ(refusedFile([&] { frames.checkPicture(picture); }), refused) << picture;
+    }
+    EXPECT_TRUE(test::errorsLogged().empty());
+
+    test::expectError("sheets/lost.png is missing or damaged");
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(frames.find("lost/c.png"), nullptr);
+        EXPECT_EQ(frames.findPicture("lost/c.png"), nullptr);
+        EXPECT_FALSE(frames.hasPicture("lost/c.png"));
+        EXPECT_FALSE(frames.addSheetIfPresent("sheets/lost.plist"));
+    }
+    EXPECT_EQ(test::errorsLogged().size(), 1);
+}
+
 TEST_F(Sheets, ASheetOrPictureThatIsMissingOrDamagedIsRefusedByName) {
     test::writeFile("notes.plist", R"(<plist><dict><key>a</key><string>b</string></dict></plist>)");
     test::writeFile("cut.png", std::string("\x89PNG\r\n", 6));
@@ -159,6 +180,21 @@ TEST_F(Sheets, ASheetThatNamesItselfAsItsPictureIsRefusedAsALoop) {
     // Once refused, the sheet is read again as a file of its own, not taken for one that is still being read.
     EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().addSheet("sheets/self.plist"); }), "sheets/self.plist");
     EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().addSheet("sheets/one.plist"); }), "it loads");
+}
+
+// A JPEG under a PNG's name that its frames fit is used as it is; one that they do not fit is the picture's fault.
+TEST_F(Sheets, AJpegInAPngThatTheFramesDoNotFitIsRefusedUnderThePicturesName) {
+    Image(10, 10, test::kRed).save(test::scratchFolder() / "small.jpg");
+    test::writeFile("sheets/two.png", *files::read("small.jpg"));
+    EXPECT_THAT(test::refusal([] { SpriteFrameCache::shared().addSheet("sheets/two.plist"); }),
+                testing::AllOf(testing::StartsWith("sheets/two.png is missing or damaged (a JPEG's bytes"),
+                               testing::HasSubstr("the frame b.png does not fit"),
+                               testing::EndsWith("; named in sheets/two.plist, its key texture)")));
+    EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().frame("b.png"); }), "sheets/two.png");
+
+    Image(20, 20, test::kRed).save(test::scratchFolder() / "whole.jpg");
+    test::writeFile("sheets/one.png", *files::read("whole.jpg"));
+    EXPECT_NO_THROW(SpriteFrameCache::shared().addSheet("sheets/one.plist"));
 }
 
 // A frame given by name or by reference is shown, or the load throws; only "IfPresent" takes a frame that may be none,

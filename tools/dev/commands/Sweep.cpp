@@ -1,6 +1,7 @@
 // The sweep: a damaged install, one missing or damaged file at a time, must never end the game or strand the player.
 #include "dev/commands/Commands.h"
 #include "dev/commands/UnopenedFiles.h"
+#include "dev/game/Retold.h"
 #include "engine/io/Files.h"
 #include "korvlib/config/JsonWriter.h"
 
@@ -215,7 +216,7 @@ void runAll(std::vector<Run>& runs, const Options& options, std::size_t jobs, co
     }
 }
 
-enum class Fault { None, Death, Hang, Sanitizer, Unnamed, DeadEnd, Unfinished };
+enum class Fault { None, Death, Hang, Sanitizer, Unnamed, DeadEnd, Unfinished, Retold };
 
 // What became of a run.
 struct Verdict {
@@ -281,6 +282,11 @@ Verdict judge(const Run& run, const std::string& log) {
                                 summary.find(R"("sawMainMenu":false)") != std::string::npos
                                     ? ", and the main menu never came, nor could the player end the game"
                                     : ""));
+    // One damaged file is told once for each screen that it refused, and by nothing else.
+    if (const std::optional<Retelling> retold = retoldIn(log))
+        return fail(Fault::Retold, fmt::format("the log tells the file in {} error lines, for {} screens that it "
+                                               "refused, as in: {}",
+                                               retold->lines, retold->screens, retold->line));
     if (run.file.empty() && verdict.reached != run.place->goal)
         return fail(Fault::Unfinished,
                     fmt::format("with every file there it got to {}, not to {}", verdict.reached, run.place->goal));

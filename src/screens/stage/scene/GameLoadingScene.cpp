@@ -1,6 +1,8 @@
 #include "screens/stage/scene/GameLoadingScene.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/text/Label.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "korvlib/text/StringHelper.h"
@@ -27,8 +29,11 @@ void GameLoadingScene::initUI() {
     // So that the stage's first frame finds its pictures decoded.
     Model::StageConfigManager& rounds = Model::StageConfigManager::sharedStageConfigManager();
     rounds.init();
-    Utils::ResourceManager::loadPicturesIfPresent(GameScene::kCommonResources);
-    Utils::ResourceManager::loadPicturesIfPresent(rounds.getRegularResourceConfig(m_startData.stage.getStageIndex()));
+    for (const std::string& group : {std::string(GameScene::kCommonResources),
+                                     rounds.getRegularResourceConfig(m_startData.stage.getStageIndex())}) {
+        if (std::optional<MissingAsset> missing = Utils::ResourceManager::loadPicturesIfPresent(group))
+            m_untold.push_back(*std::move(missing));
+    }
 
     auto* layer = make<ColorLayer>();
 
@@ -48,6 +53,14 @@ void GameLoadingScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
+// A stage that is refused for what its pictures lack names it; a loading scene that goes without one names it here.
+GameLoadingScene::~GameLoadingScene() {
+    for (const MissingAsset& missing : m_untold) {
+        if (isFirstTelling(missing.file()))
+            log::error("{}", missing.what());
+    }
+}
+
 void GameLoadingScene::onEnter() {
     SceneBase::onEnter();
     if (!std::exchange(m_started, true))
@@ -57,7 +70,10 @@ void GameLoadingScene::onEnter() {
 void GameLoadingScene::startGame() {
     GameScene* game = GameScene::create(m_startData);
     // A stage that cannot be built does not start, and the player goes back to where they chose it.
-    game->prepareFailedEvent.connect(this, [this] { scheduleOnce(&GameLoadingScene::goBack, 0); });
+    game->prepareFailedEvent.connect(this, [this] {
+        m_untold.clear();
+        scheduleOnce(&GameLoadingScene::goBack, 0);
+    });
     SceneManager::sharedSceneManager().replaceScene(game);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/scenes/SceneBase.h"
 
 #include <utility>
+#include <vector>
 
 namespace Controller {
 
@@ -14,6 +15,7 @@ public:
     static GameLoadingScene* create(const Data::GameStartData& start) { return engine::make<GameLoadingScene>(start); }
 
     explicit GameLoadingScene(Data::GameStartData start) : m_startData(std::move(start)) {}
+    ~GameLoadingScene() override;
 
     std::string_view getName() const override { return "PN10Controller16GameLoadingSceneE"; }
 
@@ -27,6 +29,8 @@ private:
     Data::GameStartData m_startData;
     Utils::LoadedArmature m_waterPipe{"armature/GameLoadingScene/water_pipe"};
     bool m_started = false;
+    // What the pictures loaded ahead lack, until the stage's refusal names it, or this scene goes without one.
+    std::vector<engine::MissingAsset> m_untold;
 };
 
 } // namespace Controller
