@@ -208,7 +208,7 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
         {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
         {R"(<node style="none"/>)", R"(no style "none")"},
         {R"(<node tag="{none}"/>)", R"(no parameter or definition "none")"},
-        {R"(<style name="a" style="a"/><node style="a"/>)", "a style, parameter or file refers to itself"},
+        {R"(<style name="a" style="a"/><node style="a"/>)", R"(style "a" names itself)"},
         {R"(<style name="a" z="{z}"/><node style="a"/>)", "a style, parameter or file refers to itself"},
     };
     const auto owner = makeRef<Panel>();
@@ -446,6 +446,42 @@ TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneOrAButtonThatNoTapFindsIsRefuse
     const Node& flipped = *show(R"(<node scale="-1 0.5"/>)");
     EXPECT_EQ(flipped.scaleX(), -1);
     EXPECT_EQ(flipped.scaleY(), 0.5f);
+}
+
+// A file that is put into itself, or a style that is built on itself, would be followed until the stack ran out: it is
+// refused as a loop, with the line that closes it.
+TEST_F(LayoutReaderTest, AnIncludeOrAStyleThatLeadsBackToItselfIsRefusedWhereItClosesTheLoop) {
+    test::writeFile("styles.xml", "<styles>\n<style name=\"framed\">\n<include file=\"loop/Framed\"/>\n</style>"
+                                  "\n<style name=\"plain\"/></styles>");
+    test::writeFile("loop/Self.xml", "<layer>\n<node/>\n<include file=\"loop/Self\"/></layer>");
+    test::writeFile("loop/There.xml", "<layer>\n<include file=\"loop/Back\"/></layer>");
+    test::writeFile("loop/Back.xml", "<node>\n<node>\n<include file=\"loop/There\"/></node></node>");
+    test::writeFile("loop/Framed.xml", "<layer>\n<node style=\"framed\"/></layer>");
+    test::writeFile("loop/Styles.xml", "<node>\n<style name=\"a\" style=\"b\"/>\n<style name=\"b\" style=\"a\"/>"
+                                       "\n<node style=\"plain a\"/></node>");
+    test::writeFile("loop/Nested.xml", "<node>\n<style name=\"row\">\n<node style=\"row\"/>\n</style>\n"
+                                       "<node style=\"row\"/></node>");
+    // The same file and style used side by side, and one within another, close no loop.
+    test::writeFile("loop/Twice.xml", "<layer><include file=\"loop/Leaf\"/><include file=\"loop/Leaf\">"
+                                      "<include file=\"loop/Leaf\"/></include><node style=\"plain\"/>"
+                                      "<node style=\"plain\"><node style=\"plain\"/></node></layer>");
+    test::writeFile("loop/Leaf.xml", "<node style=\"plain\"/>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"loop/Self", "loop/Self.xml is missing or damaged (it names itself, at loop/Self.xml:3)"},
+        {"loop/There", "loop/There.xml is missing or damaged (it leads back to itself: loop/Back.xml names it again, "
+                       "at loop/Back.xml:3)"},
+        {"loop/Framed", "loop/Framed.xml is missing or damaged (it leads back to itself: styles.xml names it again, at "
+                        "styles.xml:3)"},
+        {"loop/Styles", "loop/Styles.xml is missing or damaged (loop/Styles.xml:3: style \"a\", written at "
+                        "loop/Styles.xml:2, leads back to itself here)"},
+        {"loop/Nested", "loop/Nested.xml is missing or damaged (loop/Nested.xml:3: style \"row\", written at "
+                        "loop/Nested.xml:2, leads back to itself here)"},
+        {"loop/Twice", "it loads"},
+    };
+    for (const auto& [name, refusal] : cases)
+        EXPECT_EQ(refusalByName<MissingAsset>(name), refusal);
+    // Once refused, a file is read again as anew: nothing of the loop is held.
+    EXPECT_EQ(refusalByName<MissingAsset>("loop/Twice"), "it loads");
 }
 
 // What an <include> gives the included root, a file that it names, a style's font and a parameter are each at fault
