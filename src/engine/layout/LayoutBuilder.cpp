@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
+#include "engine/controls/TableView.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/TextValues.h"
@@ -34,6 +35,18 @@ bool sends(Node& node, ControlEvent events) {
     return dynamic_cast<Button*>(&node) || (dynamic_cast<MenuItem*>(&node) && events == ControlEvent::TouchUpInside);
 }
 
+bool isScrolled(const Node& node) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (dynamic_cast<const ScrollView*>(ancestor) || dynamic_cast<const TableCell*>(ancestor))
+            return true;
+    }
+    return false;
+}
+
+std::string_view fileOf(std::string_view origin) {
+    return origin.substr(0, origin.rfind(':'));
+}
+
 void listBindings(Object* target, LayoutBinder& binder) {
     if (auto* bindable = dynamic_cast<LayoutBindable*>(target))
         bindable->bind(binder);
@@ -44,6 +57,7 @@ void listBindings(Object* target, LayoutBinder& binder) {
 Node& LayoutBuilder::build(const LayoutElement& root) {
     Node& node = buildFile(root, Director::shared().winSize());
     m_finishedNodes.emplace_back(&node);
+    checkInReach(root, node);
     bindAll();
     announceAll();
     return node;
@@ -62,6 +76,8 @@ Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size
     Node& node = isInclude ? buildFile(*child++, parentSize) : createNode(element, attributes, parentSize);
     noteBindings(element, attributes, file, node);
     attributes.checkAllRead();
+    if (isTapped(node))
+        m_tapped.push_back({&node, element.origin});
 
     for (; child != element.children.end(); ++child) {
         Node& built = buildElement(*child, file, node.contentSize());
@@ -96,7 +112,13 @@ Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
             return nullptr;
         attributes.failValue("class", fmt::format("no class \"{}\" is registered", *name));
     }
-    Node* node = loader->second();
+    Node* node = nullptr;
+    try {
+        node = loader->second();
+    } catch (const MissingAsset& missing) {
+        // A class that finds its own pictures as it is made.
+        attributes.failMissing("class", missing);
+    }
     if (!node)
         attributes.failInCode(fmt::format("class \"{}\" failed to initialise", *name));
     return node;
@@ -129,6 +151,35 @@ void LayoutBuilder::noteBindings(const LayoutElement& element, LayoutAttributes&
         m_bindings.push_back({&file, &node, element.origin, *name, isForOwnerOnly, attribute.events});
         if (!std::exchange(isNamed, true))
             node.setName(std::string(*name));
+    }
+}
+
+// A button that the screen does not show is a dead end if the way on or back is that button. Where the layout puts it
+// is where it stays, unless it lies in what scrolls: a scroll view brings it into sight, and a table's cell is placed
+// by its table. A player aims at a button's middle, where its picture and its label are centred: one whose middle is
+// off the screen shows less than half of itself, cut through its face, while one whose middle is on it shows at least
+// the quarter around the middle, where a tap finds it.
+void LayoutBuilder::checkInReach(const LayoutElement& rootElement, const Node& root) const {
+    const Rect screen{{}, Director::shared().winSize()};
+    // A root that the file does not place is placed by the code that loads it, which shows a piece of the screen (a
+    // pop-up, a bar, a card) whole where it can: such a piece is looked at as if in the middle of the screen.
+    const Point placed =
+        rootElement.attributes.contains("at") ? Point{} : screen.center() - root.worldBounds().center();
+    for (const auto& [node, origin] : m_tapped) {
+        if (isScrolled(*node))
+            continue;
+        Rect bounds = node->worldBounds();
+        bounds.origin = bounds.origin + placed;
+        if (screen.contains(bounds.center()))
+            continue;
+        const std::string_view file = fileOf(origin);
+        const std::string_view outermost = fileOf(rootElement.origin);
+        throw LayoutError(origin,
+                          fmt::format("this button lies from {},{} to {},{}{}, with its middle off a screen of {} x {} "
+                                      "points: no player can tap it",
+                                      bounds.minX(), bounds.minY(), bounds.maxX(), bounds.maxY(),
+                                      file == outermost ? "" : fmt::format(" as {} places it", outermost),
+                                      screen.size.width, screen.size.height));
     }
 }
 

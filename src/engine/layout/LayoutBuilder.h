@@ -27,6 +27,12 @@ private:
         LayoutBinder binder;
     };
 
+    // What a player taps, and where it is written.
+    struct Tapped {
+        const Node* node;
+        std::string_view origin;
+    };
+
     struct Binding {
         File* file;
         Node* node;
@@ -43,6 +49,7 @@ private:
     void applyText(Node& node, LayoutAttributes& attributes) const;
     void noteBindings(const LayoutElement& element, LayoutAttributes& attributes, File& file, Node& node);
 
+    void checkInReach(const LayoutElement& rootElement, const Node& root) const;
     void bindAll();
     static bool claim(const Binding& binding, LayoutBinder& binder);
     static void give(const Binding& binding, const LayoutBinder& binder);
@@ -52,6 +59,7 @@ private:
     Object* m_owner;
     std::deque<File> m_files;
     std::vector<Binding> m_bindings;
+    std::vector<Tapped> m_tapped;
     std::vector<Ref<Node>> m_finishedNodes;
 };
 

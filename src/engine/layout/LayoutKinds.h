@@ -18,6 +18,9 @@ struct NodeRequest {
 // Gives the node, with the attributes of its kind applied.
 Node& setUpKind(std::string_view kind, const NodeRequest& request);
 
+// A button or a menu's item: what a player taps.
+bool isTapped(const Node& node);
+
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize);
 
 } // namespace engine

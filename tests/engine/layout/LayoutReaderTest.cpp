@@ -2,6 +2,9 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/controls/TableView.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -446,6 +449,78 @@ TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneOrAButtonThatNoTapFindsIsRefuse
     const Node& flipped = *show(R"(<node scale="-1 0.5"/>)");
     EXPECT_EQ(flipped.scaleX(), -1);
     EXPECT_EQ(flipped.scaleY(), 0.5f);
+}
+
+// A button is found by a tap within its size, which its picture gives unless the layout gives one.
+TEST_F(LayoutReaderTest, AButtonWithoutAPictureOrASizeOfItsOwnIsRefused) {
+    struct Pictured : Button {
+        bool init() {
+            setBackground(ControlState::Normal, SpriteFrameCache::shared().find("red"));
+            return true;
+        }
+    };
+    reader.registerClass<Pictured>("Pictured");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<button/>)", "2: this button shows no picture and is given no size: no tap finds it"},
+        {R"(<button pressed="red"><label text="go"/></button>)", "2: this button shows no picture"},
+        {R"(<menu><item/></menu>)", "2: this button shows no picture and is given no size: no tap finds it"},
+        {R"(<menu><item image="red" size="40 0"/></menu>)", R"(2: size="40 0" is narrower than a point, for a button)"},
+        {R"(<button image="red"/>)", "it loads"},
+        {R"(<button size="120 40"><label text="go"/></button>)", "it loads"},
+        {R"(<menu><item image="red"/></menu>)", "it loads"},
+        {R"(<button class="Pictured"/>)", "it loads"}, // Its class gives it a picture of its own.
+    };
+    for (const auto& [element, refusal] : cases) {
+        const std::string refused = refusalOf<MissingAsset>(fmt::format("<layer>\n{}</layer>", element));
+        EXPECT_THAT(refused, testing::HasSubstr(refusal == std::string_view("it loads")
+                                                    ? refusal
+                                                    : fmt::format("layout{}.xml:{}", fileCount, refusal)))
+            << element;
+    }
+}
+
+// The window of these tests is 960 x 640 points. A button whose middle no screen shows is a dead end; a piece that the
+// code places (a root that the file gives no place) is looked at in the middle of the screen.
+TEST_F(LayoutReaderTest, AButtonWhoseMiddleIsOffTheScreenIsRefusedUnlessItScrolls) {
+    struct Scroller : ScrollView {};
+    struct Cell : TableCell {};
+    reader.registerClass<Scroller>("Scroller");
+    reader.registerClass<Cell>("Cell");
+    test::writeFile("parts/Ok.xml", "<layer size=\"200 100\">\n<button image=\"red\" at=\"center\"/>\n</layer>");
+    const std::pair<const char*, const char*> cases[] = {
+        // A dialog far taller than any screen puts its buttons below it.
+        {R"(<layer><slice image="red" size="520 99999" at="center" anchor="center">
+<button image="red" at="center 80"/></slice></layer>)",
+         "layout{0}.xml:2: this button lies from 430,-49624.5 to 530,-49574.5, with its middle off a screen of 960 x "
+         "640 points: no player can tap it"},
+        {R"(<layer>
+<button image="red" size="40 40" at="right+21 center"/></layer>)",
+         "layout{0}.xml:2: this button lies from 961,300 to 1001,340"},
+        {R"(<layer at="0 -100">
+<button image="red" size="40 40" at="center 60"/></layer>)",
+         "layout{0}.xml:2: this button lies from 460,-60 to 500,-20"},
+        // A piece that the code places, far larger than a screen.
+        {R"(<layer size="200 99999" anchor="center">
+<button image="red" size="40 40" at="center 20"/></layer>)",
+         "layout{0}.xml:2: this button lies from 460,-49679.5 to 500,-49639.5"},
+        // The included file is at fault where it is, as the file that includes it places it.
+        {R"(<layer><include file="parts/Ok" at="-200 0"/></layer>)",
+         "parts/Ok.xml:2: this button lies from -150,25 to -50,75 as layout{0}.xml places it"},
+        {R"(<layer><menu><item image="red" at="center -30"/></menu></layer>)",
+         "layout{0}.xml:1: this button lies from 430,-55 to 530,-5"},
+        // Half of it is on the screen, its middle on the edge.
+        {R"(<layer><button image="red" size="40 40" at="right center"/></layer>)", "it loads"},
+        {R"(<layer size="200 56" anchor="center"><button image="red" size="40 40" at="right center"/></layer>)",
+         "it loads"},
+        {R"(<layer><include file="parts/Ok" at="right-100 top-50"/></layer>)", "it loads"},
+        {R"(<layer><layer class="Scroller" size="300 300"><button image="red" at="5000 3000"/></layer></layer>)",
+         "it loads"},
+        {R"(<node class="Cell" size="890 99999"><button image="red" at="center 20"/></node>)", "it loads"},
+    };
+    for (const auto& [xml, refusal] : cases) {
+        const std::string refused = refusalOf<MissingAsset>(xml);
+        EXPECT_THAT(refused, testing::HasSubstr(fmt::format(fmt::runtime(refusal), fileCount))) << xml;
+    }
 }
 
 // A file that is put into itself, or a style that is built on itself, would be followed until the stack ran out: it is
