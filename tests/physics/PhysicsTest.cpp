@@ -277,6 +277,9 @@ TEST_F(PhysicsTest, AFixtureWithAValueThatCannotBeSimulatedIsReportedAndLeftOut)
         {"<dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array><array>"
          "<string>{0,0}</string><string>here</string><string>{0,40}</string></array></array></dict>",
          "polygons[0][1] is \"here\", not a point"},
+        // A flag, or 0 or 1 as a number: "no" once made a sensor.
+        {circle(0, 10, {}, "<key>isSensor</key><string>no</string>"), "isSensor is \"no\", not a number"},
+        {circle(0, 10, {}, "<key>isSensor</key><integer>2</integer>"), "isSensor is \"2\", outside 0 to 1"},
     };
     const std::string sound = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
     for (std::size_t index = 0; index < std::size(faults); ++index) {

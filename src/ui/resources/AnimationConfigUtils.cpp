@@ -54,7 +54,7 @@ Point parsePosition(const Json& entry, std::string_view where) {
     const Point design = pointAt(entry, "position", where);
     const std::string relative = entry["relative"].asString();
     const bool fromRight = relative == "screen_right";
-    if (entry["ignoreadapt"].asBool())
+    if (Korvlib::checkedBool(entry["ignoreadapt"], false, fmt::format("{}.ignoreadapt", where)))
         return {fromRight ? Korvlib::kDesignSize.width - design.x : design.x, design.y};
 
     const auto& screen = Korvlib::ResourcesManager::sharedResourceManager();
@@ -62,7 +62,9 @@ Point parsePosition(const Json& entry, std::string_view where) {
     if (relative == "scene")
         return corner + design + Point{static_cast<float>(screen.getOffsetX()), 0};
 
-    const Point scale = entry["scale_by_screen"].asBool(true) ? screen.getScaleFactor() : Point{1, 1};
+    const bool scalesByScreen =
+        Korvlib::checkedBool(entry["scale_by_screen"], true, fmt::format("{}.scale_by_screen", where));
+    const Point scale = scalesByScreen ? screen.getScaleFactor() : Point{1, 1};
     const Point scaled{design.x * scale.x, design.y * scale.y};
     return {fromRight ? ScreenHelper::getRightX() - scaled.x : corner.x + scaled.x, corner.y + scaled.y};
 }
@@ -76,10 +78,10 @@ AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std
     attr.zOrder = intAt(entry, "zorder", where);
     attr.tag = intAt(entry, "tag", where);
     attr.hierarchy = parseHierarchy(entry["hierarchy"].asString());
-    if (entry["justDecodePosition"].asBool())
+    if (Korvlib::checkedBool(entry["justDecodePosition"], false, fmt::format("{}.justDecodePosition", where)))
         return attr;
-    attr.flip = entry["flip"].asBool();
-    attr.postProc = entry["postProc"].asBool();
+    attr.flip = Korvlib::checkedBool(entry["flip"], false, fmt::format("{}.flip", where));
+    attr.postProc = Korvlib::checkedBool(entry["postProc"], false, fmt::format("{}.postProc", where));
     attr.armatureName = entry["armname"].asString();
     attr.movementIndex = intAt(entry, "movementIndex", where);
     return attr;

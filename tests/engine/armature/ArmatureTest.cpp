@@ -273,6 +273,11 @@ TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {
          R"(<event time="0.5" name="show" bone="0"/><event time="0.25" name="hide" bone="0"/>)",
          R"(the movement slide of block has time="0.25", out of range)"},
         {R"(box="-10 0 40 20")", R"(box="-10 0 40 many")", "the armature block has no box, or one out of range"},
+        // A flag that a loose reading would take as true.
+        {R"(loop="true")", R"(loop="yes")", R"(the movement idle of block has loop="yes", which is neither true nor)"},
+        {R"(duration="1")", R"(duration="1" loop="1")",
+         R"(the movement slide of block has loop="1", which is neither)"},
+        {R"(y="10")", R"(y="10" additive="True")", R"(the bone body of block has additive="True", which is neither)"},
     };
     int number = 0;
     for (const auto& [sound, faulty, where] : damage) {

@@ -253,6 +253,9 @@ TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
         {R"(<slice image="red" insets="-1"/>)", "insets cannot be negative"},
         {R"(<button image="red" press-scale="2147483647"/>)", R"(press-scale="2147483647" is out of range)"},
         {R"(<sprite image="red" fit="-1"/>)", R"(fit="-1" is out of range)"},
+        {R"(<node visible="1"/>)", R"(cannot read visible="1")"},
+        {R"(<layer touch="yes"/>)", R"(cannot read touch="yes")"},
+        {R"(<button image="red" enabled="True"/>)", R"(cannot read enabled="True")"},
     };
     for (const auto& [element, message] : faults) {
         const std::string line = fmt::format("layout{}.xml:2: {}", fileCount + 1, message);
