@@ -57,14 +57,15 @@ void listBindings(Object* target, LayoutBinder& binder) {
 Node& LayoutBuilder::build(const LayoutElement& root) {
     Node& node = buildFile(root, Director::shared().winSize());
     m_finishedNodes.emplace_back(&node);
-    checkInReach(root, node);
+    checkInReach(root);
     bindAll();
     announceAll();
     return node;
 }
 
-Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize) {
-    File& file = m_files.emplace_back(File{root.origin});
+Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize, const File* includedBy,
+                               std::string_view includedAt) {
+    File& file = m_files.emplace_back(File{.origin = root.origin, .includedBy = includedBy, .includedAt = includedAt});
     file.root = &buildElement(root, file, parentSize);
     return *file.root;
 }
@@ -73,11 +74,12 @@ Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size
     LayoutAttributes attributes(element);
     auto child = element.children.begin();
     const bool isInclude = element.kind == "include";
-    Node& node = isInclude ? buildFile(*child++, parentSize) : createNode(element, attributes, parentSize);
+    Node& node = isInclude ? buildFile(*child++, parentSize, &file, element.origin)
+                           : createNode(element, attributes, parentSize);
     noteBindings(element, attributes, file, node);
     attributes.checkAllRead();
-    if (isTapped(node))
-        m_tapped.push_back({&node, element.origin});
+    if (!isInclude && isTapped(node))
+        m_tapped.push_back({&node, element.origin, &file});
 
     for (; child != element.children.end(); ++child) {
         Node& built = buildElement(*child, file, node.contentSize());
@@ -159,27 +161,42 @@ void LayoutBuilder::noteBindings(const LayoutElement& element, LayoutAttributes&
 // by its table. A player aims at a button's middle, where its picture and its label are centred: one whose middle is
 // off the screen shows less than half of itself, cut through its face, while one whose middle is on it shows at least
 // the quarter around the middle, where a tap finds it.
-void LayoutBuilder::checkInReach(const LayoutElement& rootElement, const Node& root) const {
+void LayoutBuilder::checkInReach(const LayoutElement& rootElement) const {
     const Rect screen{{}, Director::shared().winSize()};
     // A root that the file does not place is placed by the code that loads it, which shows a piece of the screen (a
     // pop-up, a bar, a card) whole where it can: such a piece is looked at as if in the middle of the screen.
-    const Point placed =
-        rootElement.attributes.contains("at") ? Point{} : screen.center() - root.worldBounds().center();
-    for (const auto& [node, origin] : m_tapped) {
+    const auto middleAsPiece = [&](const Rect& bounds, const File& file) {
+        return bounds.center() - file.root->worldBounds().center() + screen.center();
+    };
+    for (const auto& [node, origin, file] : m_tapped) {
         if (isScrolled(*node))
             continue;
-        Rect bounds = node->worldBounds();
-        bounds.origin = bounds.origin + placed;
-        if (screen.contains(bounds.center()))
+        const Rect bounds = node->worldBounds();
+        const File& outermost = m_files.front();
+        Rect shown = bounds;
+        if (!rootElement.attributes.contains("at"))
+            shown.origin = shown.origin + (middleAsPiece(bounds, outermost) - bounds.center());
+        if (screen.contains(shown.center()))
             continue;
-        const std::string_view file = fileOf(origin);
-        const std::string_view outermost = fileOf(rootElement.origin);
-        throw LayoutError(origin,
-                          fmt::format("this button lies from {},{} to {},{}{}, with its middle off a screen of {} x {} "
-                                      "points: no player can tap it",
-                                      bounds.minX(), bounds.minY(), bounds.maxX(), bounds.maxY(),
-                                      file == outermost ? "" : fmt::format(" as {} places it", outermost),
-                                      screen.size.width, screen.size.height));
+
+        // The fault is in the outermost <include> that places a file which would show the button on its own; where
+        // there is none, in the button's own file.
+        std::vector<const File*> included;
+        for (const File* within = file; within->includedBy; within = within->includedBy)
+            included.push_back(within);
+        const auto placer = std::ranges::find_if(included.rbegin(), included.rend(), [&](const File* piece) {
+            return screen.contains(middleAsPiece(bounds, *piece));
+        });
+        const std::string where =
+            fmt::format("lies from {},{} to {},{}, with its middle off a screen of {} x {} points", shown.minX(),
+                        shown.minY(), shown.maxX(), shown.maxY(), screen.size.width, screen.size.height);
+        if (placer != included.rend())
+            throw LayoutError((*placer)->includedAt, fmt::format("this puts the button of {} where it {}: no player "
+                                                                 "can tap it",
+                                                                 origin, where));
+        throw LayoutError(
+            origin, fmt::format("this button {}{}: no player can tap it", where,
+                                file->includedBy ? fmt::format(" as {} places it", fileOf(outermost.origin)) : ""));
     }
 }
 

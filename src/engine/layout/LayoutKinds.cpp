@@ -219,6 +219,11 @@ Node& setUpArmature(const NodeRequest& request) {
     return armature;
 }
 
+// The engine's buttons: their picture, or the size that the layout gives them, is their size.
+bool isButton(const Node& node) {
+    return dynamic_cast<const Button*>(&node) || dynamic_cast<const MenuItem*>(&node);
+}
+
 bool showsPicture(const Node& node) {
     if (const auto* button = dynamic_cast<const Button*>(&node))
         return button->background(ControlState::Normal) != nullptr;
@@ -248,7 +253,7 @@ Node& setUpKind(std::string_view kind, const NodeRequest& request) {
 }
 
 bool isTapped(const Node& node) {
-    return dynamic_cast<const Button*>(&node) || dynamic_cast<const MenuItem*>(&node);
+    return dynamic_cast<const Tappable*>(&node) != nullptr;
 }
 
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize) {
@@ -257,11 +262,11 @@ void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parent
     // gives one: one narrower than a point is a button that no tap finds.
     const auto isFound = [](Point size) { return size.x >= 1 && size.y >= 1; };
     if (const auto size = attributes.extent("size", parentSize)) {
-        if (isTapped(node) && !isFound(*size))
+        if (isButton(node) && !isFound(*size))
             attributes.failValue("size", fmt::format("size=\"{}\" is narrower than a point, for a button",
                                                      attributes.text("size").value_or("")));
         node.setContentSize({size->x, size->y});
-    } else if (isTapped(node) && !isFound({node.contentSize().width, node.contentSize().height})) {
+    } else if (isButton(node) && !isFound({node.contentSize().width, node.contentSize().height})) {
         attributes.fail(showsPicture(node) ? "this button's picture is narrower than a point, and it is given no size"
                                            : "this button shows no picture and is given no size: no tap finds it");
     }

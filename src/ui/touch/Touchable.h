@@ -70,7 +70,7 @@ private:
 };
 
 // Hit within a node's box.
-class NodeTouchAble : public Touchable {
+class NodeTouchAble : public Touchable, public engine::Tappable {
 public:
     bool touchContains(const engine::Touch& touch) override;
 

@@ -487,9 +487,14 @@ TEST_F(LayoutReaderTest, AButtonWithoutAPictureOrASizeOfItsOwnIsRefused) {
 TEST_F(LayoutReaderTest, AButtonWhoseMiddleIsOffTheScreenIsRefusedUnlessItScrolls) {
     struct Scroller : ScrollView {};
     struct Cell : TableCell {};
+    struct Clickable : Sprite, Tappable {};
     reader.registerClass<Scroller>("Scroller");
     reader.registerClass<Cell>("Cell");
+    reader.registerClass<Clickable>("Clickable");
     test::writeFile("parts/Ok.xml", "<layer size=\"200 100\">\n<button image=\"red\" at=\"center\"/>\n</layer>");
+    test::writeFile("parts/Off.xml",
+                    "<layer size=\"200 100\">\n<button image=\"red\" at=\"center+600 center\"/>\n</layer>");
+    test::writeFile("parts/Button.xml", R"(<button image="red"/>)");
     const std::pair<const char*, const char*> cases[] = {
         // A dialog far taller than any screen puts its buttons below it.
         {R"(<layer><slice image="red" size="520 99999" at="center" anchor="center">
@@ -506,11 +511,23 @@ TEST_F(LayoutReaderTest, AButtonWhoseMiddleIsOffTheScreenIsRefusedUnlessItScroll
         {R"(<layer size="200 99999" anchor="center">
 <button image="red" size="40 40" at="center 20"/></layer>)",
          "layout{0}.xml:2: this button lies from 460,-49679.5 to 500,-49639.5"},
-        // The included file is at fault where it is, as the file that includes it places it.
+        // An included file that shows its button on its own is put off the screen by the <include>; one that does
+        // not is at fault itself, as the file that includes it places it.
         {R"(<layer><include file="parts/Ok" at="-200 0"/></layer>)",
-         "parts/Ok.xml:2: this button lies from -150,25 to -50,75 as layout{0}.xml places it"},
+         "layout{0}.xml is missing or damaged (layout{0}.xml:1: this puts the button of parts/Ok.xml:2 where it lies "
+         "from -150,25 to -50,75, with its middle off"},
+        {R"(<layer><include file="parts/Off" at="center"/></layer>)",
+         "parts/Off.xml is missing or damaged (parts/Off.xml:2: this button lies from 1130,345 to 1230,395, with its "
+         "middle off a screen of 960 x 640 points as layout{0}.xml places it"},
+        {R"(<layer><include file="parts/Button" at="center -100"/></layer>)",
+         "layout{0}.xml:1: this puts the button of parts/Button.xml:1 where it lies from 430,-125 to 530,-75"},
         {R"(<layer><menu><item image="red" at="center -30"/></menu></layer>)",
          "layout{0}.xml:1: this button lies from 430,-55 to 530,-5"},
+        // A tappable node of the game's own.
+        {R"(<layer><sprite class="Clickable" image="red" at="center top+30"/></layer>)",
+         "layout{0}.xml:1: this button lies from 430,645 to 530,695"},
+        {R"(<layer><sprite class="Clickable" image="red" at="center top"/></layer>)", "it loads"},
+        {R"(<layer><sprite image="red" at="center top+30"/></layer>)", "it loads"},
         // Half of it is on the screen, its middle on the edge.
         {R"(<layer><button image="red" size="40 40" at="right center"/></layer>)", "it loads"},
         {R"(<layer size="200 56" anchor="center"><button image="red" size="40 40" at="right center"/></layer>)",
