@@ -70,7 +70,7 @@ private:
 };
 
 // Hit within a node's box.
-class NodeTouchAble : public Touchable, public engine::Tappable {
+class NodeTouchAble : public Touchable {
 public:
     bool touchContains(const engine::Touch& touch) override;
 
@@ -89,7 +89,7 @@ private:
 using ArmatureTouchAble = NodeTouchAble;
 
 // A push button: it grows while pressed.
-class Buttonable : public NodeTouchAble {
+class Buttonable : public NodeTouchAble, public engine::Tappable {
 public:
     Korvlib::Event<engine::Node*> clickedEvent;
 
