@@ -133,8 +133,10 @@ private:
         fixture.friction = number("friction", 0, kLargestFriction, fixture.friction);
         fixture.density = number("density", 0, kLargestDensity);
         fixture.restitution = number("restitution", 0, 1);
-        const Plist& sensor = values["isSensor"]; // a number or a flag
-        fixture.isSensor = sensor.asFloat(sensor.asBool() ? 1 : 0) != 0;
+        // A flag, or a number 0 or 1 as some editors write one.
+        const Plist& sensor = values["isSensor"];
+        const std::string sensorAt = fmt::format("{}.isSensor", where);
+        fixture.isSensor = sensor.isFlag() ? sensor.checkedBool(sensorAt) : sensor.checkedInt(0, 1, sensorAt) == 1;
         b2Filter& filter = fixture.filter;
         filter.categoryBits = static_cast<uint16>(
             whole("filter_categoryBits", 0, std::numeric_limits<uint16>::max(), filter.categoryBits));

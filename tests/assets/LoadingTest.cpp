@@ -65,8 +65,21 @@ TEST_F(Assets, PicturesSheetsFontsAndParticlesLoad) {
         EXPECT_TRUE(ParticleSystem::fromFile(file)) << file;
 }
 
+// The frames that the game allows, from 4:3 to 16:9. Where a layout puts a thing follows the width of the frame in a
+// straight line, so a button that both ends of the range show is shown by every frame between them.
+class LayoutsOnEveryScreen : public Scenario, public testing::WithParamInterface<PixelSize> {
+protected:
+    LayoutsOnEveryScreen() : Scenario(GetParam()) { launchEmpty(); }
+
+    const Catalogue all;
+};
+
+INSTANTIATE_TEST_SUITE_P(Assets, LayoutsOnEveryScreen,
+                         testing::Values(PixelSize{1024, 768}, PixelSize{1920, 1080}, dev::kPhoneFrameSize),
+                         [](const auto& frame) { return fmt::format("{}x{}", frame.param.width, frame.param.height); });
+
 // A layout that others include may need their values, and is loaded through them.
-TEST_F(Assets, LayoutsLoad) {
+TEST_P(LayoutsOnEveryScreen, LayoutsLoad) {
     Names outermost = all.layouts;
     for (const std::string& layout : all.layouts) {
         pugi::xml_document document;

@@ -96,6 +96,11 @@ TEST_F(Baker, NamesTheFileAndLineOfAFaultOnEveryRunAndBakesTheRest) {
         {"art/x.svg", rig("<key bone='b' spin='1'/>"), "no channel"},
         {"art/x.svg", rig("<key bone='b' x='0 1:wobbly'/>"), "no ease"},
         {"art/x.svg", rig("<key bone='b' x='0@.6 1@.2'/>"), "backwards"},
+        {"art/x.svg", svg("<picture name='x.png' sheet='s.plist' loose='yes' size='2 2'/>"), "neither true nor false"},
+        {"art/x.svg",
+         "<svg><armature name='a' file='a'><bone name='b'><circle r='2'/></bone>\n<movement name='m' "
+         "time='1' loop='1'/></armature></svg>",
+         "\"1\" is neither true nor false"},
     };
     art("good.svg", "<picture name='good.png' size='2 2'/>");
     for (const Case& faulty : cases) {

@@ -94,6 +94,22 @@ TEST(ConfEntries, AMissingValueIsZeroOnlyWhereZeroIsInItsRange) {
         EXPECT_THROW(checkedString(json[key], key), BadEntry) << key;
 }
 
+// A flag written as a text, a number or null would read as false whatever it says.
+TEST(ConfEntries, AFlagIsTrueOrFalseOrMissing) {
+    const Json json = Json::parse(R"({"on": true, "off": false, "text": "true", "one": 1, "word": "yes", "z": null})");
+    EXPECT_TRUE(checkedBool(json["on"], false, "on"));
+    EXPECT_FALSE(checkedBool(json["off"], true, "off"));
+    EXPECT_TRUE(checkedBool(json["missing"], true, "missing"));
+    EXPECT_FALSE(checkedBool(json["missing"], false, "missing"));
+    for (const char* key : {"text", "one", "word", "z"})
+        EXPECT_THROW(checkedBool(json[key], false, key), BadEntry) << key;
+    try {
+        checkedBool(json["text"], false, "places[2].flip");
+    } catch (const BadEntry& bad) {
+        EXPECT_STREQ(bad.what(), R"(places[2].flip is "true", not true or false)");
+    }
+}
+
 // A number or an object where a list belongs would read as a list of nothing: a door without customers, a cost that
 // costs nothing.
 TEST(ConfEntries, WhatIsNotAListWhereOneBelongsIsRefused) {

@@ -280,6 +280,9 @@ TEST_F(PhysicsTest, AFixtureWithAValueThatCannotBeSimulatedIsReportedAndLeftOut)
         {"<dict><key>fixture_type</key><string>CHAIN</string></dict>",
          "fixture_type is \"CHAIN\", neither CIRCLE nor POLYGON"},
         {"<dict><key>circle</key><dict><key>radius</key><real>10</real></dict></dict>", "fixture_type is \"\""},
+        // A flag, or 0 or 1 as a number: "no" once made a sensor.
+        {circle(0, 10, {}, "<key>isSensor</key><string>no</string>"), "isSensor is \"no\", not a number"},
+        {circle(0, 10, {}, "<key>isSensor</key><integer>2</integer>"), "isSensor is \"2\", outside 0 to 1"},
     };
     const std::string sound = circle(0, 10, {}, "<key>restitution</key><real>1</real><key>density</key><real>2</real>");
     for (std::size_t index = 0; index < std::size(faults); ++index) {

@@ -295,6 +295,8 @@ TEST_F(Widgets, AKeyFrameTrackThatCannotBeUsedIsLeftOutAndNamed) {
         {R"({"transparency": 2.5})", "anim[1].frames[1].transparency is 2.5"},
         {R"({"delay": -1})", "anim[1].frames[1].delay is -1"},
         {R"({"angle": 1e30})", "anim[1].frames[1].angle"},
+        {R"({"visiable": "false"})", "anim[1].frames[1].visiable is \"false\", not true or false"},
+        {R"({"visiable": 0})", "anim[1].frames[1].visiable is 0, not true or false"},
     };
     for (const auto& [frame, named] : cases) {
         SCOPED_TRACE(frame);
@@ -418,6 +420,10 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
         {R"({"position": "{96,10}", "relative": 1})", "[1].relative is 1"},
         {R"({"position": "{96,10}", "hierarchy": "floor"})", "[1].hierarchy is \"floor\", not top, customer or pool"},
         {R"({"position": "{96,10}", "hierarchy": ["top"]})", "[1].hierarchy is [\"top\"]"},
+        // A flag written as a text or a number, which read as false whatever it said.
+        {R"({"position": "{96,10}", "flip": "true"})", "[1].flip is \"true\", not true or false"},
+        {R"({"position": "{96,10}", "scale_by_screen": 0})", "[1].scale_by_screen is 0, not true or false"},
+        {R"({"position": "{96,10}", "ignoreadapt": "yes"})", "[1].ignoreadapt is \"yes\", not true or false"},
     };
     for (const auto& [entry, named] : cases) {
         SCOPED_TRACE(entry);

@@ -81,6 +81,15 @@ int wholeOf(pugi::xml_node node, const char* name, std::string_view where, int a
     return checked::wholeWithin(attribute.value(), -kLargest, kLargest, placeOf(where, name));
 }
 
+// A flag is written true or false, and false when it is not written: a word that would read loosely ("yes", "1",
+// "True") is a fault.
+bool flagOf(pugi::xml_node node, const char* name, std::string_view where) {
+    const std::string_view value = node.attribute(name).as_string("false");
+    check(value == "true" || value == "false",
+          fmt::format("{} is {}, not true or false", placeOf(where, name), checked::quoted(value)));
+    return value == "true";
+}
+
 template <class T, std::size_t N>
 T lookUp(const Named<T> (&table)[N], std::string_view name) {
     const auto* found = std::ranges::find(table, name, &Named<T>::first);
@@ -130,7 +139,7 @@ BoneData readBone(pugi::xml_node node, const ArmatureData& armature) {
     bone.position = pointOf(node, where);
     bone.zOrder = wholeOf(node, "z", where, 0);
     bone.display = wholeOf(node, "display", where, kNoDisplay);
-    bone.blend = node.attribute("additive").as_bool() ? kBlendAdd : kBlendNormal;
+    bone.blend = flagOf(node, "additive", where) ? kBlendAdd : kBlendNormal;
     for (pugi::xml_node display : node.children("display")) {
         SpriteFrame* frame = SpriteFrameCache::shared().findOrThrow(display.attribute("frame").value());
         check(frame != nullptr,
@@ -166,8 +175,9 @@ Track readTrack(pugi::xml_node node, const ArmatureData& armature, std::string_v
 }
 
 MovementData readMovement(pugi::xml_node node, const ArmatureData& armature) {
-    MovementData movement{node.attribute("name").value(), 0, node.attribute("loop").as_bool()};
+    MovementData movement{node.attribute("name").value(), 0, false};
     const std::string where = fmt::format("the movement {} of {}", movement.name, armature.name);
+    movement.loops = flagOf(node, "loop", where);
     movement.duration = numberOf(node, "duration", where);
     checked::requireWithin(movement.duration, std::nextafter(0.0F, 1.0F), kLargest, placeOf(where, "duration"),
                            checked::quoted(node.attribute("duration").value()));

@@ -17,7 +17,7 @@ namespace engine {
 
 enum class ControlState { Normal, Highlighted, Disabled, Selected };
 
-class Button : public Control {
+class Button : public Control, public Tappable {
 public:
     static constexpr float kDefaultPressScale = 0.94f;
 

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class MenuItem : public Node {
+class MenuItem : public Node, public Tappable {
 public:
     MenuItem();
 

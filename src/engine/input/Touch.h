@@ -43,6 +43,14 @@ public:
     virtual void onTouchCancelled(Touch&) {}
 };
 
+// What a player taps, found by a touch within its box: a button of any kind. A layout refuses one that the screen
+// does not show where it puts it (LayoutReader.h). Buttons and menu items are tapped; the game's own tappable nodes
+// say so by deriving from this.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+};
+
 enum class Swallow : bool { No, Yes };
 
 class TouchDispatcher {

@@ -128,6 +128,7 @@ Plist Plist::from(const pugi::xml_node& node) {
         }
     } else if (kind == "true" || kind == "false") {
         value.m_text = kind;
+        value.m_isFlag = true;
     } else {
         value.m_text = node.child_value();
     }
@@ -168,6 +169,14 @@ Point Plist::checkedPoint(double low, double high, std::string_view where) const
     for (const float coordinate : {point.x, point.y})
         checked::requireWithin(coordinate, low, high, where, checked::quoted(m_text));
     return point;
+}
+
+bool Plist::checkedBool(std::string_view where, bool fallback) const {
+    if (!m_present)
+        return fallback;
+    if (!m_isFlag)
+        throw BadEntry(fmt::format("{} is {}, not <true/> or <false/>", where, checked::quoted(m_text)));
+    return m_text == "true";
 }
 
 bool Plist::asBool(bool fallback) const {

@@ -67,6 +67,12 @@ public:
     float checkedFloat(double low, double high, std::string_view where, float fallback = 0) const;
     // "{x,y}", each from `low` to `high`: the origin when it is missing, which must lie in the range too.
     Point checkedPoint(double low, double high, std::string_view where) const;
+    // <true/> or <false/>: `fallback` when it is missing. A flag written any other way ("true" or "no" as a string, a
+    // number) is refused, for the plain asBool() would read a word as true.
+    bool checkedBool(std::string_view where, bool fallback = false) const;
+
+    // Written <true/> or <false/>.
+    bool isFlag() const { return m_isFlag; }
 
 private:
     static Plist from(const pugi::xml_node& node);
@@ -74,6 +80,7 @@ private:
     static Plist parse(std::string_view xml, std::string& fault);
 
     bool m_present = false;
+    bool m_isFlag = false;
     std::string m_text;
     std::vector<Member> m_members;
     std::vector<Plist> m_elements;

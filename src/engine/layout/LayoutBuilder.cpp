@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
+#include "engine/controls/TableView.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/TextValues.h"
@@ -34,6 +35,18 @@ bool sends(Node& node, ControlEvent events) {
     return dynamic_cast<Button*>(&node) || (dynamic_cast<MenuItem*>(&node) && events == ControlEvent::TouchUpInside);
 }
 
+bool isScrolled(const Node& node) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (dynamic_cast<const ScrollView*>(ancestor) || dynamic_cast<const TableCell*>(ancestor))
+            return true;
+    }
+    return false;
+}
+
+std::string_view fileOf(std::string_view origin) {
+    return origin.substr(0, origin.rfind(':'));
+}
+
 void listBindings(Object* target, LayoutBinder& binder) {
     if (auto* bindable = dynamic_cast<LayoutBindable*>(target))
         bindable->bind(binder);
@@ -44,13 +57,15 @@ void listBindings(Object* target, LayoutBinder& binder) {
 Node& LayoutBuilder::build(const LayoutElement& root) {
     Node& node = buildFile(root, Director::shared().winSize());
     m_finishedNodes.emplace_back(&node);
+    checkInReach(root);
     bindAll();
     announceAll();
     return node;
 }
 
-Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize) {
-    File& file = m_files.emplace_back(File{root.origin});
+Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize, const File* includedBy,
+                               std::string_view includedAt) {
+    File& file = m_files.emplace_back(File{.origin = root.origin, .includedBy = includedBy, .includedAt = includedAt});
     file.root = &buildElement(root, file, parentSize);
     return *file.root;
 }
@@ -59,9 +74,12 @@ Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size
     LayoutAttributes attributes(element);
     auto child = element.children.begin();
     const bool isInclude = element.kind == "include";
-    Node& node = isInclude ? buildFile(*child++, parentSize) : createNode(element, attributes, parentSize);
+    Node& node = isInclude ? buildFile(*child++, parentSize, &file, element.origin)
+                           : createNode(element, attributes, parentSize);
     noteBindings(element, attributes, file, node);
     attributes.checkAllRead();
+    if (!isInclude && isTapped(node))
+        m_tapped.push_back({&node, element.origin, &file});
 
     for (; child != element.children.end(); ++child) {
         Node& built = buildElement(*child, file, node.contentSize());
@@ -96,7 +114,13 @@ Node* LayoutBuilder::createFromClass(LayoutAttributes& attributes) const {
             return nullptr;
         attributes.failValue("class", fmt::format("no class \"{}\" is registered", *name));
     }
-    Node* node = loader->second();
+    Node* node = nullptr;
+    try {
+        node = loader->second();
+    } catch (const MissingAsset& missing) {
+        // A class that finds its own pictures as it is made.
+        attributes.failMissing("class", missing);
+    }
     if (!node)
         attributes.failInCode(fmt::format("class \"{}\" failed to initialise", *name));
     return node;
@@ -129,6 +153,50 @@ void LayoutBuilder::noteBindings(const LayoutElement& element, LayoutAttributes&
         m_bindings.push_back({&file, &node, element.origin, *name, isForOwnerOnly, attribute.events});
         if (!std::exchange(isNamed, true))
             node.setName(std::string(*name));
+    }
+}
+
+// A button that the screen does not show is a dead end if the way on or back is that button. Where the layout puts it
+// is where it stays, unless it lies in what scrolls: a scroll view brings it into sight, and a table's cell is placed
+// by its table. A player aims at a button's middle, where its picture and its label are centred: one whose middle is
+// off the screen shows less than half of itself, cut through its face, while one whose middle is on it shows at least
+// the quarter around the middle, where a tap finds it.
+void LayoutBuilder::checkInReach(const LayoutElement& rootElement) const {
+    const Rect screen{{}, Director::shared().winSize()};
+    // A root that the file does not place is placed by the code that loads it, which shows a piece of the screen (a
+    // pop-up, a bar, a card) whole where it can: such a piece is looked at as if in the middle of the screen.
+    const auto middleAsPiece = [&](const Rect& bounds, const File& file) {
+        return bounds.center() - file.root->worldBounds().center() + screen.center();
+    };
+    for (const auto& [node, origin, file] : m_tapped) {
+        if (isScrolled(*node))
+            continue;
+        const Rect bounds = node->worldBounds();
+        const File& outermost = m_files.front();
+        Rect shown = bounds;
+        if (!rootElement.attributes.contains("at"))
+            shown.origin = shown.origin + (middleAsPiece(bounds, outermost) - bounds.center());
+        if (screen.contains(shown.center()))
+            continue;
+
+        // The fault is in the outermost <include> that places a file which would show the button on its own; where
+        // there is none, in the button's own file.
+        std::vector<const File*> included;
+        for (const File* within = file; within->includedBy; within = within->includedBy)
+            included.push_back(within);
+        const auto placer = std::ranges::find_if(included.rbegin(), included.rend(), [&](const File* piece) {
+            return screen.contains(middleAsPiece(bounds, *piece));
+        });
+        const std::string where =
+            fmt::format("lies from {},{} to {},{}, with its middle off a screen of {} x {} points", shown.minX(),
+                        shown.minY(), shown.maxX(), shown.maxY(), screen.size.width, screen.size.height);
+        if (placer != included.rend())
+            throw LayoutError((*placer)->includedAt, fmt::format("this puts the button of {} where it {}: no player "
+                                                                 "can tap it",
+                                                                 origin, where));
+        throw LayoutError(
+            origin, fmt::format("this button {}{}: no player can tap it", where,
+                                file->includedBy ? fmt::format(" as {} places it", fileOf(outermost.origin)) : ""));
     }
 }
 

@@ -25,6 +25,16 @@ private:
         std::string_view origin;
         Node* root = nullptr;
         LayoutBinder binder;
+        // The file whose <include> at `includedAt` put this one in place; null for the outermost.
+        const File* includedBy = nullptr;
+        std::string_view includedAt;
+    };
+
+    // What a player taps, and where it is written.
+    struct Tapped {
+        const Node* node;
+        std::string_view origin;
+        const File* file;
     };
 
     struct Binding {
@@ -36,13 +46,15 @@ private:
         std::optional<ControlEvent> events; // Nothing for a member.
     };
 
-    Node& buildFile(const LayoutElement& root, Size parentSize);
+    Node& buildFile(const LayoutElement& root, Size parentSize, const File* includedBy = nullptr,
+                    std::string_view includedAt = {});
     Node& buildElement(const LayoutElement& element, File& file, Size parentSize);
     Node& createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const;
     Node* createFromClass(LayoutAttributes& attributes) const;
     void applyText(Node& node, LayoutAttributes& attributes) const;
     void noteBindings(const LayoutElement& element, LayoutAttributes& attributes, File& file, Node& node);
 
+    void checkInReach(const LayoutElement& rootElement) const;
     void bindAll();
     static bool claim(const Binding& binding, LayoutBinder& binder);
     static void give(const Binding& binding, const LayoutBinder& binder);
@@ -52,6 +64,7 @@ private:
     Object* m_owner;
     std::deque<File> m_files;
     std::vector<Binding> m_bindings;
+    std::vector<Tapped> m_tapped;
     std::vector<Ref<Node>> m_finishedNodes;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutDocument.h"
 
+#include "engine/core/FollowedFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextValues.h"
 #include "engine/layout/LayoutReader.h"
@@ -25,6 +26,10 @@ constexpr std::array kIncludeAttributes{"file", "member", "on-down", "on-up", "o
 
 std::string pathOf(std::string_view name) {
     return fmt::format("{}.xml", name);
+}
+
+std::string_view fileOf(std::string_view origin) {
+    return origin.substr(0, origin.rfind(':'));
 }
 
 std::string originOf(std::string_view path, std::string_view text, std::ptrdiff_t offset) {
@@ -54,7 +59,7 @@ std::string_view LayoutElement::value(std::string_view name) const {
 
 LayoutError::LayoutError(std::string_view origin, std::string_view what, std::string_view missingFile)
     : std::runtime_error(fmt::format("{}: {}", origin, what)),
-      m_file(missingFile.empty() ? origin.substr(0, origin.rfind(':')) : missingFile) {}
+      m_file(missingFile.empty() ? fileOf(origin) : missingFile) {}
 
 LayoutFault::LayoutFault(std::string_view origin, std::string_view what)
     : std::logic_error(fmt::format("{}: {}", origin, what)) {}
@@ -72,10 +77,25 @@ struct LayoutDocuments::Scope {
     }
 };
 
+// Holds a style for as long as what it gives is being worked out: its styles, then its children.
+struct LayoutDocuments::FollowedStyle {
+    FollowedStyle(LayoutDocuments& documents, const LayoutElement& style) : m_styles(documents.m_followedStyles) {
+        m_styles.push_back(&style);
+    }
+    FollowedStyle(const FollowedStyle&) = delete;
+    FollowedStyle& operator=(const FollowedStyle&) = delete;
+    ~FollowedStyle() { m_styles.pop_back(); }
+
+private:
+    std::vector<const LayoutElement*>& m_styles;
+};
+
 const LayoutElement& LayoutDocuments::get(std::string_view name) {
     auto known = m_expanded.find(name);
-    if (known == m_expanded.end())
+    if (known == m_expanded.end()) {
+        const FollowedFile followed(pathOf(name));
         known = m_expanded.emplace(name, expandFile(name, {}, 0)).first;
+    }
     return known->second;
 }
 
@@ -150,8 +170,10 @@ LayoutElement LayoutDocuments::expand(const LayoutElement& written, const Scope&
     }
     substitute(element, own);
 
-    for (const LayoutElement* style : styles)
+    for (const LayoutElement* style : styles) {
+        const FollowedStyle followed(*this, *style);
         expandChildren(*style, own, element);
+    }
     expandChildren(written, scope.parameters ? scope.deeper(element.origin) : own, element);
     if (element.kind == "include")
         placeIncludedFile(element, own.depth);
@@ -186,6 +208,8 @@ void LayoutDocuments::placeIncludedFile(LayoutElement& include, int depth) {
     const std::string_view file = include.value("file");
     if (!m_sources.contains(file) && !files::exists(pathOf(file)))
         throw LayoutError(include.origin, fmt::format("file=\"{}\" names no layout", file), pathOf(file));
+    // An included file that leads back to one that is still being put together would be put into itself for ever.
+    const FollowedFile followed(pathOf(file), fileOf(include.origin), include.origin);
     include.children.insert(include.children.begin(), expandFile(file, std::move(overrides), depth));
     include.attributes.erase("file");
 }
@@ -201,6 +225,12 @@ void LayoutDocuments::collectStyles(const LayoutElement& user, const Scope& scop
                               fmt::format("no style \"{}\"{}", name,
                                           sharedMissing ? ", and there is no " + pathOf(kSharedStyles) : ""));
         }
+        if (const auto held = std::ranges::find(m_followedStyles, style); held != m_followedStyles.end())
+            throw LayoutError(user.origin, *held == &user ? fmt::format("style \"{}\" names itself", name)
+                                                          : fmt::format("style \"{}\", written at {}, leads back "
+                                                                        "to itself here",
+                                                                        name, (*held)->origin));
+        const FollowedStyle followed(*this, *style);
         collectStyles(*style, scope.deeper(user.origin), styles);
         if (std::ranges::find(styles, style) == styles.end())
             styles.push_back(style);

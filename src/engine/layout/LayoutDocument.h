@@ -66,6 +66,7 @@ public:
 
 private:
     struct Scope;
+    struct FollowedStyle;
 
     const LayoutElement& source(std::string_view name);
     const LayoutElement* definition(std::string_view kind, std::string_view name, const LayoutElement& file);
@@ -87,6 +88,8 @@ private:
     ClassCheck m_isKnownClass;
     std::map<std::string, LayoutElement, std::less<>> m_sources;
     std::map<std::string, LayoutElement, std::less<>> m_expanded;
+    // The styles whose own styles or children are being put in place: one of them named again closes a loop.
+    std::vector<const LayoutElement*> m_followedStyles;
 };
 
 } // namespace engine

@@ -224,6 +224,18 @@ Node& setUpArmature(const NodeRequest& request) {
     return armature;
 }
 
+// The engine's buttons: their picture, or the size that the layout gives them, is their size.
+bool isButton(const Node& node) {
+    return dynamic_cast<const Button*>(&node) || dynamic_cast<const MenuItem*>(&node);
+}
+
+bool showsPicture(const Node& node) {
+    if (const auto* button = dynamic_cast<const Button*>(&node))
+        return button->background(ControlState::Normal) != nullptr;
+    const auto* item = dynamic_cast<const ImageMenuItem*>(&node);
+    return item && item->shownImage();
+}
+
 struct Kind {
     std::string_view name;
     Node& (*setUp)(const NodeRequest&);
@@ -245,14 +257,23 @@ Node& setUpKind(std::string_view kind, const NodeRequest& request) {
     return found->setUp(request);
 }
 
+bool isTapped(const Node& node) {
+    return dynamic_cast<const Tappable*>(&node) != nullptr;
+}
+
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize) {
     const float unit = attributes.flag("adapt").value_or(false) ? Director::shared().layoutScale() : 1;
+    // A button or a menu's item is found by the touch within its size, which its picture gives unless the layout
+    // gives one: one narrower than a point is a button that no tap finds.
+    const auto isFound = [](Point size) { return size.x >= 1 && size.y >= 1; };
     if (const auto size = attributes.extent("size", parentSize)) {
-        // A button is found by the touch within its size: one narrower than a point is a button that no tap finds.
-        if (dynamic_cast<Button*>(&node) && !(size->x >= 1 && size->y >= 1))
+        if (isButton(node) && !isFound(*size))
             attributes.failValue("size", fmt::format("size=\"{}\" is narrower than a point, for a button",
                                                      attributes.text("size").value_or("")));
         node.setContentSize({size->x, size->y});
+    } else if (isButton(node) && !isFound({node.contentSize().width, node.contentSize().height})) {
+        attributes.fail(showsPicture(node) ? "this button's picture is narrower than a point, and it is given no size"
+                                           : "this button shows no picture and is given no size: no tap finds it");
     }
     if (const auto anchor = attributes.place("anchor", {1, 1})) {
         node.setAnchor(*anchor);

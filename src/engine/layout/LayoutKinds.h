@@ -18,6 +18,9 @@ struct NodeRequest {
 // Gives the node, with the attributes of its kind applied.
 Node& setUpKind(std::string_view kind, const NodeRequest& request);
 
+// What a player taps (Tappable): a button, a menu's item, or a tappable node of the game's own.
+bool isTapped(const Node& node);
+
 void applyCommonAttributes(Node& node, LayoutAttributes& attributes, Size parentSize);
 
 } // namespace engine

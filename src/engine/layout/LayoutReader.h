@@ -2,9 +2,10 @@
 // missing or faulty, or names a picture, sheet, font or particles that are, throws MissingAsset naming that file, with
 // its reader's detail and the line that names it. Faulty is also what the game cannot use: a class that is not
 // registered, or not of its element's kind, or a root of another class than was asked for; an attribute that nothing
-// reads; a number out of its range, or a scale that no touch could undo; a binding that the screen cannot use (see
-// LayoutBinder.h). What a style or an <include> gives an element is at fault where the style or the <include> is
-// written. A sound file that our own classes cannot build throws LayoutFault.
+// reads; a number out of its range, or a scale that no touch could undo; a button that no tap finds, for want of a
+// picture or a size, or with its middle off the screen; an <include> or a style that leads back to itself; a binding
+// that the screen cannot use (see LayoutBinder.h). What a style or an <include> gives an element is at fault where the
+// style or the <include> is written. A sound file that our own classes cannot build throws LayoutFault.
 #pragma once
 
 #include "engine/core/Object.h"

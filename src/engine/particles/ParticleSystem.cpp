@@ -71,10 +71,10 @@ ParticleSettings readSettings(std::string_view plistPath, const Plist& file) {
 
     const Point area = file["area"].checkedPoint(0, kMaxDistance, "area");
     ParticleSettings settings{.picture = picture,
-                              .blend = file["additive"].asBool() ? kBlendAdd : kBlendNormal,
+                              .blend = file["additive"].checkedBool("additive") ? kBlendAdd : kBlendNormal,
                               .count = file["count"].checkedInt(1, kMaxCount, "count"),
                               .duration = file["duration"].checkedFloat(0, kMaxSeconds, "duration"),
-                              .loops = file["loop"].asBool(),
+                              .loops = file["loop"].checkedBool("loop"),
                               .pause = file["pause"].checkedFloat(0, kMaxSeconds, "pause"),
                               .area = {area.x, area.y},
                               .life = rangeOf(file, "life", 0, kMaxSeconds),

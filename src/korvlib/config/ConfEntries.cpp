@@ -51,6 +51,14 @@ float checkedFloat(const Json& value, double low, double high, std::string_view 
     return static_cast<float>(number);
 }
 
+bool checkedBool(const Json& value, bool fallback, std::string_view where) {
+    if (!value)
+        return fallback;
+    if (!value.isBool())
+        throw BadEntry(fmt::format("{} is {}, not true or false", where, shown(value)));
+    return value.asBool();
+}
+
 std::string checkedString(const Json& value, std::string_view where) {
     if (!value)
         throw BadEntry(fmt::format("{} is missing", where));

@@ -33,6 +33,10 @@ int requiredInt(const Json& value, std::int64_t low, std::int64_t high, std::str
 // A number that may have a fraction, from `low` to `high`, refused as checkedInt refuses except for a fraction.
 float checkedFloat(const Json& value, double low, double high, std::string_view where);
 
+// The flag at `value`, written true or false; `fallback` when it is missing. Anything else is refused ("true" as a
+// text, 1, "yes", null), for it would read as false.
+bool checkedBool(const Json& value, bool fallback, std::string_view where);
+
 // The text at `value`, which must be a string and not empty.
 std::string checkedString(const Json& value, std::string_view where);
 

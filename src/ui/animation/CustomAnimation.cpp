@@ -98,8 +98,7 @@ void readNumber(const Json& json, std::string_view key, double low, double high,
 FrameData parseFrameData(const Json& json, FrameData frame, std::string_view where) {
     if (json.has("position"))
         frame.position = pointAt(json, "position", where);
-    if (json.has("visiable"))
-        frame.visible = json["visiable"].asBool();
+    frame.visible = Korvlib::checkedBool(json["visiable"], frame.visible, fmt::format("{}.visiable", where));
     if (json.has("transparency"))
         frame.transparency =
             Korvlib::checkedInt(json["transparency"], 0, kOpaque, fmt::format("{}.transparency", where));
@@ -153,7 +152,7 @@ Sprite* parseFrames(const Json& track, std::string_view path, std::string_view w
         transitions.push_back(frame.getAction(previous));
         previous = frame;
     }
-    const bool loops = track["loop"].asBool();
+    const bool loops = Korvlib::checkedBool(track["loop"], false, fmt::format("{}.loop", where));
     if (loops)
         transitions.push_back(first.getAction(previous));
 

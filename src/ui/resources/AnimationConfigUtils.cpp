@@ -78,7 +78,7 @@ Point parsePosition(const Json& entry, std::string_view where) {
     const Point design = pointAt(entry, "position", where);
     const Relative relative = parseRelative(entry, where);
     const bool fromRight = relative == Relative::ScreenRight;
-    if (entry["ignoreadapt"].asBool())
+    if (Korvlib::checkedBool(entry["ignoreadapt"], false, fmt::format("{}.ignoreadapt", where)))
         return {fromRight ? Korvlib::kDesignSize.width - design.x : design.x, design.y};
 
     const auto& screen = Korvlib::ResourcesManager::sharedResourceManager();
@@ -86,7 +86,9 @@ Point parsePosition(const Json& entry, std::string_view where) {
     if (relative == Relative::Scene)
         return corner + design + Point{static_cast<float>(screen.getOffsetX()), 0};
 
-    const Point scale = entry["scale_by_screen"].asBool(true) ? screen.getScaleFactor() : Point{1, 1};
+    const bool scalesByScreen =
+        Korvlib::checkedBool(entry["scale_by_screen"], true, fmt::format("{}.scale_by_screen", where));
+    const Point scale = scalesByScreen ? screen.getScaleFactor() : Point{1, 1};
     const Point scaled{design.x * scale.x, design.y * scale.y};
     return {fromRight ? ScreenHelper::getRightX() - scaled.x : corner.x + scaled.x, corner.y + scaled.y};
 }
@@ -100,10 +102,10 @@ AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std
     attr.zOrder = intAt(entry, "zorder", where);
     attr.tag = intAt(entry, "tag", where);
     attr.hierarchy = parseHierarchy(entry, where);
-    if (entry["justDecodePosition"].asBool())
+    if (Korvlib::checkedBool(entry["justDecodePosition"], false, fmt::format("{}.justDecodePosition", where)))
         return attr;
-    attr.flip = entry["flip"].asBool();
-    attr.postProc = entry["postProc"].asBool();
+    attr.flip = Korvlib::checkedBool(entry["flip"], false, fmt::format("{}.flip", where));
+    attr.postProc = Korvlib::checkedBool(entry["postProc"], false, fmt::format("{}.postProc", where));
     attr.armatureName = entry["armname"].asString();
     attr.movementIndex = intAt(entry, "movementIndex", where);
     return attr;

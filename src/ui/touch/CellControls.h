@@ -17,7 +17,10 @@ namespace UI {
 // The nearest table that the node lies in, or null.
 engine::TableView* getTable(const engine::Node& node);
 
-class TouchSprite : public engine::Sprite, public engine::TouchDelegate, public Korvlib::EventTarget {
+class TouchSprite : public engine::Sprite,
+                    public engine::TouchDelegate,
+                    public engine::Tappable,
+                    public Korvlib::EventTarget {
 public:
     explicit TouchSprite(int priority = kDefaultPriority, engine::Swallow swallow = engine::Swallow::Yes)
         : m_touchPriority(priority), m_swallow(swallow) {}

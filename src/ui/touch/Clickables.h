@@ -9,7 +9,7 @@
 namespace UI {
 
 // Swallows the touches it takes.
-class ClickedSprite : public TouchableNode<engine::Sprite> {
+class ClickedSprite : public TouchableNode<engine::Sprite>, public engine::Tappable {
 public:
     // Never null: throws MissingAsset without the picture.
     static ClickedSprite* create(std::string_view file);
@@ -29,7 +29,9 @@ public:
 };
 
 // Lets the touches it takes pass on.
-class ClickedArmature : public TouchableNode<engine::Armature, ArmatureTouchAble>, public Korvlib::EventTarget {
+class ClickedArmature : public TouchableNode<engine::Armature, ArmatureTouchAble>,
+                        public engine::Tappable,
+                        public Korvlib::EventTarget {
 public:
     static ClickedArmature* create(std::string_view name);
 

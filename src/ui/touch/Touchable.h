@@ -89,7 +89,7 @@ private:
 using ArmatureTouchAble = NodeTouchAble;
 
 // A push button: it grows while pressed.
-class Buttonable : public NodeTouchAble {
+class Buttonable : public NodeTouchAble, public engine::Tappable {
 public:
     Korvlib::Event<engine::Node*> clickedEvent;
 

@@ -275,6 +275,11 @@ TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {
          R"(<event time="0.5" name="show" bone="0"/><event time="0.25" name="hide" bone="0"/>)",
          R"(the movement slide of block, time is "0.25", outside 0.5 to 1)"},
         {R"(box="-10 0 40 20")", R"(box="-10 0 40 many")", "the armature block has no box, or one out of range"},
+        // A flag that a loose reading would take as true.
+        {R"(loop="true")", R"(loop="yes")", R"(the movement idle of block, loop is "yes", not true or false)"},
+        {R"(duration="1")", R"(duration="1" loop="1")",
+         R"(the movement slide of block, loop is "1", not true or false)"},
+        {R"(y="10")", R"(y="10" additive="True")", R"(the bone body of block, additive is "True", not true or false)"},
     };
     int number = 0;
     for (const auto& [sound, faulty, where] : damage) {

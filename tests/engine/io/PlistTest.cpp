@@ -34,6 +34,19 @@ TEST(Plist, ReadsEveryKindOfValueAndToleratesWhatIsAbsent) {
     EXPECT_EQ(root["absent"].asInt(7), 7);
 }
 
+// The plain reading takes any word but "false" and "0" as true.
+TEST(Plist, ACheckedFlagIsWrittenAsOne) {
+    const Plist root = Plist::parse(R"(<plist><dict><key>on</key><true/><key>off</key><false/>
+        <key>word</key><string>no</string><key>text</key><string>true</string><key>one</key><integer>1</integer>
+        <key>list</key><array/></dict></plist>)");
+    EXPECT_TRUE(root["on"].checkedBool("on"));
+    EXPECT_FALSE(root["off"].checkedBool("off", true));
+    EXPECT_TRUE(root["missing"].checkedBool("missing", true));
+    EXPECT_TRUE(root["word"].asBool());
+    for (const char* key : {"word", "text", "one", "list"})
+        EXPECT_THROW(root[key].checkedBool(key), BadEntry) << key;
+}
+
 TEST(Plist, AnAbsentMalformedOrCutFileIsRefusedByName) {
     const std::string sound = R"(<plist><dict><key>a</key><integer>1</integer></dict></plist>)";
     const std::pair<std::string, std::string> cases[] = {

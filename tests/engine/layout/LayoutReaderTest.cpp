@@ -2,6 +2,9 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/controls/TableView.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -208,7 +211,7 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
         {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
         {R"(<node style="none"/>)", R"(no style "none")"},
         {R"(<node tag="{none}"/>)", R"(no parameter or definition "none")"},
-        {R"(<style name="a" style="a"/><node style="a"/>)", "a style, parameter or file refers to itself"},
+        {R"(<style name="a" style="a"/><node style="a"/>)", R"(style "a" names itself)"},
         {R"(<style name="a" z="{z}"/><node style="a"/>)", "a style, parameter or file refers to itself"},
     };
     const auto owner = makeRef<Panel>();
@@ -250,6 +253,9 @@ TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
         {R"(<slice image="red" insets="-1"/>)", "insets cannot be negative"},
         {R"(<button image="red" press-scale="2147483647"/>)", R"(press-scale="2147483647" is out of range)"},
         {R"(<sprite image="red" fit="-1"/>)", R"(fit="-1" is out of range)"},
+        {R"(<node visible="1"/>)", R"(cannot read visible="1")"},
+        {R"(<layer touch="yes"/>)", R"(cannot read touch="yes")"},
+        {R"(<button image="red" enabled="True"/>)", R"(cannot read enabled="True")"},
     };
     for (const auto& [element, message] : faults) {
         const std::string line = fmt::format("layout{}.xml:2: {}", fileCount + 1, message);
@@ -446,6 +452,131 @@ TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneOrAButtonThatNoTapFindsIsRefuse
     const Node& flipped = *show(R"(<node scale="-1 0.5"/>)");
     EXPECT_EQ(flipped.scaleX(), -1);
     EXPECT_EQ(flipped.scaleY(), 0.5f);
+}
+
+// A button is found by a tap within its size, which its picture gives unless the layout gives one.
+TEST_F(LayoutReaderTest, AButtonWithoutAPictureOrASizeOfItsOwnIsRefused) {
+    struct Pictured : Button {
+        bool init() {
+            setBackground(ControlState::Normal, SpriteFrameCache::shared().find("red"));
+            return true;
+        }
+    };
+    reader.registerClass<Pictured>("Pictured");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<button/>)", "2: this button shows no picture and is given no size: no tap finds it"},
+        {R"(<button pressed="red"><label text="go"/></button>)", "2: this button shows no picture"},
+        {R"(<menu><item/></menu>)", "2: this button shows no picture and is given no size: no tap finds it"},
+        {R"(<menu><item image="red" size="40 0"/></menu>)", R"(2: size="40 0" is narrower than a point, for a button)"},
+        {R"(<button image="red"/>)", "it loads"},
+        {R"(<button size="120 40"><label text="go"/></button>)", "it loads"},
+        {R"(<menu><item image="red"/></menu>)", "it loads"},
+        {R"(<button class="Pictured"/>)", "it loads"}, // Its class gives it a picture of its own.
+    };
+    for (const auto& [element, refusal] : cases) {
+        const std::string refused = refusalOf<MissingAsset>(fmt::format("<layer>\n{}</layer>", element));
+        EXPECT_THAT(refused, testing::HasSubstr(refusal == std::string_view("it loads")
+                                                    ? refusal
+                                                    : fmt::format("layout{}.xml:{}", fileCount, refusal)))
+            << element;
+    }
+}
+
+// The window of these tests is 960 x 640 points. A button whose middle no screen shows is a dead end; a piece that the
+// code places (a root that the file gives no place) is looked at in the middle of the screen.
+TEST_F(LayoutReaderTest, AButtonWhoseMiddleIsOffTheScreenIsRefusedUnlessItScrolls) {
+    struct Scroller : ScrollView {};
+    struct Cell : TableCell {};
+    struct Clickable : Sprite, Tappable {};
+    reader.registerClass<Scroller>("Scroller");
+    reader.registerClass<Cell>("Cell");
+    reader.registerClass<Clickable>("Clickable");
+    test::writeFile("parts/Ok.xml", "<layer size=\"200 100\">\n<button image=\"red\" at=\"center\"/>\n</layer>");
+    test::writeFile("parts/Off.xml",
+                    "<layer size=\"200 100\">\n<button image=\"red\" at=\"center+600 center\"/>\n</layer>");
+    test::writeFile("parts/Button.xml", R"(<button image="red"/>)");
+    const std::pair<const char*, const char*> cases[] = {
+        // A dialog far taller than any screen puts its buttons below it.
+        {R"(<layer><slice image="red" size="520 99999" at="center" anchor="center">
+<button image="red" at="center 80"/></slice></layer>)",
+         "layout{0}.xml:2: this button lies from 430,-49624.5 to 530,-49574.5, with its middle off a screen of 960 x "
+         "640 points: no player can tap it"},
+        {R"(<layer>
+<button image="red" size="40 40" at="right+21 center"/></layer>)",
+         "layout{0}.xml:2: this button lies from 961,300 to 1001,340"},
+        {R"(<layer at="0 -100">
+<button image="red" size="40 40" at="center 60"/></layer>)",
+         "layout{0}.xml:2: this button lies from 460,-60 to 500,-20"},
+        // A piece that the code places, far larger than a screen.
+        {R"(<layer size="200 99999" anchor="center">
+<button image="red" size="40 40" at="center 20"/></layer>)",
+         "layout{0}.xml:2: this button lies from 460,-49679.5 to 500,-49639.5"},
+        // An included file that shows its button on its own is put off the screen by the <include>; one that does
+        // not is at fault itself, as the file that includes it places it.
+        {R"(<layer><include file="parts/Ok" at="-200 0"/></layer>)",
+         "layout{0}.xml is missing or damaged (layout{0}.xml:1: this puts the button of parts/Ok.xml:2 where it lies "
+         "from -150,25 to -50,75, with its middle off"},
+        {R"(<layer><include file="parts/Off" at="center"/></layer>)",
+         "parts/Off.xml is missing or damaged (parts/Off.xml:2: this button lies from 1130,345 to 1230,395, with its "
+         "middle off a screen of 960 x 640 points as layout{0}.xml places it"},
+        {R"(<layer><include file="parts/Button" at="center -100"/></layer>)",
+         "layout{0}.xml:1: this puts the button of parts/Button.xml:1 where it lies from 430,-125 to 530,-75"},
+        {R"(<layer><menu><item image="red" at="center -30"/></menu></layer>)",
+         "layout{0}.xml:1: this button lies from 430,-55 to 530,-5"},
+        // A tappable node of the game's own.
+        {R"(<layer><sprite class="Clickable" image="red" at="center top+30"/></layer>)",
+         "layout{0}.xml:1: this button lies from 430,645 to 530,695"},
+        {R"(<layer><sprite class="Clickable" image="red" at="center top"/></layer>)", "it loads"},
+        {R"(<layer><sprite image="red" at="center top+30"/></layer>)", "it loads"},
+        // Half of it is on the screen, its middle on the edge.
+        {R"(<layer><button image="red" size="40 40" at="right center"/></layer>)", "it loads"},
+        {R"(<layer size="200 56" anchor="center"><button image="red" size="40 40" at="right center"/></layer>)",
+         "it loads"},
+        {R"(<layer><include file="parts/Ok" at="right-100 top-50"/></layer>)", "it loads"},
+        {R"(<layer><layer class="Scroller" size="300 300"><button image="red" at="5000 3000"/></layer></layer>)",
+         "it loads"},
+        {R"(<node class="Cell" size="890 99999"><button image="red" at="center 20"/></node>)", "it loads"},
+    };
+    for (const auto& [xml, refusal] : cases) {
+        const std::string refused = refusalOf<MissingAsset>(xml);
+        EXPECT_THAT(refused, testing::HasSubstr(fmt::format(fmt::runtime(refusal), fileCount))) << xml;
+    }
+}
+
+// A file that is put into itself, or a style that is built on itself, would be followed until the stack ran out: it is
+// refused as a loop, with the line that closes it.
+TEST_F(LayoutReaderTest, AnIncludeOrAStyleThatLeadsBackToItselfIsRefusedWhereItClosesTheLoop) {
+    test::writeFile("styles.xml", "<styles>\n<style name=\"framed\">\n<include file=\"loop/Framed\"/>\n</style>"
+                                  "\n<style name=\"plain\"/></styles>");
+    test::writeFile("loop/Self.xml", "<layer>\n<node/>\n<include file=\"loop/Self\"/></layer>");
+    test::writeFile("loop/There.xml", "<layer>\n<include file=\"loop/Back\"/></layer>");
+    test::writeFile("loop/Back.xml", "<node>\n<node>\n<include file=\"loop/There\"/></node></node>");
+    test::writeFile("loop/Framed.xml", "<layer>\n<node style=\"framed\"/></layer>");
+    test::writeFile("loop/Styles.xml", "<node>\n<style name=\"a\" style=\"b\"/>\n<style name=\"b\" style=\"a\"/>"
+                                       "\n<node style=\"plain a\"/></node>");
+    test::writeFile("loop/Nested.xml", "<node>\n<style name=\"row\">\n<node style=\"row\"/>\n</style>\n"
+                                       "<node style=\"row\"/></node>");
+    // The same file and style used side by side, and one within another, close no loop.
+    test::writeFile("loop/Twice.xml", "<layer><include file=\"loop/Leaf\"/><include file=\"loop/Leaf\">"
+                                      "<include file=\"loop/Leaf\"/></include><node style=\"plain\"/>"
+                                      "<node style=\"plain\"><node style=\"plain\"/></node></layer>");
+    test::writeFile("loop/Leaf.xml", "<node style=\"plain\"/>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"loop/Self", "loop/Self.xml is missing or damaged (it names itself, at loop/Self.xml:3)"},
+        {"loop/There", "loop/There.xml is missing or damaged (it leads back to itself: loop/Back.xml names it again, "
+                       "at loop/Back.xml:3)"},
+        {"loop/Framed", "loop/Framed.xml is missing or damaged (it leads back to itself: styles.xml names it again, at "
+                        "styles.xml:3)"},
+        {"loop/Styles", "loop/Styles.xml is missing or damaged (loop/Styles.xml:3: style \"a\", written at "
+                        "loop/Styles.xml:2, leads back to itself here)"},
+        {"loop/Nested", "loop/Nested.xml is missing or damaged (loop/Nested.xml:3: style \"row\", written at "
+                        "loop/Nested.xml:2, leads back to itself here)"},
+        {"loop/Twice", "it loads"},
+    };
+    for (const auto& [name, refusal] : cases)
+        EXPECT_EQ(refusalByName<MissingAsset>(name), refusal);
+    // Once refused, a file is read again as anew: nothing of the loop is held.
+    EXPECT_EQ(refusalByName<MissingAsset>("loop/Twice"), "it loads");
 }
 
 // What an <include> gives the included root, a file that it names, a style's font and a parameter are each at fault

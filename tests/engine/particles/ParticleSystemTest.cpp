@@ -98,6 +98,10 @@ TEST_F(ParticleSystemTest, ANumberOutOfItsRangeIsRefusedNamingItsKey) {
         {"<key>drag</key><real>1e999</real>", R"(drag is "1e999", not a finite number)"},
         {"<key>area</key><string>wide</string>", R"(area is "wide", not a point)"},
         {"<key>speed</key><dict/>", R"(speed is "", not a point)"},
+        // A flag written as a string or a number, which a lenient reading would take as true, "no" and "0" included.
+        {"<key>loop</key><string>no</string>", R"(loop is "no", not <true/> or <false/>)"},
+        {"<key>additive</key><integer>1</integer>", R"(additive is "1", not <true/> or <false/>)"},
+        {"<key>loop</key><string>true</string>", R"(loop is "true", not <true/> or <false/>)"},
     };
     for (const auto& [fault, message] : faults) {
         try {

@@ -368,6 +368,16 @@ TEST_P(DamagedDialogs, WithoutAPartThatTheyNeedAreNotShown) {
     EXPECT_FALSE(find<UI::ConfirmLayer>());
 }
 
+// A dialog far taller than any screen puts its buttons below the screen: the player could neither go on nor back.
+TEST_P(DamagedDialogs, FarTallerThanTheScreenAreNotShown) {
+    replaceInAsset("PopUp/ComfirmUI.xml", R"(size="600 380")", R"(size="600 99999")");
+    test::expectError("PopUp/ComfirmUI.xml:5: this puts the button of PopUp/Button.xml:2 where it lies from");
+
+    GetParam().ask(*this);
+    frames();
+    EXPECT_FALSE(find<UI::ConfirmLayer>());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ComfirmUI, DamagedDialogs,
     testing::Values(DamagedDialog{"NotEnoughCoins", [](DamagedDialogs& game) { game.scene().showNotEnoughCoin(10); }},

@@ -42,7 +42,7 @@ Picture readPicture(pugi::xml_node node, const Module& module) {
     picture.drawing = std::make_shared<Drawing>(originOf(node),
                                                 module.selfContained(shapes, inherited(node, "class").value()), canvas);
     picture.sheets = split(inherited(node, "sheet").value());
-    picture.isLoose = picture.sheets.empty() || inherited(node, "loose").as_bool();
+    picture.isLoose = picture.sheets.empty() || toFlag(inherited(node, "loose").as_string("false"));
     return picture;
 }
 

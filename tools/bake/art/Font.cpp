@@ -87,10 +87,10 @@ Font readFont(pugi::xml_node node, const Module& module) {
     font.lineHeight = inherited(node, "line") ? toNumber(required(node, "line")) : font.size * kDefaultLineHeight;
     font.spacing = toNumber(inherited(node, "spacing").as_string("0"));
     font.characters = inherited(node, "chars").value();
-    if (inherited(node, "ascii").as_bool())
+    if (toFlag(inherited(node, "ascii").as_string("false")))
         for (char character = '!'; character <= '~'; ++character)
             font.characters += character;
-    font.holdsAllTexts = inherited(node, "strings").as_bool();
+    font.holdsAllTexts = toFlag(inherited(node, "strings").as_string("false"));
     font.glyph = fmt::format(R"(<g {} font-size="{}">{}</g>)", font.face, font.size,
                              module.selfContained({node.begin(), node.end()}, inherited(node, "class").value()));
     return font;

@@ -54,6 +54,12 @@ double toNumber(std::string_view text) {
     throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
 }
 
+bool toFlag(std::string_view text) {
+    if (text != "true" && text != "false")
+        throw std::runtime_error(fmt::format("\"{}\" is neither true nor false", text));
+    return text == "true";
+}
+
 std::vector<double> toNumbers(std::string_view text, std::size_t count) {
     std::vector<double> numbers;
     for (const std::string& piece : split(text, " ,"))

@@ -22,6 +22,9 @@ int lineAt(std::string_view text, std::size_t offset);
 std::optional<double> asNumber(std::string_view text);
 double toNumber(std::string_view text);
 
+// "true" or "false": a flag that XML readers would take loosely ("yes", "1", "True") is a fault.
+bool toFlag(std::string_view text);
+
 // Exactly `count` numbers, separated by spaces or commas.
 std::vector<double> toNumbers(std::string_view text, std::size_t count);
 

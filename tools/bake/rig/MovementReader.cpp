@@ -147,7 +147,8 @@ Movement readMovement(pugi::xml_node node, const Rig& rig) {
         movement = *base;
     }
     movement.name = required(node, "name");
-    movement.loops = node.attribute("loop").as_bool(movement.loops);
+    if (const pugi::xml_attribute loops = node.attribute("loop"))
+        movement.loops = toFlag(loops.value());
     if (node.attribute("time") || !node.attribute("base"))
         movement.duration = toNumber(required(node, "time"));
     if (movement.duration <= 0)

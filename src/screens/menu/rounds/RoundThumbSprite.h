@@ -18,6 +18,7 @@ class BannerSprite;
 
 class RoundThumbSprite : public engine::Sprite,
                          public engine::TouchDelegate,
+                         public engine::Tappable,
                          public engine::LayoutBindable,
                          public engine::LayoutListener {
 public:

@@ -21,13 +21,18 @@ Utils::AudioManager& audio() {
 
 } // namespace
 
-void SwitchButton::onNodeLoaded(Node*) {
+// The pictures give the switch its size, which the layout that places it then has.
+bool SwitchButton::init() {
     for (const bool on : {false, true}) {
         const std::string picture = fmt::format("img/SettingLayer/btn_{}_{}", m_subject, on ? "open" : "close");
         m_pictures[on] = {&frameOf(kSheet, picture + ".png"), &frameOf(kSheet, picture + "_h.png")};
     }
-    setTouchPriority(kPauseButtonPriority);
     initButtonStatus();
+    return true;
+}
+
+void SwitchButton::onNodeLoaded(Node*) {
+    setTouchPriority(kPauseButtonPriority);
     addHandler(ControlEvent::TouchDown, [](Node*, ControlEvent) { audio().playButtonClickedSfx(); });
     addHandler(ControlEvent::TouchUpInside, this, &SwitchButton::touchUpInside);
 }

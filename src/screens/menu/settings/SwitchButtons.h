@@ -1,5 +1,5 @@
 // The three switches of the settings. Each shows one of the audio manager's and hands every change to it, which applies
-// and stores it. A switch finds the pictures of both its states when it loads, so that it does not load without them.
+// and stores it. A switch finds the pictures of both its states when it is made, so that it does not load without them.
 #pragma once
 
 #include "engine/controls/Button.h"
@@ -13,6 +13,8 @@ namespace UI {
 
 class SwitchButton : public engine::Button, public engine::LayoutListener {
 public:
+    // Throws MissingAsset without its pictures.
+    bool init();
     void onNodeLoaded(engine::Node* node) override;
 
 protected:
