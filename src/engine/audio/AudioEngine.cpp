@@ -235,8 +235,10 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
     if (const auto found = m_tracks.find(file); found != m_tracks.end())
         return found->second.get();
 
+    // A file that is not as it was installed stays so for the run: it is told once, and then known as nothing.
     if (!files::isAsInstalled(file)) {
         reportUnloadable(file, files::kNotAsInstalled);
+        m_tracks.emplace(file, nullptr);
         return nullptr;
     }
     reportIfCutShort(file);
@@ -256,6 +258,7 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
 
     if (!files::isAsInstalled(file)) {
         reportUnloadable(file, files::kNotAsInstalled);
+        m_effects.emplace(file, nullptr);
         return nullptr;
     }
     reportIfCutShort(file);

@@ -132,8 +132,9 @@ TEST(FileList, ADeveloperMayReadWithoutIt) {
 
 // What a library opens by path is checked before it is handed over: the decoders would take these as they are.
 TEST(FileList, ADamagedFontOrSoundIsNotOpened) {
-    constexpr std::string_view kFont = "fonts/number.ttf", kSound = "Sound/gold.mp3";
+    constexpr std::string_view kFont = "fonts/number.ttf", kSound = "Sound/gold.mp3", kMusic = "Sound/bg_ui.mp3";
     test::useScratchAssets();
+    test::writeFile(kMusic, flipMiddleByte(installed(kMusic)));
     test::writeFile(kFont, flipMiddleByte(installed(kFont)));
     test::writeFile(kSound, flipMiddleByte(installed(kSound)));
 
@@ -143,6 +144,12 @@ TEST(FileList, ADamagedFontOrSoundIsNotOpened) {
     AudioEngine& audio = AudioEngine::shared();
     test::expectError("Cannot load the sound Sound/gold.mp3: it is not the file that was installed");
     EXPECT_EQ(audio.playEffect(kSound, false), kNoSound);
+    EXPECT_EQ(audio.playEffect(kSound, false), kNoSound);
+    test::expectError("Cannot load the sound Sound/bg_ui.mp3: it is not the file that was installed");
+    audio.preloadMusic(kMusic);
+    audio.playMusic(kMusic, true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(test::errorsLogged().size(), 2u) << "each told once";
     EXPECT_NE(audio.playEffect("Sound/boss_die.mp3", false), kNoSound);
 }
 
