@@ -126,6 +126,10 @@ void checkAgainstList(bool check) {
     listCheck().reset(check);
 }
 
+bool checksAgainstList() {
+    return checkingAgainstList;
+}
+
 bool isAsInstalled(std::string_view path) {
     if (!listCheck().entryOf(path))
         return true;

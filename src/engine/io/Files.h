@@ -34,6 +34,7 @@ bool exists(std::string_view path);
 // missing or damaged (which is logged once), is read as it is. On to begin with; a developer's tool, or a test that
 // replaces an installed file on purpose, turns it off. Set before anything runs, like the folders.
 void checkAgainstList(bool check);
+bool checksAgainstList();
 
 // What a reader says of a file that the list names and that differs from it.
 inline constexpr std::string_view kNotAsInstalled = "it is not the file that was installed";
