@@ -4,6 +4,9 @@
 #include <xxhash.h>
 
 #include <charconv>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace engine::files {
 
@@ -27,6 +30,26 @@ bool readHash(std::string_view text, std::uint64_t& hash) {
 
 std::uint64_t hashOf(std::string_view bytes) {
     return XXH3_64bits(bytes.data(), bytes.size());
+}
+
+std::optional<ListedFile> listingOfFile(const std::filesystem::path& path) {
+    constexpr std::size_t kPieceBytes = 1 << 16;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+    XXH3_64bits_reset(state.get());
+    ListedFile listed;
+    std::vector<char> piece(kPieceBytes);
+    while (file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(file.gcount());
+        XXH3_64bits_update(state.get(), piece.data(), count);
+        listed.size += count;
+    }
+    if (file.bad())
+        return std::nullopt;
+    listed.hash = XXH3_64bits_digest(state.get());
+    return listed;
 }
 
 std::optional<FileList> FileList::parse(std::string_view text, std::string& fault) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,7 +23,11 @@ struct ListedFile {
     std::uint64_t hash = 0;
 
     bool matches(std::string_view bytes) const { return bytes.size() == size && hashOf(bytes) == hash; }
+    bool operator==(const ListedFile&) const = default;
 };
+
+// The size and hash of the file at `path`, read a piece at a time; nothing when it cannot be read.
+std::optional<ListedFile> listingOfFile(const std::filesystem::path& path);
 
 class FileList {
 public:

@@ -131,13 +131,18 @@ bool checksAgainstList() {
 }
 
 bool isAsInstalled(std::string_view path) {
-    if (!listCheck().entryOf(path))
+    const std::optional<ListedFile> entry = listCheck().entryOf(path);
+    if (!entry)
         return true;
     if (const std::optional<bool> known = listCheck().verdict(path))
         return *known;
     // One that cannot be read is missing, which its reader tells as it does without a list.
-    const std::optional<std::string> bytes = readWhole(folders().assets / path);
-    return !bytes || passes(path, *bytes);
+    const std::optional<ListedFile> found = listingOfFile(folders().assets / path);
+    if (!found)
+        return true;
+    const bool asInstalled = *found == *entry;
+    listCheck().record(path, asInstalled);
+    return asInstalled;
 }
 
 std::string whyUnread(std::string_view path) {
