@@ -6,6 +6,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -136,6 +137,7 @@ TEST_F(LayoutReaderTest, NestedFileBindsToItsOwnRootAndTheRestToRootThenOwner) {
 }
 
 TEST_F(LayoutReaderTest, StylesGiveDefaultsAndChildrenThatTakeParameters) {
+    files::checkAgainstList(false); // The shared styles are replaced.
     test::writeFile("styles.xml", R"(
         <styles>
           <define name="tint" value="#123"/>

@@ -320,6 +320,7 @@ TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
         const std::string named = path + ": " + problem;
         SCOPED_TRACE(named);
         useScratchAssets();
+        engine::files::checkAgainstList(false);
         writeFile(path, text);
         const std::size_t before = errorsLogged().size();
         expectError(named);

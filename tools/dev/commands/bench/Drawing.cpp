@@ -76,6 +76,19 @@ void wholeFrame() {
     glFinish();
 }
 
+// The crowd's files are not the installed ones, so while it plays the assets are read as they are; the other
+// measures read them as the game does.
+class UnlistedAssets {
+public:
+    UnlistedAssets() { files::checkAgainstList(false); }
+    ~UnlistedAssets() { files::checkAgainstList(m_checked); }
+    UnlistedAssets(const UnlistedAssets&) = delete;
+    UnlistedAssets& operator=(const UnlistedAssets&) = delete;
+
+private:
+    bool m_checked = files::checksAgainstList();
+};
+
 // The baked assets, but with customers who never lose their temper and a third stage that lets in a crowd of them.
 void useCrowdedAssets() {
     const fs::path folder = files::dataFolder() / "assets";
@@ -118,6 +131,7 @@ CrowdCosts measureCrowdedFrame(const Options& options) {
     constexpr int kTimedFrames = 1000;
 
     const Setup setup(options);
+    const UnlistedAssets unlisted;
     useCrowdedAssets();
     Game game(options.size);
     game.launchEmpty();
