@@ -95,6 +95,9 @@ std::filesystem::path decodedFileOf(const std::filesystem::path& assetList);
 // ends: a damaged picture's data are read only as it is decoded for drawing.
 bool drawsPictures(Damage damage);
 
+// Every installed file, as its path in the install, in their order.
+std::vector<std::string> installedFiles();
+
 // The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
 Places allPlaces();
 

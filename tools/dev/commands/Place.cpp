@@ -161,7 +161,8 @@ void damageAsset(const fs::path& folder, const std::string& file, const Harm& da
     if (damage.damage != Damage::Missing) {
         std::ifstream in(baked, std::ios::binary);
         const std::string whole{std::istreambuf_iterator<char>(in), {}};
-        content = damaged(whole, damage);
+        const std::vector<std::string> files = installedFiles();
+        content = damaged(whole, damage, Installed{.file = file, .files = files});
         if (!content)
             throw std::runtime_error(fmt::format("the damage {} leaves {} as it is", nameOf(damage), file));
     }
@@ -183,6 +184,17 @@ std::filesystem::path decodedFileOf(const std::filesystem::path& assetList) {
 
 bool drawsPictures(Damage damage) {
     return damage == Damage::Flip || damage == Damage::Header;
+}
+
+std::vector<std::string> installedFiles() {
+    const fs::path baked = engine::files::assetFolderOfProgram();
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(baked).string());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 Places allPlaces() {

@@ -345,17 +345,6 @@ void printFailure(const Run& run, const Verdict& verdict, const std::string& log
     std::fflush(stdout);
 }
 
-std::vector<std::string> installedFiles() {
-    const fs::path baked = engine::files::assetFolderOfProgram();
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
-        if (entry.is_regular_file())
-            files.push_back(entry.path().lexically_relative(baked).string());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 // A case of the sweep, as the command line gives it: PART, PART~DAMAGE, PART~DAMAGE:FIELD, PART@PLACE or
 // PART~DAMAGE@PLACE.
 struct Case {
@@ -595,25 +584,25 @@ struct Trial {
 };
 
 // Nothing where the damage leaves the file as it is.
-std::optional<Trial> trialOf(const std::string& file, const std::optional<std::string>& content, const Harm& harm) {
+std::optional<Trial> trialOf(const std::string& file, const std::optional<std::string>& content, const Harm& harm,
+                             const Installed& installed) {
     Trial trial{.file = file, .harm = harm};
     if (harm.damage == Damage::Missing)
         return trial;
-    const std::optional<std::string> damagedContent = damaged(*content, harm);
+    const std::optional<std::string> damagedContent = damaged(*content, harm, installed);
     if (!damagedContent)
         return std::nullopt;
-    if (harm.damage == Damage::Reference) {
+    if (harm.damage == Damage::Reference)
         trial.renamed = renamedIn(*content, *damagedContent);
-        trial.target = referenceOf(*content, harm.field);
-    }
+    trial.target = referenceOf(*content, harm, installed);
     if (harm.damage == Damage::Tag)
         trial.button = buttonOf(*content, harm.field);
-    trial.style = styleOf(*content, harm);
+    trial.style = styleOf(*content, harm, installed);
     return trial;
 }
 
 // The fields of a file that a damage is tried in.
-std::vector<std::size_t> fieldsToTry(const std::string& file, const std::string& content, Damage damage,
+std::vector<std::size_t> fieldsToTry(const std::string& content, Damage damage, const Installed& installed,
                                      const Case* one, const SweepOptions& how, const Options& options) {
     if (damage == Damage::Missing)
         return {0};
@@ -621,8 +610,8 @@ std::vector<std::size_t> fieldsToTry(const std::string& file, const std::string&
         return {*one->field};
     if (!isOfOneField(damage))
         return {0};
-    return sampledFields(fieldsOf(content, damage), damage == Damage::Tag ? kAllFields : how.fields,
-                         seedOf(file, options.seed));
+    return sampledFields(fieldsOf(content, damage, installed), damage == Damage::Tag ? kAllFields : how.fields,
+                         seedOf(installed.file, options.seed));
 }
 
 // The places that open the file, the best to try the damage in first: one that works with every file there if one
@@ -695,7 +684,9 @@ Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepO
     if (caseList.empty())
         caseList.push_back(nullptr);
     Plan plan;
+    const std::vector<std::string> files = installedFiles();
     for (const auto& [file, openers] : survey.openers) {
+        const Installed installed{.file = file, .files = files};
         std::optional<std::string> content;
         for (const Case* one : caseList) {
             if (one && file.find(one->part) == std::string::npos)
@@ -703,8 +694,9 @@ Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepO
             for (const Damage damage : damagesOf(one, how.damages)) {
                 if (damage != Damage::Missing && !content)
                     content = bakedContentOf(file);
-                for (const std::size_t field : fieldsToTry(file, content.value_or(""), damage, one, how, options)) {
-                    if (const std::optional<Trial> trial = trialOf(file, content, Harm{damage, field}))
+                for (const std::size_t field :
+                     fieldsToTry(content.value_or(""), damage, installed, one, how, options)) {
+                    if (const std::optional<Trial> trial = trialOf(file, content, Harm{damage, field}, installed))
                         planTrial(*trial, one, survey, plan);
                 }
             }
