@@ -15,6 +15,7 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(WEBSOCKETS REQUIRED IMPORTED_TARGET libwebsockets)
+pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 
 # Only the libraries are taken from pkg-config: SDL2_mixer's flags define macros that would spoil the precompiled header.
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)

@@ -1,4 +1,5 @@
 #include "BakeTest.h"
+#include "engine/io/FileList.h"
 #include "engine/io/Plist.h"
 
 namespace test {
@@ -64,6 +65,51 @@ TEST_F(Baker, RemovesStaleFilesAndRestoresLostOnes) {
     std::filesystem::remove(m_folders.output / "new.png");
     bakeCleanly();
     EXPECT_TRUE(engine::files::exists("new.png"));
+}
+
+// The list that the game checks its files against: every file that is there, as it is, after each run.
+TEST_F(Baker, ListsEveryFileThatItMadeAsItIs) {
+    // Everything in the output folder, with the list and the baker's own ledger left out.
+    const auto expectListed = [this](const std::string& made, const std::string& removed = {}) {
+        std::string fault;
+        const auto list = engine::files::FileList::parse(bake::readFile(m_folders.output / "files.xxh3"), fault);
+        ASSERT_TRUE(list) << fault;
+        std::size_t files = 0;
+        for (const std::filesystem::path& file : bake::filesBelow(m_folders.output)) {
+            const std::string path = file.lexically_relative(m_folders.output).generic_string();
+            if (path == "files.xxh3")
+                continue;
+            ++files;
+            const engine::files::ListedFile* listed = list->find(path);
+            ASSERT_NE(listed, nullptr) << path;
+            EXPECT_TRUE(listed->matches(bake::readFile(file))) << path;
+        }
+        EXPECT_EQ(list->size(), files);
+        EXPECT_NE(list->find(made), nullptr);
+        EXPECT_EQ(list->find(removed), nullptr);
+    };
+    source("conf/a.json", "{ \"n\": 1 }");
+    source("conf/b c.json", "[]");
+    bakeCleanly();
+    expectListed("conf/b c.json");
+
+    // The same size, and other bytes.
+    source("conf/a.json", "{ \"n\": 2 }");
+    bakeCleanly();
+    expectListed("conf/a.json");
+    EXPECT_EQ(engine::files::read("conf/a.json"), "{ \"n\": 2 }");
+
+    std::filesystem::remove(m_folders.sources / "conf/b c.json");
+    bakeCleanly();
+    expectListed("conf/a.json", "conf/b c.json");
+
+    const auto written = std::filesystem::last_write_time(m_folders.output / "files.xxh3");
+    bakeCleanly();
+    EXPECT_EQ(std::filesystem::last_write_time(m_folders.output / "files.xxh3"), written);
+
+    std::filesystem::remove(m_folders.output / "files.xxh3");
+    bakeCleanly();
+    expectListed("conf/a.json", "conf/b c.json");
 }
 
 TEST_F(Baker, NamesTheFileAndLineOfAFaultOnEveryRunAndBakesTheRest) {

@@ -1,8 +1,10 @@
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/JsonWriter.h"
 #include "korvlib/config/Settings.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 
 #include <fmt/format.h>
@@ -194,6 +196,18 @@ TEST(ConfigManager, ThrowsForAFileThatIsAbsentOrMalformed) {
     EXPECT_THAT(problemOf("b.conf"), testing::StartsWith("b.conf is missing or damaged (line 1"));
     test::writeFile("b.conf", "{\"a\": 1}");
     EXPECT_EQ(configs.readConf("b.conf")["a"].asInt(), 1);
+}
+
+// An installed file that differs from the list of installed files is named as such, by both readers.
+TEST(ConfigManager, NamesAnInstalledFileThatWasChanged) {
+    constexpr const char* kMoods = "conf/customer_mood.conf";
+    test::useScratchAssets();
+    test::writeFile(kMoods, engine::files::read(kMoods).value() + " ");
+    ConfigManager& configs = ConfigManager::sharedConfigManager();
+    EXPECT_EQ(test::refusal([&] { configs.readConf(kMoods); }),
+              "conf/customer_mood.conf is missing or damaged (it is not the file that was installed)");
+    test::expectError("conf/customer_mood.conf: it is not the file that was installed");
+    EXPECT_EQ(FileHelper::readAllContent(kMoods), "");
 }
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "korvlib/text/Path.h"
 #include "korvlib/text/StringHelper.h"
 #include "korvlib/text/Version.h"
@@ -12,6 +13,7 @@ using Texts = std::vector<std::string>;
 
 TEST(StringHelper, LooksUpAndFillsInTextsAndReportsMistakes) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     test::writeFile("strings_simplified_chinese.plist", R"(<plist><dict>
         <key>share</key><string>100%</string>
         <key>gift</key><string>%s送你%d个</string>

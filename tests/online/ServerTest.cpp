@@ -1,5 +1,6 @@
 #include "server/service/Server.h"
 
+#include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "online/transport/WebSocket.h"
 #include "support/Sandbox.h"
@@ -115,6 +116,7 @@ TEST_F(LocalServer, SurvivesMalformedMessages) {
 
 TEST_F(LocalServer, ServesTheBannersAndNothingElse) {
     useScratchAssets();
+    engine::files::checkAgainstList(false);
     const std::string picture(300'000, 'p');
     writeFile("image/big_bar_map/AD2.png", picture);
     writeFile("secret.txt", "secret");

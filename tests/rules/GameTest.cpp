@@ -1,5 +1,6 @@
 #include "GameTest.h"
 
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/items/ItemBase.h"
 #include "support/Sandbox.h"
@@ -80,8 +81,11 @@ void GameTest::start(Data::StageInfo stage) {
 }
 
 void GameTest::start(Data::StageInfo stage, std::string_view members) {
-    if (!game)
+    // The stage plays the test's own waves, moods and items, written over the installed ones.
+    if (!game) {
         useScratchAssets();
+        engine::files::checkAgainstList(false);
+    }
     const std::string name = stage.isEverStage() ? "everwaves" : "customerwaves" + stage.getName();
     writeFile("conf/Stage/waves/" + name + ".conf",
               fmt::format(R"({{"{}": {{{}}}}})", stage.isBossStage() ? "Boss" : "regular", members));

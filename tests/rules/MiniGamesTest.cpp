@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "engine/io/Files.h"
 #include "rules/minigames/FlowerValleyGame.h"
 #include "rules/minigames/GaugeGames.h"
 #include "support/Sandbox.h"
@@ -10,6 +11,7 @@ namespace {
 template <class Game>
 void load(Game& game, std::string_view file, std::string_view content) {
     useScratchAssets();
+    engine::files::checkAgainstList(false);
     writeFile(file, content);
     game.loadConfig();
     game.start();

@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/items/ItemFactory.h"
 #include "rules/stages/StageConfigManager.h"
@@ -57,6 +58,7 @@ TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesIsRefused) {
     };
     for (const auto& [list, fault] : lists) {
         useScratchAssets();
+        engine::files::checkAgainstList(false);
         writeFile("conf/Stage/stages.conf", list);
         Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
         auto& rounds = Model::StageConfigManager::sharedStageConfigManager();

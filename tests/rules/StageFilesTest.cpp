@@ -1,6 +1,7 @@
 // What a stage's files hold that the stage cannot play, beyond the wave file's own values: moods that lead nowhere, an
 // endless file whose waits are too long.
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/customers/CustomerFactory.h"
 #include "rules/customers/NormalCustomer.h"
@@ -29,6 +30,7 @@ std::string moods(std::string_view normal, std::string_view trouble = R"({"statu
 
 void writeAsset(std::string_view file, std::string_view content) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     test::writeFile(file, content);
     Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
 }

@@ -1,6 +1,7 @@
 // A wave file that is well formed, but holds what a stage cannot play, is refused as a missing one: the stage's check
 // names the file and where in it, and the stage's build does not escape.
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "rules/stages/RegularStage.h"
 #include "rules/stages/StageFactory.h"
@@ -31,6 +32,7 @@ std::string itemWave(std::string_view items, std::string_view doors = "[0, 1]") 
 // The stage's file, with `members` in its section.
 void writeWaves(Data::StageInfo stage, std::string_view members) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     test::writeFile(StageFactory::waveFileOf(stage),
                     fmt::format(R"({{"{}": {{{}}}}})", stage.isBossStage() ? "Boss" : "regular", members));
     Korvlib::ConfigManager::sharedConfigManager().clearAllCache();

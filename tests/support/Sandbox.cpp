@@ -33,6 +33,7 @@ public:
         fs::create_directory(m_scratch);
         fs::create_directory(m_root / "data");
 
+        engine::files::checkAgainstList(true);
         engine::files::setAssetFolder(engine::files::assetFolderOfProgram());
         engine::files::setDataFolder(m_root / "data");
         engine::clock::stopAt(kStartSeconds * 1000);

@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapLabel.h"
@@ -53,6 +54,7 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
 // A pet's id picks its pictures: one that no pet has refuses the table, which names the entry.
 TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     const auto table = [](std::string_view id, std::string_view picture = "img/Pets/pet_cat.png") {
         test::writeFile("conf/pet/pet_resource.plist",
                         fmt::format("<plist><array><dict><key>petId</key><integer>1</integer>"
@@ -96,6 +98,7 @@ TEST_F(Widgets, APetTableWithAnIdThatNoPetHasIsRefused) {
 // that only names a pet goes on without the table, which is named once.
 TEST_F(Widgets, ThePetsTableIsReadWhenAPetIsFirstAskedForAndNamedOnceWhenMissing) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     test::writeFile("conf/pet/pet_resource.plist",
                     "<plist><array><dict><key>petId</key><integer>1</integer><key>name</key><string>Lion</string>"
                     "<key>resource</key><string>img/Pets/pet_lion.png</string></dict></array></plist>");

@@ -1,5 +1,6 @@
 // brenova-dev: the real game without a window, for looking at it, scripting it and measuring it.
 #include "dev/commands/Commands.h"
+#include "engine/io/Files.h"
 #include "hosts/desktop/Options.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,12 @@
 int main(int argc, char** argv) {
     CLI::App app("Runs Brenova without a window.");
     app.require_subcommand(1);
+    // So that the options of every command may also follow it.
+    app.fallthrough();
+    bool withoutFileList = false;
+    app.add_flag("--no-file-list", withoutFileList,
+                 "Read the assets as they are, not against the list of installed files, which refuses one that was "
+                 "changed; for trying a change to a baked file, and for damaging one field at a time");
 
     int status = EXIT_SUCCESS;
     dev::Options options;
@@ -18,7 +25,10 @@ int main(int argc, char** argv) {
         command->add_option("--seed", options.seed, "The seed of all chance");
         command->add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = desktop::parseSize(text); }, "WxH, in pixels");
-        return command->callback([&status, run = std::move(run)] { status = run(); });
+        return command->callback([&status, &withoutFileList, run = std::move(run)] {
+            engine::files::checkAgainstList(!withoutFileList);
+            status = run();
+        });
     };
 
     CLI::App* drive = addCommand("drive", "Play by commands from standard input", [&] { return dev::drive(options); });

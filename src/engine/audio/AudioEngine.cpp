@@ -70,8 +70,8 @@ void limit(int /*channel*/, void* stream, int bytes, void* engineMix) {
     });
 }
 
-void reportUnloadable(std::string_view file) {
-    log::error("Cannot load the sound {}: {}", file, Mix_GetError());
+void reportUnloadable(std::string_view file, std::string_view why) {
+    log::error("Cannot load the sound {}: {}", file, why);
 }
 
 // The decoder plays whatever part of an mp3 there is. But the first frame of ours declares the length of the whole
@@ -235,10 +235,16 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
     if (const auto found = m_tracks.find(file); found != m_tracks.end())
         return found->second.get();
 
+    // A file that is not as it was installed stays so for the run: it is told once, and then known as nothing.
+    if (!files::isAsInstalled(file)) {
+        reportUnloadable(file, files::kNotAsInstalled);
+        m_tracks.emplace(file, nullptr);
+        return nullptr;
+    }
     reportIfCutShort(file);
     Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!track.music) {
-        reportUnloadable(file);
+        reportUnloadable(file, Mix_GetError());
         return nullptr;
     }
     return m_tracks.emplace(file, std::make_unique<Track>(std::move(track))).first->second.get();
@@ -250,10 +256,15 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
     if (const auto found = m_effects.find(file); found != m_effects.end())
         return found->second.get();
 
+    if (!files::isAsInstalled(file)) {
+        reportUnloadable(file, files::kNotAsInstalled);
+        m_effects.emplace(file, nullptr);
+        return nullptr;
+    }
     reportIfCutShort(file);
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!chunk) {
-        reportUnloadable(file);
+        reportUnloadable(file, Mix_GetError());
         return nullptr;
     }
     return m_effects.emplace(file, std::move(chunk)).first->second.get();

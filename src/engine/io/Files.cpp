@@ -1,12 +1,16 @@
 #include "engine/io/Files.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
+#include "engine/io/FileList.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace engine::files {
 
@@ -25,10 +29,115 @@ Folders& folders() {
     return shared;
 }
 
+std::optional<std::string> readWhole(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+// What the list of installed files says of the asset folder, read when a file is first checked. A verdict is kept
+// for each listed file that was checked, so that a read of its head or size, or a library's, need not hash it again.
+class ListCheck {
+public:
+    void reset(bool enabled) {
+        const std::scoped_lock lock(m_mutex);
+        m_enabled = enabled;
+        m_loaded = false;
+        m_list.reset();
+        m_asInstalled.clear();
+    }
+
+    // The list's entry for the asset `path`, if it names it and the files are checked.
+    std::optional<ListedFile> entryOf(std::string_view path) {
+        if (fs::path(path).is_absolute())
+            return std::nullopt;
+        const std::scoped_lock lock(m_mutex);
+        if (!m_enabled)
+            return std::nullopt;
+        if (!m_loaded)
+            load();
+        const ListedFile* entry = m_list ? m_list->find(fs::path(path).lexically_normal().generic_string()) : nullptr;
+        return entry ? std::optional(*entry) : std::nullopt;
+    }
+
+    std::optional<bool> verdict(std::string_view path) {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_asInstalled.find(path);
+        return found == m_asInstalled.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    void record(std::string_view path, bool asInstalled) {
+        const std::scoped_lock lock(m_mutex);
+        m_asInstalled.insert_or_assign(std::string(path), asInstalled);
+    }
+
+private:
+    // Without a list that can be believed every file is read as it is, which is told once.
+    void load() {
+        m_loaded = true;
+        const std::optional<std::string> text = readWhole(folders().assets / kFileListName);
+        std::string fault = "it cannot be read";
+        if (text)
+            m_list = FileList::parse(*text, fault);
+        if (m_list)
+            log::info("{}: {} installed files are checked as they are read", kFileListName, m_list->size());
+        else
+            log::error("{} is missing or damaged ({}); the files are read unchecked", kFileListName, fault);
+    }
+
+    std::mutex m_mutex;
+    bool m_enabled = true;
+    bool m_loaded = false;
+    std::optional<FileList> m_list;
+    std::map<std::string, bool, std::less<>> m_asInstalled;
+};
+
+ListCheck& listCheck() {
+    static ListCheck shared;
+    return shared;
+}
+
+bool checkingAgainstList = true;
+
+// Whether `bytes`, read from the asset `path`, are those that were installed; the verdict is kept.
+bool passes(std::string_view path, std::string_view bytes) {
+    const std::optional<ListedFile> entry = listCheck().entryOf(path);
+    if (!entry)
+        return true;
+    const bool asInstalled = entry->matches(bytes);
+    listCheck().record(path, asInstalled);
+    return asInstalled;
+}
+
 } // namespace
 
 void setAssetFolder(fs::path folder) {
     folders().assets = std::move(folder);
+    listCheck().reset(checkingAgainstList);
+}
+
+void checkAgainstList(bool check) {
+    checkingAgainstList = check;
+    listCheck().reset(check);
+}
+
+bool isAsInstalled(std::string_view path) {
+    if (!listCheck().entryOf(path))
+        return true;
+    if (const std::optional<bool> known = listCheck().verdict(path))
+        return *known;
+    // One that cannot be read is missing, which its reader tells as it does without a list.
+    const std::optional<std::string> bytes = readWhole(folders().assets / path);
+    return !bytes || passes(path, *bytes);
+}
+
+std::string whyUnread(std::string_view path) {
+    return listCheck().verdict(path) == false ? std::string(kNotAsInstalled) : "it cannot be read";
 }
 
 fs::path assetFolderOfProgram() {
@@ -60,12 +169,8 @@ bool exists(std::string_view path) {
 }
 
 std::optional<std::string> read(std::string_view path) {
-    std::error_code error;
-    const auto size = fs::file_size(resolve(path), error);
-    if (error)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(resolve(path), std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    std::optional<std::string> bytes = readWhole(resolve(path));
+    if (bytes && !passes(path, *bytes))
         return std::nullopt;
     return bytes;
 }
@@ -73,7 +178,7 @@ std::optional<std::string> read(std::string_view path) {
 std::string readRequired(std::string_view path) {
     auto bytes = read(path);
     if (!bytes)
-        throw MissingAsset(path, "it cannot be read");
+        throw MissingAsset(path, whyUnread(path));
     return *std::move(bytes);
 }
 
@@ -91,6 +196,12 @@ std::vector<std::string> listAssets(std::string_view suffix) {
 }
 
 std::optional<std::string> readUnobserved(std::string_view path, std::size_t count) {
+    if (count == std::string::npos) {
+        std::optional<std::string> bytes = readWhole(folders().assets / path);
+        return bytes && passes(path, *bytes) ? bytes : std::nullopt;
+    }
+    if (!isAsInstalled(path))
+        return std::nullopt;
     std::ifstream file(folders().assets / path, std::ios::binary);
     if (!file)
         return std::nullopt;
@@ -104,6 +215,8 @@ std::optional<std::string> readUnobserved(std::string_view path, std::size_t cou
 }
 
 std::optional<std::string> readHead(std::string_view path, std::size_t count) {
+    if (!isAsInstalled(path))
+        return std::nullopt;
     std::ifstream file(resolve(path), std::ios::binary);
     std::string bytes(count, '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(count));
@@ -114,6 +227,8 @@ std::optional<std::string> readHead(std::string_view path, std::size_t count) {
 }
 
 std::optional<std::uintmax_t> sizeOf(std::string_view path) {
+    if (!isAsInstalled(path))
+        return std::nullopt;
     std::error_code error;
     const auto size = fs::file_size(resolve(path), error);
     return error ? std::nullopt : std::optional(size);

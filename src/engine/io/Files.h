@@ -28,10 +28,27 @@ void setAssetObserver(std::function<void(std::string_view path)> observer);
 std::filesystem::path resolve(std::string_view path);
 bool exists(std::string_view path);
 
-// The file's bytes, or nothing when it cannot be read.
+// The asset folder holds a list of the files that were installed, with the size and hash of each (FileList.h). An
+// asset that the list names is read only as it was installed: one that differs in size or content is damaged, and is
+// read as a missing one is, by every reader below. One that the list does not name, and every file when the list is
+// missing or damaged (which is logged once), is read as it is. On to begin with; a developer's tool, or a test that
+// replaces an installed file on purpose, turns it off. Set before anything runs, like the folders.
+void checkAgainstList(bool check);
+
+// What a reader says of a file that the list names and that differs from it.
+inline constexpr std::string_view kNotAsInstalled = "it is not the file that was installed";
+
+// Whether the asset is as it was installed, for a library that opens it by path: false only for a file that the list
+// names and that differs from it. The verdict is kept, so a file is hashed once however often this asks.
+bool isAsInstalled(std::string_view path);
+
+// Why a read of `path` gave nothing: kNotAsInstalled, or that it cannot be read.
+std::string whyUnread(std::string_view path);
+
+// The file's bytes, or nothing when it cannot be read or is not as it was installed.
 std::optional<std::string> read(std::string_view path);
 
-// The same, for a file that has to be there: throws MissingAsset when it cannot be read.
+// The same, for a file that has to be there: throws MissingAsset, with whyUnread() as its detail.
 std::string readRequired(std::string_view path);
 
 // For the indexes that the engine keeps of what is installed: the assets whose names end in `suffix`, in the order of

@@ -86,7 +86,7 @@ const LayoutElement& LayoutDocuments::source(std::string_view name) {
     const std::string path = pathOf(name);
     const auto text = files::read(path);
     if (!text)
-        throw LayoutError(path, "no such layout", path);
+        throw LayoutError(path, files::isAsInstalled(path) ? "no such layout" : files::kNotAsInstalled, path);
 
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text->data(), text->size()); !result)

@@ -228,7 +228,10 @@ void SpriteFrameCache::checkPicture(std::string_view name) {
     if (find(name))
         return;
     if (files::exists(name)) {
-        if (const auto inspection = Image::inspect(files::read(name).value_or("")); !inspection.size)
+        const std::optional<std::string> bytes = files::read(name);
+        if (!bytes)
+            throw MissingAsset(name, files::whyUnread(name));
+        if (const auto inspection = Image::inspect(*bytes); !inspection.size)
             throw MissingAsset(name, inspection.fault);
         return;
     }

@@ -87,7 +87,7 @@ bool Texture::isDecoded() const {
 // A picture found damaged only now is never drawn as what its data make: its whole size stays, transparent.
 Image Texture::decodeFile() const {
     const auto bytes = files::read(m_path);
-    std::string fault = "it cannot be read";
+    std::string fault = bytes ? "it cannot be read" : files::whyUnread(m_path);
     auto image = bytes ? Image::decode(*bytes, &fault) : std::nullopt;
     if (!image) {
         // Where the chunks' checksums tell, the chunk and byte say more than the decoder does.

@@ -47,6 +47,8 @@ public:
             return known->second;
 
         FT_Face face = nullptr;
+        if (!files::isAsInstalled(path))
+            throw MissingAsset(path, files::kNotAsInstalled);
         if (!reachesItsLastTable(path))
             throw MissingAsset(path, "the font is cut short");
         if (FT_New_Face(m_library, files::resolve(path).c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {

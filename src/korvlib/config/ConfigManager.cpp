@@ -11,10 +11,18 @@
 
 namespace Korvlib {
 
+namespace {
+
+std::string unreadable(std::string_view path) {
+    return engine::files::isAsInstalled(path) ? "cannot be read" : std::string(engine::files::kNotAsInstalled);
+}
+
+} // namespace
+
 std::string FileHelper::readAllContent(std::string_view path) {
     if (auto text = engine::files::read(path))
         return *std::move(text);
-    engine::log::error("{}: cannot be read", path);
+    engine::log::error("{}: {}", path, unreadable(path));
     return "";
 }
 
@@ -47,7 +55,7 @@ Json ConfigManager::read(std::string_view path, std::string& problem) {
         return cached->second;
     const std::optional<std::string> text = engine::files::read(path);
     if (!text) {
-        problem = "cannot be read";
+        problem = unreadable(path);
         return {};
     }
     Json document = Json::parse(*text, &problem);

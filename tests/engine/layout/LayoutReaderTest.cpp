@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/controls/Button.h"
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -133,6 +134,7 @@ TEST_F(LayoutReaderTest, NestedFileBindsToItsOwnRootAndTheRestToRootThenOwner) {
 }
 
 TEST_F(LayoutReaderTest, StylesGiveDefaultsAndChildrenThatTakeParameters) {
+    files::checkAgainstList(false); // The shared styles are replaced.
     test::writeFile("styles.xml", R"(
         <styles>
           <define name="tint" value="#123"/>

@@ -265,6 +265,7 @@ TEST_F(Config, AnUnusableInstalledFileIsNamed) {
         if (!leftOut.empty())
             expectError(path + ": " + leftOut);
         useScratchAssets();
+        engine::files::checkAgainstList(false);
         writeFile(path, text);
         for (auto& loader : makeConfigLoaders()) {
             if (loader->getLocalPath() != path)

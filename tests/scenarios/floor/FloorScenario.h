@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dev/game/Stages.h"
+#include "engine/io/Files.h"
 #include "rules/RegularGame.h"
 #include "screens/stage/customers/CustomerLayer.h"
 #include "screens/stage/customers/NormalCustomerSprite.h"
@@ -83,6 +84,7 @@ private:
                                                          {{"wave": 2, "delay": 600000, "top_door": [17]}}]}}}})",
                               section, more, topDoor));
         useScratchAssets();
+        engine::files::checkAgainstList(false); // The waves above replace the installed ones.
         launchEmpty();
         startStage(*this, info);
         game().gameOverEvent.connect(this, [this](_GameFailedType cause) { failure = cause; });

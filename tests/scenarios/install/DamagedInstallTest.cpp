@@ -156,6 +156,7 @@ TEST_F(DamagedScreens, ADamagedPictureIsOneLineNamingItsFaultAndItsSheet) {
     for (const auto& [bytes, fault] : damages) {
         SCOPED_TRACE(fault);
         test::useScratchAssets();
+        engine::files::checkAgainstList(false);
         test::writeFile("img/Markets.png", bytes);
         engine::SpriteFrameCache::shared().removeSheet("img/Markets.plist");
         const std::size_t before = test::errorsLogged().size();

@@ -53,6 +53,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 void damage(const Damage& damage) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     if (!damage.text) {
         ASSERT_TRUE(fs::remove(test::scratchFolder() / damage.file)) << damage.file;
         return;

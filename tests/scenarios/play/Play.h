@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dev/game/Stages.h"
+#include "engine/io/Files.h"
 #include "rules/RegularGame.h"
 #include "screens/stage/customers/BaseCustomerSprite.h"
 #include "screens/stage/result/GameResultLayer.h"
@@ -18,8 +19,10 @@ protected:
     static constexpr auto kMan = _customer_type::NormalMan;
     static constexpr auto kWoman = _customer_type::NormalWoman;
 
+    // The stages play waves of the test's own, written over the installed ones.
     Play() {
         useScratchAssets();
+        engine::files::checkAgainstList(false);
         launchEmpty();
     }
 

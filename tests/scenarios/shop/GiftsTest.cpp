@@ -1,5 +1,6 @@
 #include "screens/shop/Gifts.h"
 
+#include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/text/StringHelper.h"
 #include "screens/shop/CostManager.h"
@@ -20,6 +21,7 @@ namespace {
 
 TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     test::writeFile("conf/cost/cost.conf", R"({"cost": [
         {"name": "both", "coin": 30, "diamond": 2}, {"name": "gems", "coin": 0, "diamond": 4},
         {"name": "gems", "coin": 9, "diamond": 0}, {"name": "zero", "coin": 0, "diamond": 0}]})");
@@ -43,6 +45,7 @@ TEST(Costs, AMissingOrMalformedFileOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
         {R"({"cost": [{"name": "a", "diamond": 2147483647}]})", "cost[0].diamond is 2147483647"},
         {R"({"cost": [{"name": "a", "diamond": 4294967295}]})", "cost[0].diamond is 4294967295"}};
     test::useScratchAssets();
+    engine::files::checkAgainstList(false);
     for (const auto& [text, said] : cases) {
         SCOPED_TRACE(text ? text : "no file");
         if (text)

@@ -1,4 +1,5 @@
 #include "ShopScenario.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "korvlib/config/Settings.h"
 #include "screens/shop/markets/MarketLayer.h"
@@ -168,6 +169,7 @@ TEST_P(DamagedOffers, KeepTheMarketShut) {
     const OffersDamage& damage = GetParam();
     if (damage.content) {
         useScratchAssets();
+        engine::files::checkAgainstList(false);
         writeFile(damage.file, damage.content);
     } else {
         removeAsset(damage.file);

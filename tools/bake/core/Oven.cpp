@@ -1,5 +1,6 @@
 #include "bake/core/Oven.h"
 
+#include "bake/core/FileList.h"
 #include "bake/core/Parallel.h"
 
 #include <algorithm>
@@ -50,16 +51,23 @@ std::optional<std::vector<std::string>> findInCache(const Job& job, const Cache&
     return files;
 }
 
-// Tells whether the cache had the outputs.
-bool produce(const Job& job, const Cache& cache, const fs::path& folder) {
+struct Produced {
+    bool fromCache = false;
+    // Of each output, in order.
+    std::vector<ListedFile> listings;
+};
+
+Produced produce(const Job& job, const Cache& cache, const fs::path& folder) {
     auto cached = findInCache(job, cache);
     const std::vector<std::string> files = cached ? std::move(*cached) : job.make();
+    Produced produced{cached.has_value(), {}};
     for (std::size_t i = 0; i < job.outputs.size(); ++i) {
         writeFile(folder / job.outputs[i], files.at(i));
+        produced.listings.push_back(listingOf(files[i]));
         if (!cached && job.worthCaching)
             cache.store(cacheKey(job, i), files[i]);
     }
-    return cached.has_value();
+    return produced;
 }
 
 int removeStale(const Plan& plan, Ledger& ledger, const fs::path& folder) {
@@ -89,6 +97,7 @@ Report runJobs(Plan& plan, const fs::path& outputFolder) {
         if (!isCurrent(job, ledger, outputFolder))
             due.push_back(&job);
 
+    Listing written;
     if (!due.empty() || report.removed > 0) {
         // Should this run be cut short, the next must not trust what it was replacing.
         for (const Job* job : due)
@@ -100,16 +109,18 @@ Report runJobs(Plan& plan, const fs::path& outputFolder) {
         parallelFor(due.size(), [&](std::size_t index) {
             const Job& job = *due[index];
             plan.attempt(job.origin, [&] {
-                const bool wasCached = produce(job, plan.cache(), outputFolder);
+                const Produced produced = produce(job, plan.cache(), outputFolder);
                 const std::scoped_lock lock(mutex);
-                for (const std::string& output : job.outputs) {
-                    ledger[output] = job.key;
-                    ++(wasCached ? report.fromCache : report.baked);
+                for (std::size_t i = 0; i < job.outputs.size(); ++i) {
+                    ledger[job.outputs[i]] = job.key;
+                    written[job.outputs[i]] = produced.listings[i];
+                    ++(produced.fromCache ? report.fromCache : report.baked);
                 }
             });
         });
         writeLedger(outputFolder, ledger);
     }
+    plan.attempt(locate((outputFolder / kFileListName).string()), [&] { writeFileList(outputFolder, written); });
     report.faults.assign(plan.faults().begin(), plan.faults().end());
     return report;
 }
