@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     sweep->add_option("--fields", sweepHow.fields, "Of each damage of one field, the fields of a file tried at most")
         ->check(CLI::PositiveNumber);
     sweep->add_flag("--list", sweepHow.list, "Only list the runs that it would play, FILE~DAMAGE@PLACE a line");
+    sweep->add_flag("--with-file-list", sweepHow.withFileList,
+                    "Play with the list of installed files: each damage, and a file swapped for another of its kind, "
+                    "once in each place; without it every run reads the files as they are");
     sweep->add_option(
         "cases", sweepHow.cases,
         "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "

@@ -3,6 +3,7 @@
 #include "dev/game/Damage.h"
 #include "engine/render/Image.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -254,6 +255,18 @@ TEST(SweepDamage, MakesAReferenceNameAnotherInstalledFile) {
     EXPECT_EQ(dev::damaged(kQuit, Damage::Loop, 0, quit),
               R"(<layer><include file="PopUp/QuitGame" at="0 0"/></layer>)");
     EXPECT_EQ(dev::damaged(kQuit, Damage::Other, 0, quit), R"(<layer><include file="PopUp/Button" at="0 0"/></layer>)");
+    // A file swapped whole for the next of its kind in its folder that differs from it, the first after the last.
+    const std::vector<std::string> confs{"conf/a.conf", "conf/b.conf", "conf/c.conf", "conf/d.json"};
+    const auto contentOf = [](std::string_view file) -> std::optional<std::string> {
+        return file == "conf/b.conf" ? std::string("A") : fmt::format("<{}>", file);
+    };
+    EXPECT_EQ(dev::damaged("A", Damage::Swapped, 0, {.file = "conf/a.conf", .files = confs, .contentOf = contentOf}),
+              "<conf/c.conf>");
+    EXPECT_EQ(dev::damaged("C", Damage::Swapped, 0, {.file = "conf/c.conf", .files = confs, .contentOf = contentOf}),
+              "<conf/a.conf>");
+    EXPECT_EQ(dev::damaged("D", Damage::Swapped, 0, {.file = "conf/d.json", .files = confs, .contentOf = contentOf}),
+              std::nullopt);
+    EXPECT_EQ(dev::harmNamed("swap"), dev::Harm{Damage::Swapped});
     // Without the install, no reference names an installed file.
     EXPECT_EQ(dev::fieldsOf(kLayout, Damage::Loop), 0U);
 }

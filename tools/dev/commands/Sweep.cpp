@@ -57,6 +57,7 @@ struct Run {
     std::chrono::steady_clock::time_point start;
     int status = 0;
     bool hung = false;
+    bool listed = false; // Read against the install's list of files, which refuses a changed file as a missing one.
 };
 
 // The environment of the runs: the same, but with a folder for their temporary ones, so that the overlays and saves
@@ -123,6 +124,8 @@ std::vector<std::string> argumentsOf(const Run& run, const Options& options) {
         arguments.insert(arguments.end(), {"--without", run.file});
     if (run.damage.damage != Damage::Missing)
         arguments.insert(arguments.end(), {"--damage", nameOf(run.damage)});
+    if (!run.listed)
+        arguments.emplace_back("--no-file-list");
     return arguments;
 }
 
@@ -314,7 +317,8 @@ struct UndecodedPicture {
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
-    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets), decodedFileOf(run.assets)})
+    for (const fs::path& file :
+         {run.log, run.summary, run.assets, usesFileOf(run.assets), tapsFileOf(run.assets), decodedFileOf(run.assets)})
         fs::remove(file, ignored);
 }
 
@@ -466,6 +470,13 @@ std::string bakedContentOf(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::optional<std::string> bakedContentIfPresent(std::string_view file) {
+    std::ifstream in(engine::files::assetFolderOfProgram() / file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
 // The layouts' contents, read once from the install however many places open them.
 class Layouts {
 public:
@@ -488,6 +499,8 @@ private:
 struct Listing {
     bool whole = false;
     std::set<std::string, std::less<>> files;
+    std::set<std::string> uses; // Those that it opened in its own part, which played for so many frames.
+    long ownFrames = 0;
     std::set<std::string> taps;
     std::set<std::string> decodes;
     std::set<StyleOfFile> applies;
@@ -503,6 +516,11 @@ Listing listingOf(const Run& run, bool whole, Layouts& layouts) {
         }
         listing.files.insert(std::move(file));
     }
+    std::istringstream used(readAll(usesFileOf(run.assets)));
+    used >> listing.ownFrames;
+    used.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (std::string file; std::getline(used, file);)
+        listing.uses.insert(file);
     std::istringstream tapped(readAll(tapsFileOf(run.assets)));
     for (std::string member; std::getline(tapped, member);)
         listing.taps.insert(member);
@@ -520,15 +538,16 @@ struct Survey {
     int broken = 0;                                           // Places that fail with every file there.
 };
 
-Survey surveyPlaces(std::vector<const Place*> places, const Options& options, std::size_t jobs, const fs::path& logs,
-                    const fs::path& temporary, bool& keepLogs) {
+Survey surveyPlaces(std::vector<const Place*> places, bool listed, const Options& options, std::size_t jobs,
+                    const fs::path& logs, const fs::path& temporary, bool& keepLogs) {
     std::vector<Run> runs;
     for (const Place* place : places) {
         const fs::path stem = logs / fmt::format("whole-{}", runs.size());
         runs.push_back({.place = place,
                         .log = fs::path(stem).concat(".log"),
                         .summary = fs::path(stem).concat(".json"),
-                        .assets = fs::path(stem).concat(".assets")});
+                        .assets = fs::path(stem).concat(".assets"),
+                        .listed = listed});
     }
     Survey survey{.places = std::move(places)};
     Layouts layouts;
@@ -566,9 +585,10 @@ struct Plan {
     std::vector<UndecodedPicture> undecodedPictures;
     std::set<std::tuple<std::string, Harm, const Place*>> planned; // Cases may overlap.
 
-    void add(const std::string& file, const Harm& harm, const std::string& renamed, const Place* place) {
+    void add(const std::string& file, const Harm& harm, const std::string& renamed, const Place* place,
+             bool listed = false) {
         if (planned.emplace(file, harm, place).second)
-            runs.push_back({.place = place, .file = file, .damage = harm, .renamed = renamed});
+            runs.push_back({.place = place, .file = file, .damage = harm, .renamed = renamed, .listed = listed});
         tried.insert(file);
     }
 };
@@ -614,14 +634,23 @@ std::vector<std::size_t> fieldsToTry(const std::string& content, Damage damage, 
                          seedOf(installed.file, options.seed));
 }
 
+// A configuration's values drive what happens over time (a wave's delay, a mood's length, an offer's price), and the
+// longer a place plays the further it goes through them; a layout's, a sheet's or a font's are read and shown at once.
+bool drivesPlay(std::string_view file) {
+    return file.ends_with(".conf") || file.ends_with(".json");
+}
+
 // The places that open the file, the best to try the damage in first: one that works with every file there if one
-// does; of those one that uses the file (Place::uses), since a place that only opens the file may never read the field
-// that is damaged, as a screen that shows no price reads none, nor show what a reference names; a damaged picture where
-// the place decoded it as it drew, since that is where its data are read (a bit flipped in them is found nowhere else);
-// and of those the one that opens the fewest files, which is the least to play and, unlike its time, the same from one
-// sweep to the next. A button's tag is read when the button is tapped, so it is tried where the button was tapped, and
-// otherwise where the player plays rather than where a screen is only shown. A reference is followed only where its
-// file is wanted, as a round's group in that round's stages, so it is tried where the file was opened.
+// does; of those one that uses the file (usesFileOf), since a place that only opens the file on its way may never read
+// the field that is damaged, as a screen that shows no price reads none, nor show what a reference names; for values
+// of a configuration that the game may rightly use, of those the one whose own part plays longest, which plays
+// furthest through them (a stage won plays its waves to the last); a
+// damaged picture where the place decoded it as it drew, since that is where its data are read (a bit flipped in them
+// is found nowhere else); and of those the one that opens the fewest files, which is the least to play and, unlike its
+// time, the same from one sweep to the next. A button's tag is read when the button is tapped, so it is tried where the
+// button was tapped, and otherwise where the player plays rather than where a screen is only shown. A reference is
+// followed only where its file is wanted, as a round's group in that round's stages, so it is tried where the file was
+// opened.
 std::vector<const Place*> rankedFor(const Trial& trial, const Survey& survey) {
     const Damage damage = trial.harm.damage;
     const bool isTag = damage == Damage::Tag;
@@ -631,8 +660,10 @@ std::vector<const Place*> rankedFor(const Trial& trial, const Survey& survey) {
         const bool tapsIt = !trial.button.empty() && listing.taps.contains(trial.button);
         const bool undecoded = drawsPictures(damage) && !listing.decodes.contains(trial.file);
         const bool followsIt = trial.target.empty() || opensFile(listing.files, trial.target);
+        const bool usesIt = listing.uses.contains(trial.file);
+        const long playsThrough = usesIt && isOfValues(damage) && drivesPlay(trial.file) ? listing.ownFrames : 0;
         return std::tuple(!listing.whole, isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery, undecoded,
-                          !followsIt, !place->usesFile(trial.file), listing.files.size(), place->name);
+                          !followsIt, !usesIt, -playsThrough, listing.files.size(), place->name);
     });
     return ranked;
 }
@@ -686,7 +717,7 @@ Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepO
     Plan plan;
     const std::vector<std::string> files = installedFiles();
     for (const auto& [file, openers] : survey.openers) {
-        const Installed installed{.file = file, .files = files};
+        const Installed installed{.file = file, .files = files, .contentOf = bakedContentIfPresent};
         std::optional<std::string> content;
         for (const Case* one : caseList) {
             if (one && file.find(one->part) == std::string::npos)
@@ -699,6 +730,89 @@ Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepO
                     if (const std::optional<Trial> trial = trialOf(file, content, Harm{damage, field}, installed))
                         planTrial(*trial, one, survey, plan);
                 }
+            }
+        }
+    }
+    std::ranges::stable_sort(plan.runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
+    return plan;
+}
+
+// The installed files' contents, each read once.
+class Contents {
+public:
+    const std::string& operator()(const std::string& file) {
+        auto known = m_contents.find(file);
+        if (known == m_contents.end())
+            known = m_contents.emplace(file, bakedContentOf(file)).first;
+        return known->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> m_contents;
+};
+
+// Where a damage is tried in a place with the install's list: of the files that it uses, or else of the others that it
+// opens, the first from where the seed starts that the damage changes, in a field so chosen.
+// The list refuses the file that holds a reference before the reference is read: it names no other file.
+struct Sample {
+    std::string file;
+    Harm harm;
+};
+
+std::optional<Sample> sampleOf(const Place& place, const Listing& listing, Damage damage, const Case* one,
+                               Contents& contents, std::span<const std::string> installed, std::uint64_t seed) {
+    std::vector<std::string> others;
+    std::ranges::set_difference(listing.files, listing.uses, std::back_inserter(others));
+    const std::vector<std::string> uses(listing.uses.begin(), listing.uses.end());
+    const std::array<const std::vector<std::string>*, 2> inTurn{&uses, &others};
+    for (const std::vector<std::string>* files : inTurn) {
+        const std::size_t start = seedOf(fmt::format("{}~{}", place.name, nameOf(damage)), seed);
+        for (std::size_t step = 0; step < files->size(); ++step) {
+            const std::string& file = (*files)[(start + step) % files->size()];
+            if (one && file.find(one->part) == std::string::npos)
+                continue;
+            if (damage == Damage::Missing)
+                return Sample{file, Harm{damage}};
+            const Installed around{.file = file, .files = installed, .contentOf = bakedContentIfPresent};
+            const std::string& content = contents(file);
+            const std::size_t fields = isOfOneField(damage) ? fieldsOf(content, damage, around) : 1;
+            if (fields == 0)
+                continue;
+            const Harm harm{damage, isOfOneField(damage) ? sampledFields(fields, 1, seedOf(file, seed)).front() : 0};
+            if (!damaged(content, harm, around))
+                continue;
+            return Sample{file, harm};
+        }
+    }
+    return std::nullopt;
+}
+
+// With the install's list of files, a changed file is refused as it is opened, whatever was changed in it and wherever
+// it is read, by one mechanism: each damage, and a file swapped for another of its kind, is tried once in each place
+// that works with every file there (sampleOf).
+Plan planListed(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
+    std::vector<const Case*> caseList; // Null for the whole sweep.
+    for (const Case& one : cases)
+        caseList.push_back(&one);
+    if (caseList.empty())
+        caseList.push_back(nullptr);
+    Plan plan;
+    Contents contents;
+    const std::vector<std::string> installed = installedFiles();
+    for (const Place* place : survey.places) {
+        const Listing& listing = survey.listings.at(place);
+        if (!listing.whole)
+            continue;
+        for (const Case* one : caseList) {
+            if (one && !one->covers(*place))
+                continue;
+            std::vector<Damage> damages = damagesOf(one, how.damages);
+            if (!one && how.damages.empty())
+                damages.insert(damages.end(), std::begin(kListedDamages), std::end(kListedDamages));
+            for (const Damage damage : damages) {
+                if (const std::optional<Sample> sample =
+                        sampleOf(*place, listing, damage, one, contents, installed, options.seed))
+                    plan.add(sample->file, sample->harm, "", place, true);
             }
         }
     }
@@ -761,7 +875,13 @@ Counts play(std::vector<Run>& runs, const Options& options, std::size_t jobs, co
     Progress progress("runs", runs.size());
     runAll(runs, options, jobs, temporary, [&](Run& run) {
         const std::string log = readAll(run.log);
-        const Verdict verdict = judge(run, log);
+        Verdict verdict = judge(run, log);
+        // The list refuses a file that differs from what was installed, whether or not the game could have used it.
+        if (run.listed && verdict.accepted) {
+            verdict.accepted = false;
+            verdict.fault = Fault::Unnamed;
+            verdict.why = "the list of installed files let the changed file through, and the game used it as it was";
+        }
         counts.add(run, verdict);
         progress.done(verdict.fault != Fault::None);
         if (verdict.fault == Fault::None) {
@@ -851,8 +971,9 @@ int sweep(const Options& options, const SweepOptions& how) {
     TemporaryFolder temporary("sweep-runs");
     bool keepLogs = false;
 
-    const Survey whole = surveyPlaces(placesFor(places, cases), options, jobs, logs.path(), temporary.path(), keepLogs);
-    Plan plan = planRuns(whole, cases, how, options);
+    const Survey whole = surveyPlaces(placesFor(places, cases), how.withFileList, options, jobs, logs.path(),
+                                      temporary.path(), keepLogs);
+    Plan plan = how.withFileList ? planListed(whole, cases, how, options) : planRuns(whole, cases, how, options);
     requireCases(cases, plan);
     if (how.list) {
         printPlan(plan);

@@ -17,9 +17,9 @@ namespace dev {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kNames{"missing", "cut",   "class",    "neg",    "max",  "zero", "minus",
-                                                  "int",     "huge",  "fraction", "string", "ref",  "tag",  "header",
-                                                  "flip",    "twice", "empty",    "number", "kind", "loop", "other"};
+constexpr std::array<std::string_view, 22> kNames{
+    "missing", "cut", "class",  "neg",  "max",   "zero",  "minus",  "int",  "huge", "fraction", "string",
+    "ref",     "tag", "header", "flip", "twice", "empty", "number", "kind", "loop", "other",    "swap"};
 
 bool isWordCharacter(char character) {
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
@@ -782,7 +782,31 @@ std::vector<Edit> editsOf(std::string_view content, Damage damage, const Install
 }
 
 bool isOfEdits(Damage damage) {
-    return damage >= Damage::Twice;
+    return damage >= Damage::Twice && damage <= Damage::Other;
+}
+
+// The next installed file in the same folder with the same extension, after it in the order of their paths (the first
+// after the last), whose content differs from its own.
+std::optional<std::string> swapped(std::string_view content, const Installed& installed) {
+    if (installed.file.empty() || !installed.contentOf)
+        return std::nullopt;
+    const std::string_view folder = folderOf(installed.file);
+    std::vector<std::string_view> kin;
+    for (const std::string& file : installed.files) {
+        if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
+            extensionOf(file) == extensionOf(installed.file))
+            kin.push_back(file);
+    }
+    const auto self = std::ranges::find(kin, installed.file);
+    if (self == kin.end())
+        return std::nullopt;
+    const auto at = static_cast<std::size_t>(self - kin.begin());
+    for (std::size_t step = 1; step < kin.size(); ++step) {
+        std::optional<std::string> other = installed.contentOf(kin[(at + step) % kin.size()]);
+        if (other && *other != content)
+            return other;
+    }
+    return std::nullopt;
 }
 
 // Every class="..." attribute: a layout's root and the nodes in it that are built by a class of their own.
@@ -973,7 +997,7 @@ bool isText(std::string_view content) {
 }
 
 bool isOfOneField(Damage damage) {
-    return damage >= Damage::Zero && damage != Damage::Header;
+    return damage >= Damage::Zero && damage != Damage::Header && damage != Damage::Swapped;
 }
 
 bool isOfValues(Damage damage) {
@@ -1009,7 +1033,7 @@ Harm harmNamed(std::string_view name) {
 
 std::size_t fieldsOf(std::string_view content, Damage damage, const Installed& installed) {
     if (!isOfOneField(damage))
-        return damaged(content, damage) ? 1 : 0;
+        return damaged(content, damage, 0, installed) ? 1 : 0;
     if (damage == Damage::Flip)
         return imageDataOf(chunksOf(content)) >= kFlipSpots ? kFlipSpots : 0;
     if (isOfEdits(damage))
@@ -1028,6 +1052,7 @@ std::optional<std::string> damaged(std::string_view content, Damage damage, std:
     case Damage::Largest: return isText(content) ? everyNumber(content, "2147483647") : std::nullopt;
     case Damage::Header: return headerDamaged(content);
     case Damage::Flip: return bitFlipped(content, field);
+    case Damage::Swapped: return swapped(content, installed);
     default: break;
     }
     if (isOfEdits(damage)) {

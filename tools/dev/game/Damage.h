@@ -40,6 +40,8 @@ enum class Damage {
     Kind,       // One customer's kind, in a wave's door or a mood's list, at one that no factory makes.
     Loop,       // One reference to an installed file of its holder's kind made to name the holder: a loop.
     Other,      // One reference to an installed file made to name the next installed file of its kind in its folder.
+    Swapped,    // The whole file in place of the next installed file of its kind in its folder, whose content is other:
+                // well formed and wrong, as only the install's list of files can tell.
 };
 
 inline constexpr Damage kDamages[]{
@@ -47,6 +49,9 @@ inline constexpr Damage kDamages[]{
     Damage::MinusOne, Damage::LargestInt, Damage::Huge,  Damage::Fraction, Damage::String,  Damage::Reference,
     Damage::Tag,      Damage::Header,     Damage::Flip,  Damage::Twice,    Damage::Emptied, Damage::Numbered,
     Damage::Kind,     Damage::Loop,       Damage::Other};
+
+// The damages that only the install's list of files can tell from a file as it was installed.
+inline constexpr Damage kListedDamages[]{Damage::Swapped};
 
 // The damages of one number, in the order in which each sampled number is tried.
 inline constexpr Damage kNumberDamages[]{Damage::Zero, Damage::MinusOne, Damage::LargestInt,
@@ -94,8 +99,11 @@ inline constexpr std::string_view kUnknownKind = "49";
 // Where a file is installed, among the others: what a damage that makes a reference name another installed file, or
 // its own holder, is made from. Without it those damages apply to no field.
 struct Installed {
-    std::string_view file;                // The holder, as installed: "ccb/PauseUI.xml".
-    std::span<const std::string> files{}; // Every installed file, in the order of their paths.
+    std::string_view file; // The holder, as installed: "ccb/PauseUI.xml".
+    std::span<const std::string>
+        files{}; // Every installed file, in the order of their paths.    // The content of another installed file, for
+                 // a file swapped for it; nothing where it cannot be read.
+    std::function<std::optional<std::string>(std::string_view)> contentOf{};
 };
 
 // The spots of a picture's image data where a bit is flipped, spread evenly through it.
