@@ -85,12 +85,18 @@ int main(int argc, char** argv) {
             "What is done to the files: missing, cut (its first half), class (no registered class), neg (every number "
             "-1), max (every number 2147483647); one number at zero, minus (-1), int (2147483647), huge (1e30), "
             "fraction (2.5) or string; ref (a reference to a file not installed), tag (a button's tag that no handler "
-            "knows), header (a PNG's header at 1 x 1), flip (a bit of a PNG's data); by default missing for cases, and "
-            "all of them with none")
+            "knows), header (a PNG's header at 1 x 1), flip (a bit of a PNG's data); twice (an entry's id set to "
+            "another's), empty (a list emptied), number (a list made a number), kind (a customer's kind that no "
+            "factory "
+            "makes), loop (a reference to its own file), other (a reference to another installed file of its kind); by "
+            "default missing for cases, and all of them with none")
         ->delimiter(',');
     sweep->add_option("--fields", sweepHow.fields, "Of each damage of one field, the fields of a file tried at most")
         ->check(CLI::PositiveNumber);
     sweep->add_flag("--list", sweepHow.list, "Only list the runs that it would play, FILE~DAMAGE@PLACE a line");
+    sweep->add_flag("--with-file-list", sweepHow.withFileList,
+                    "Play with the list of installed files: each damage, and a file swapped for another of its kind, "
+                    "once in each place; without it every run reads the files as they are");
     sweep->add_option(
         "cases", sweepHow.cases,
         "PART[~DAMAGE][@PLACE]: the files whose paths hold PART, in the places whose names start with "

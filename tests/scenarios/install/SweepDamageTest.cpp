@@ -3,6 +3,7 @@
 #include "dev/game/Damage.h"
 #include "engine/render/Image.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -148,6 +149,126 @@ TEST(SweepDamage, DamagesOneFieldAtATime) {
     EXPECT_EQ(dev::buttonOf(kButtons, 0), "m_a");
     EXPECT_EQ(dev::buttonOf(kButtons, 1), "#2"); // No member: the sprite's is not the button's.
     EXPECT_EQ(dev::buttonOf(kButtons, 2), "");
+}
+
+// The damages of what a file holds around a field: its lists, its entries' ids and its customers' kinds.
+constexpr std::string_view kShop =
+    R"({"Config": [{"ItemId": 3, "Coin": 600, "Reward": [{"Id": 6}]}, {"ItemId": 5, "Coin": 0, "Reward": []},)"
+    R"( {"ItemId": 9, "Reward": [1]}], "sence_id": [{"sence_id": -1}, {"sence_id": -1}]})";
+constexpr std::string_view kWaves =
+    R"({"waves": [{"wave": 1, "top_door": [17, 18], "bottom_door": []}, {"wave": 2, "top_door": [], "bottom_door": [33]}],)"
+    R"( "customer_ids": [67], "possible_item_ids": [[1, 2]]})";
+constexpr std::string_view kShapes =
+    "<plist><dict><key>shapes</key><array><dict><key>points</key><array>"
+    "<string>{1,2}</string></array></dict></array><key>none</key><array/></dict></plist>";
+
+const FieldCase kStructureCases[]{
+    {"twice: the first id set to the second's", Damage::Twice, 0, kShop,
+     R"({"Config": [{"ItemId": 5, "Coin": 600, "Reward": [{"Id": 6}]}, {"ItemId": 5, "Coin": 0, "Reward": []},)"
+     R"( {"ItemId": 9, "Reward": [1]}], "sence_id": [{"sence_id": -1}, {"sence_id": -1}]})"},
+    {"twice: a later id set to the one before it", Damage::Twice, 2, kShop,
+     R"({"Config": [{"ItemId": 3, "Coin": 600, "Reward": [{"Id": 6}]}, {"ItemId": 5, "Coin": 0, "Reward": []},)"
+     R"( {"ItemId": 5, "Reward": [1]}], "sence_id": [{"sence_id": -1}, {"sence_id": -1}]})"},
+    // A reward's "Id" has no sibling in its list, a price is no id, and ids that the file gives twice already are
+    // no ids that it finds entries by.
+    {"twice: only the items' ids", Damage::Twice, 3, kShop, std::nullopt},
+    {"empty: a list of entries", Damage::Emptied, 1, kShop,
+     R"({"Config": [{"ItemId": 3, "Coin": 600, "Reward": [{"Id": 6}]}, {"ItemId": 5, "Coin": 0, "Reward": []},)"
+     R"( {"ItemId": 9, "Reward": [1]}], "sence_id": []})"},
+    {"empty: the root's list", Damage::Emptied, 0, R"([{"price": 10}])", "[]"},
+    // A door that the waves leave empty may be empty; the moods' list may not.
+    {"empty: no door", Damage::Emptied, 0, kWaves,
+     R"({"waves": [], "customer_ids": [67], "possible_item_ids": [[1, 2]]})"},
+    {"empty: a list in a list", Damage::Emptied, 3, kWaves,
+     R"({"waves": [{"wave": 1, "top_door": [17, 18], "bottom_door": []}, {"wave": 2, "top_door": [], "bottom_door": [33]}],)"
+     R"( "customer_ids": [67], "possible_item_ids": [[]]})"},
+    {"empty: a plist's array", Damage::Emptied, 0, kShapes,
+     "<plist><dict><key>shapes</key><array/><key>none</key><array/></dict></plist>"},
+    {"number: an empty door", Damage::Numbered, 2, kWaves,
+     R"({"waves": [{"wave": 1, "top_door": [17, 18], "bottom_door": 1}, {"wave": 2, "top_door": [], "bottom_door": [33]}],)"
+     R"( "customer_ids": [67], "possible_item_ids": [[1, 2]]})"},
+    {"number: a plist's inner array", Damage::Numbered, 1, kShapes,
+     "<plist><dict><key>shapes</key><array><dict><key>points</key><integer>1</integer></dict></array>"
+     "<key>none</key><array/></dict></plist>"},
+    {"number: a plist's empty array", Damage::Numbered, 2, kShapes,
+     "<plist><dict><key>shapes</key><array><dict><key>points</key><array><string>{1,2}</string></array></dict>"
+     "</array><key>none</key><integer>1</integer></dict></plist>"},
+    {"kind: a customer at a door", Damage::Kind, 1, kWaves,
+     R"({"waves": [{"wave": 1, "top_door": [17, 49], "bottom_door": []}, {"wave": 2, "top_door": [], "bottom_door": [33]}],)"
+     R"( "customer_ids": [67], "possible_item_ids": [[1, 2]]})"},
+    {"kind: a mood's customer", Damage::Kind, 3, kWaves,
+     R"({"waves": [{"wave": 1, "top_door": [17, 18], "bottom_door": []}, {"wave": 2, "top_door": [], "bottom_door": [33]}],)"
+     R"( "customer_ids": [49], "possible_item_ids": [[1, 2]]})"},
+    {"kind: no item's door", Damage::Kind, 4, kWaves, std::nullopt},
+    {"a json text cut short holds no list", Damage::Numbered, 0, R"({"a": [1, 2])", std::nullopt},
+    {"a layout holds no list", Damage::Numbered, 0, R"(<layer><sprite at="1 2"/></layer>)", std::nullopt},
+};
+
+TEST(SweepDamage, DamagesListsIdsAndKinds) {
+    for (const FieldCase& one : kStructureCases) {
+        const std::optional<std::string> damaged = dev::damaged(one.text, one.damage, one.field);
+        if (one.expected)
+            EXPECT_EQ(damaged, std::string(*one.expected)) << one.name;
+        else
+            EXPECT_EQ(damaged, std::nullopt) << one.name << ": " << damaged.value_or("");
+    }
+    EXPECT_EQ(dev::fieldsOf(kShop, Damage::Twice), 3U);
+    EXPECT_EQ(dev::fieldsOf(kShop, Damage::Emptied), 2U); // Not the rewards, of which one is empty.
+    EXPECT_EQ(dev::fieldsOf(kShop, Damage::Numbered), 5U);
+    EXPECT_EQ(dev::fieldsOf(kWaves, Damage::Kind), 4U);
+    EXPECT_EQ(dev::fieldsOf(kShapes, Damage::Emptied), 2U);
+}
+
+// A reference made to name another installed file of its kind, or its own holder, written as the reference is.
+TEST(SweepDamage, MakesAReferenceNameAnotherInstalledFile) {
+    const std::vector<std::string> files{"ccb/Pause.xml",         "ccb/Tab.xml", "ccb/TableCell/Cell.xml",
+                                         "ccb/TableCell/Row.xml", "fonts/a.fnt", "fonts/a.png",
+                                         "fonts/b.png",           "img/one.png"};
+    const dev::Installed pause{.file = "ccb/Pause.xml", .files = files};
+    constexpr std::string_view kLayout =
+        R"(<layer><include layout="ccb/Tab.xml"/><include layout="TableCell/Cell.xml"/><sprite image="img/one.png"/>)"
+        R"(<sprite image="1-2.png"/></layer>)";
+    EXPECT_EQ(dev::fieldsOf(kLayout, Damage::Loop, pause), 2U);
+    EXPECT_EQ(
+        dev::damaged(kLayout, Damage::Loop, 0, pause),
+        R"(<layer><include layout="ccb/Pause.xml"/><include layout="TableCell/Cell.xml"/><sprite image="img/one.png"/>)"
+        R"(<sprite image="1-2.png"/></layer>)");
+    EXPECT_EQ(dev::damaged(kLayout, Damage::Loop, 1, pause),
+              R"(<layer><include layout="ccb/Tab.xml"/><include layout="Pause.xml"/><sprite image="img/one.png"/>)"
+              R"(<sprite image="1-2.png"/></layer>)");
+    EXPECT_EQ(dev::referenceOf(kLayout, dev::Harm{Damage::Loop, 1}, pause), "TableCell/Cell.xml");
+    // The include of the other layout in the folder; the only picture in its folder has no other; a sheet's frame is
+    // no installed file; the holder itself is no other.
+    EXPECT_EQ(dev::fieldsOf(kLayout, Damage::Other, pause), 1U);
+    EXPECT_EQ(
+        dev::damaged(kLayout, Damage::Other, 0, pause),
+        R"(<layer><include layout="ccb/Tab.xml"/><include layout="TableCell/Row.xml"/><sprite image="img/one.png"/>)"
+        R"(<sprite image="1-2.png"/></layer>)");
+    // A font's page, named beside the font, is another picture and never the font.
+    const dev::Installed font{.file = "fonts/a.fnt", .files = files};
+    EXPECT_EQ(dev::damaged(R"(page id=0 file="a.png")", Damage::Other, 0, font), R"(page id=0 file="b.png")");
+    EXPECT_EQ(dev::fieldsOf(R"(page id=0 file="a.png")", Damage::Loop, font), 0U);
+    // A layout's include names another layout without its extension, and so does the loop.
+    const std::vector<std::string> popUps{"PopUp/Button.xml", "PopUp/Farewell.xml", "PopUp/QuitGame.xml"};
+    const dev::Installed quit{.file = "PopUp/QuitGame.xml", .files = popUps};
+    constexpr std::string_view kQuit = R"(<layer><include file="PopUp/Farewell" at="0 0"/></layer>)";
+    EXPECT_EQ(dev::damaged(kQuit, Damage::Loop, 0, quit),
+              R"(<layer><include file="PopUp/QuitGame" at="0 0"/></layer>)");
+    EXPECT_EQ(dev::damaged(kQuit, Damage::Other, 0, quit), R"(<layer><include file="PopUp/Button" at="0 0"/></layer>)");
+    // A file swapped whole for the next of its kind in its folder that differs from it, the first after the last.
+    const std::vector<std::string> confs{"conf/a.conf", "conf/b.conf", "conf/c.conf", "conf/d.json"};
+    const auto contentOf = [](std::string_view file) -> std::optional<std::string> {
+        return file == "conf/b.conf" ? std::string("A") : fmt::format("<{}>", file);
+    };
+    EXPECT_EQ(dev::damaged("A", Damage::Swapped, 0, {.file = "conf/a.conf", .files = confs, .contentOf = contentOf}),
+              "<conf/c.conf>");
+    EXPECT_EQ(dev::damaged("C", Damage::Swapped, 0, {.file = "conf/c.conf", .files = confs, .contentOf = contentOf}),
+              "<conf/a.conf>");
+    EXPECT_EQ(dev::damaged("D", Damage::Swapped, 0, {.file = "conf/d.json", .files = confs, .contentOf = contentOf}),
+              std::nullopt);
+    EXPECT_EQ(dev::harmNamed("swap"), dev::Harm{Damage::Swapped});
+    // Without the install, no reference names an installed file.
+    EXPECT_EQ(dev::fieldsOf(kLayout, Damage::Loop), 0U);
 }
 
 // Styles: which one holds a damaged field, and which styles each layout applies, as the layout reader looks them up.

@@ -86,6 +86,13 @@ struct PlaceOptions {
 // Beside the list of the assets that a place opened, the members of the buttons that it tapped, one a line.
 std::filesystem::path tapsFileOf(const std::filesystem::path& assetList);
 
+// Beside it too, what the place uses: first how many frames its own part played, from where it arrived
+// (dev::Game::arrive), past the way there that other places go too; then the files that it opened there, one a line. A
+// place that only opens a file on its way may never read the field that is damaged, as a screen passed by shows no
+// price; and of those that use a file, the one that plays on longest plays furthest through its values, as a stage won
+// plays its waves to the last.
+std::filesystem::path usesFileOf(const std::filesystem::path& assetList);
+
 // Beside it too, the pictures that were decoded there, one a line: those that it drew, and those that it loaded ahead
 // and that were decoded in the background as it drew. A picture damaged so that only decoding finds it is found only
 // where it is decoded.
@@ -94,6 +101,9 @@ std::filesystem::path decodedFileOf(const std::filesystem::path& assetList);
 // Whether a run with that damage draws what the place shows as it goes, as a listing does, rather than only where it
 // ends: a damaged picture's data are read only as it is decoded for drawing.
 bool drawsPictures(Damage damage);
+
+// Every installed file, as its path in the install, in their order.
+std::vector<std::string> installedFiles();
 
 // The player's places (dev::playerPlaces), then a place for each screen of the gallery, "gallery/NAME".
 Places allPlaces();
@@ -123,11 +133,15 @@ struct SweepOptions {
     std::size_t fields = 3;
     // Only prints the runs that it would play, FILE~DAMAGE@PLACE a line, once it has played each place whole.
     bool list = false;
+    // Plays with the install's list of files, which refuses a changed file as a missing one: each damage, and a file
+    // swapped for another installed one of its kind, once in each place, in a file that it uses. Without it, every
+    // run reads the files as they are (brenova-dev --no-file-list), so that a damage of one field reaches its reader.
+    bool withFileList = false;
 };
 
 // Plays every place once with every file there, noting which files each opens; then plays each place that opens a
 // file without it, for each file, and each file damaged in each way that changes it (dev::Damage, one field at a time
-// for the damages of one field, sampled) in one place that opens it and, for values, uses them (dev::Place::uses),
+// for the damages of one field, sampled) in one place that opens it and, for values, uses them (usesFileOf),
 // `jobs` processes at a time. Fails on a death, a hang, a sanitizer's report, a log that does not
 // name the missing or damaged file (numbers damaged into ones the game can use are not refused, and pass where the
 // place plays to its end with no error), or a dead end in a place that a player reaches; and, for the whole install, on

@@ -55,7 +55,28 @@ class AssetList {
 public:
     void note(std::string_view path) {
         const std::lock_guard lock(m_mutex);
-        m_paths.emplace(fs::path(path).lexically_normal().string());
+        std::string normal = fs::path(path).lexically_normal().string();
+        m_sinceArrival.insert(normal);
+        m_paths.insert(std::move(normal));
+    }
+
+    // The place's own part begins: what it opened on its way there is not what it uses.
+    void arrive() {
+        const std::lock_guard lock(m_mutex);
+        m_sinceArrival.clear();
+        m_framesSinceArrival = 0;
+    }
+
+    void noteFrame() { ++m_framesSinceArrival; } // Only ever on the game's thread.
+
+    // The place has played its part in one try: what it opened since it arrived (or since the try began, for a place
+    // that is all its own part) is what it uses. A place may be played more than once, looking for a way back.
+    void played() {
+        const std::lock_guard lock(m_mutex);
+        m_used.merge(m_sinceArrival);
+        m_sinceArrival.clear();
+        m_ownFrames = std::max(m_ownFrames, m_framesSinceArrival);
+        m_framesSinceArrival = 0;
     }
 
     void noteDecoded(std::string_view path) {
@@ -80,6 +101,13 @@ public:
             if (fs::is_regular_file(baked / path, ignored))
                 out << path << '\n';
         }
+        std::ofstream used(usesFileOf(file));
+        used << m_ownFrames << '\n';
+        for (const std::string& path : m_used) {
+            std::error_code ignored;
+            if (fs::is_regular_file(baked / path, ignored))
+                used << path << '\n';
+        }
         std::ofstream taps(tapsFileOf(file));
         for (const std::string& name : m_tapped)
             taps << name << '\n';
@@ -91,6 +119,10 @@ public:
 private:
     std::mutex m_mutex;
     std::set<std::string> m_paths;
+    std::set<std::string> m_sinceArrival;
+    std::set<std::string> m_used;
+    long m_framesSinceArrival = 0;
+    long m_ownFrames = 0;           // Of the longest try.
     std::set<std::string> m_tapped; // Only ever on the game's thread.
     std::set<std::string> m_decoded;
     int m_decodes = 0;
@@ -100,9 +132,9 @@ private:
 // logs the one line of its refusal, also one that is refused after it prepared (a market whose rows all fail), which
 // leaves the empty scene behind it, or a pop-up that is not added. Only the error lines of its bringing up count.
 Place galleryPlace(const Exhibit& exhibit) {
-    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown",
-            [exhibit](Game& game, ScriptedServer& server) {
+    return {"gallery/" + exhibit.name, PlaceKind::Gallery, "shown", [exhibit](Game& game, ScriptedServer& server) {
                 game.launchEmpty();
+                game.arrive();
                 std::atomic<int> errors = 0;
                 engine::log::setSink([&errors](engine::log::Level level, std::string_view) {
                     errors += level == engine::log::Level::Error ? 1 : 0;
@@ -116,8 +148,7 @@ Place galleryPlace(const Exhibit& exhibit) {
                 }
                 engine::log::setSink({});
                 return std::string(errors == 0 ? "shown" : "refused");
-            },
-            usesOfExhibit(exhibit.name)};
+            }};
 }
 
 // As buttonOf names it: by its member, or by its tag where it has none.
@@ -161,7 +192,14 @@ void damageAsset(const fs::path& folder, const std::string& file, const Harm& da
     if (damage.damage != Damage::Missing) {
         std::ifstream in(baked, std::ios::binary);
         const std::string whole{std::istreambuf_iterator<char>(in), {}};
-        content = damaged(whole, damage);
+        const std::vector<std::string> files = installedFiles();
+        const auto contentOf = [](std::string_view other) -> std::optional<std::string> {
+            std::ifstream in(engine::files::assetFolderOfProgram() / other, std::ios::binary);
+            if (!in)
+                return std::nullopt;
+            return std::string{std::istreambuf_iterator<char>(in), {}};
+        };
+        content = damaged(whole, damage, Installed{.file = file, .files = files, .contentOf = contentOf});
         if (!content)
             throw std::runtime_error(fmt::format("the damage {} leaves {} as it is", nameOf(damage), file));
     }
@@ -177,12 +215,27 @@ std::filesystem::path tapsFileOf(const std::filesystem::path& assetList) {
     return fs::path(assetList).concat(".taps");
 }
 
+std::filesystem::path usesFileOf(const std::filesystem::path& assetList) {
+    return fs::path(assetList).concat(".uses");
+}
+
 std::filesystem::path decodedFileOf(const std::filesystem::path& assetList) {
     return fs::path(assetList).concat(".decoded");
 }
 
 bool drawsPictures(Damage damage) {
     return damage == Damage::Flip || damage == Damage::Header;
+}
+
+std::vector<std::string> installedFiles() {
+    const fs::path baked = engine::files::assetFolderOfProgram();
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(baked).string());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 Places allPlaces() {
@@ -244,12 +297,16 @@ int place(const Options& options, const PlaceOptions& how) {
             game.onEscape = [](const std::exception& escaped) { throw Escaped{escaped.what()}; };
             int played = 0;
             game.afterFrame = [&](double) {
+                looked.noteFrame();
                 sawMainMenu = sawMainMenu || game.isAt<Controller::MainScene>();
                 if (draws && ++played % kPlayedFramesPerDrawing == 0)
                     look(game);
             };
-            if (!how.assetList.empty())
+            if (!how.assetList.empty()) {
                 game.beforeTap = [&looked](const engine::Node& node) { looked.noteTap(buttonNamed(node)); };
+                game.onArrival = [&looked] { looked.arrive(); };
+                looked.arrive();
+            }
             try {
                 const std::string there = chosen->play(game, server);
                 reached = attempt == 0 ? there : reached;
@@ -258,6 +315,7 @@ int place(const Options& options, const PlaceOptions& how) {
                 fmt::print(stderr, "brenova-dev: {} stopped: {}\n", chosen->name, error.what());
             }
             game.afterFrame = {};
+            looked.played();
             if (draws)
                 finishDecoding(game, looked);
             else

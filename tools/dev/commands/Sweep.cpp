@@ -58,6 +58,7 @@ struct Run {
     std::chrono::steady_clock::time_point start;
     int status = 0;
     bool hung = false;
+    bool listed = false; // Read against the install's list of files, which refuses a changed file as a missing one.
 };
 
 // The environment of the runs: the same, but with a folder for their temporary ones, so that the overlays and saves
@@ -124,6 +125,8 @@ std::vector<std::string> argumentsOf(const Run& run, const Options& options) {
         arguments.insert(arguments.end(), {"--without", run.file});
     if (run.damage.damage != Damage::Missing)
         arguments.insert(arguments.end(), {"--damage", nameOf(run.damage)});
+    if (!run.listed)
+        arguments.emplace_back("--no-file-list");
     return arguments;
 }
 
@@ -320,7 +323,8 @@ struct UndecodedPicture {
 // Only the files of failed runs are kept.
 void forget(const Run& run) {
     std::error_code ignored;
-    for (const fs::path& file : {run.log, run.summary, run.assets, tapsFileOf(run.assets), decodedFileOf(run.assets)})
+    for (const fs::path& file :
+         {run.log, run.summary, run.assets, usesFileOf(run.assets), tapsFileOf(run.assets), decodedFileOf(run.assets)})
         fs::remove(file, ignored);
 }
 
@@ -349,17 +353,6 @@ void printFailure(const Run& run, const Verdict& verdict, const std::string& log
     line.member("log", excerptOf(log + lastWordsOf(run))).member("logFile", run.log.string()).endObject();
     fmt::print("{}\n", line.text());
     std::fflush(stdout);
-}
-
-std::vector<std::string> installedFiles() {
-    const fs::path baked = engine::files::assetFolderOfProgram();
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
-        if (entry.is_regular_file())
-            files.push_back(entry.path().lexically_relative(baked).string());
-    }
-    std::ranges::sort(files);
-    return files;
 }
 
 // A case of the sweep, as the command line gives it: PART, PART~DAMAGE, PART~DAMAGE:FIELD, PART@PLACE or
@@ -429,6 +422,11 @@ struct Counts {
         damages[run.damage.damage].second += isFailure ? 1 : 0;
         ++ended[std::string(nameOf(run.place->kind))][verdict.reached];
     }
+
+    int faultsOf(Fault fault) const {
+        const auto found = faults.find(fault);
+        return found == faults.end() ? 0 : found->second;
+    }
 };
 
 // The damaged text and pictures run first, since that is where the readers are least tried; then cut files; then
@@ -478,35 +476,99 @@ std::string bakedContentOf(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-} // namespace
+std::optional<std::string> bakedContentIfPresent(std::string_view file) {
+    std::ifstream in(engine::files::assetFolderOfProgram() / file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
 
-int sweep(const Options& options, const SweepOptions& how) {
-    const std::vector<Case> cases = casesOf(how.cases);
-    const Places places = allPlaces();
-    const std::size_t jobs = std::max<std::size_t>(how.jobs, 1);
-    TemporaryFolder logs("sweep");
-    TemporaryFolder temporary("sweep-runs");
-    bool keepLogs = false;
-
-    // Every place once with every file there.
-    std::vector<Run> listings;
-    for (const Place* place : placesFor(places, cases)) {
-        const fs::path stem = logs.path() / fmt::format("whole-{}", listings.size());
-        listings.push_back({.place = place,
-                            .log = fs::path(stem).concat(".log"),
-                            .summary = fs::path(stem).concat(".json"),
-                            .assets = fs::path(stem).concat(".assets")});
+// The layouts' contents, read once from the install however many places open them.
+class Layouts {
+public:
+    std::string_view operator()(std::string_view file) {
+        auto known = m_contents.find(file);
+        if (known == m_contents.end())
+            known =
+                m_contents.emplace(std::string(file), file.ends_with(".xml") ? bakedContentOf(std::string(file)) : "")
+                    .first;
+        return known->second;
     }
-    int brokenPlaces = 0;
-    std::map<std::string, std::vector<const Run*>> openers; // By file.
+
+private:
+    std::map<std::string, std::string, std::less<>> m_contents;
+};
+
+// What a place did with every file there: the files that it opened, the buttons that it tapped (by their members),
+// the pictures that it decoded as it drew, and the styles that the layouts that it opened apply, directly or through
+// another, since a style's fields are read only there.
+struct Listing {
+    bool whole = false;
+    std::set<std::string, std::less<>> files;
+    std::set<std::string> uses; // Those that it opened in its own part, which played for so many frames.
+    long ownFrames = 0;
+    std::set<std::string> taps;
+    std::set<std::string> decodes;
+    std::set<StyleOfFile> applies;
+};
+
+Listing listingOf(const Run& run, bool whole, Layouts& layouts) {
+    Listing listing{.whole = whole};
+    std::istringstream list(readAll(run.assets));
+    for (std::string file; std::getline(list, file);) {
+        if (file.ends_with(".xml")) {
+            for (StyleOfFile& style : stylesApplied(file, std::ref(layouts)))
+                listing.applies.insert(std::move(style));
+        }
+        listing.files.insert(std::move(file));
+    }
+    std::istringstream used(readAll(usesFileOf(run.assets)));
+    used >> listing.ownFrames;
+    used.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (std::string file; std::getline(used, file);)
+        listing.uses.insert(file);
+    std::istringstream tapped(readAll(tapsFileOf(run.assets)));
+    for (std::string member; std::getline(tapped, member);)
+        listing.taps.insert(member);
+    std::istringstream decoded(readAll(decodedFileOf(run.assets)));
+    for (std::string picture; std::getline(decoded, picture);)
+        listing.decodes.insert(picture);
+    return listing;
+}
+
+// Every place of the sweep, played once with every file there.
+struct Survey {
+    std::vector<const Place*> places;
+    std::unordered_map<const Place*, Listing> listings;
+    std::map<std::string, std::vector<const Place*>> openers; // By file, in the order of the places.
+    int broken = 0;                                           // Places that fail with every file there.
+};
+
+Survey surveyPlaces(std::vector<const Place*> places, bool listed, const Options& options, std::size_t jobs,
+                    const fs::path& logs, const fs::path& temporary, bool& keepLogs) {
+    std::vector<Run> runs;
+    for (const Place* place : places) {
+        const fs::path stem = logs / fmt::format("whole-{}", runs.size());
+        runs.push_back({.place = place,
+                        .log = fs::path(stem).concat(".log"),
+                        .summary = fs::path(stem).concat(".json"),
+                        .assets = fs::path(stem).concat(".assets"),
+                        .listed = listed});
+    }
+    Survey survey{.places = std::move(places)};
+    Layouts layouts;
     {
-        Progress progress("places played whole", listings.size());
-        runAll(listings, options, jobs, temporary.path(), [&](Run& run) {
+        Progress progress("places played whole", runs.size());
+        runAll(runs, options, jobs, temporary, [&](Run& run) {
             const std::string log = readAll(run.log);
             const Verdict verdict = judge(run, log);
-            progress.done(verdict.fault != Fault::None);
-            if (verdict.fault != Fault::None) {
-                ++brokenPlaces;
+            const bool whole = verdict.fault == Fault::None;
+            survey.listings[run.place] = listingOf(run, whole, layouts);
+            progress.done(!whole);
+            if (whole) {
+                forget(run);
+            } else {
+                ++survey.broken;
                 keepLogs = true;
                 progress.clear();
                 printFailure(run, verdict, log);
@@ -514,262 +576,381 @@ int sweep(const Options& options, const SweepOptions& how) {
             progress.tick();
         });
     }
-    std::unordered_map<const Place*, bool> isWhole;
-    std::unordered_map<const Place*, int> opens; // How many files: the fewer, the sooner the place gets to a file.
-    std::unordered_map<const Place*, std::set<std::string, std::less<>>> filesOf; // And which.
-    std::unordered_map<const Place*, std::set<std::string>> taps;    // The members of the buttons that it tapped.
-    std::unordered_map<const Place*, std::set<std::string>> decodes; // The pictures that it decoded as it drew.
-    // The styles that each place applies, through the layouts that it opens: a style's fields are read only there.
-    std::map<std::string, std::string, std::less<>> layouts;
-    const auto layoutOf = [&layouts](std::string_view file) -> std::string_view {
-        auto known = layouts.find(file);
-        if (known == layouts.end())
-            known = layouts.emplace(std::string(file), file.ends_with(".xml") ? bakedContentOf(std::string(file)) : "")
-                        .first;
-        return known->second;
-    };
-    std::unordered_map<const Place*, std::set<StyleOfFile>> applies;
-    for (const Run& run : listings) {
-        std::istringstream list(readAll(run.assets));
-        for (std::string file; std::getline(list, file);) {
-            openers[file].push_back(&run);
-            ++opens[run.place];
-            filesOf[run.place].insert(file);
-            if (file.ends_with(".xml")) {
-                for (StyleOfFile& style : stylesApplied(file, layoutOf))
-                    applies[run.place].insert(std::move(style));
-            }
-        }
-        std::istringstream tapped(readAll(tapsFileOf(run.assets)));
-        for (std::string member; std::getline(tapped, member);)
-            taps[run.place].insert(member);
-        std::istringstream decoded(readAll(decodedFileOf(run.assets)));
-        for (std::string picture; std::getline(decoded, picture);)
-            decodes[run.place].insert(picture);
-        const bool whole = judge(run, readAll(run.log)).fault == Fault::None;
-        isWhole[run.place] = whole;
-        if (whole)
-            forget(run);
+    for (const Place* place : survey.places) {
+        for (const std::string& file : survey.listings[place].files)
+            survey.openers[file].push_back(place);
     }
+    return survey;
+}
 
-    // Each file away, in each place that opens it; and damaged in each way that changes it, in one place: one that
-    // works with every file there if one does; of those one that uses the file (Place::uses), since a place that only
-    // opens the file may never read the field that is damaged, as a screen that shows no price reads none, nor show
-    // what a reference names; a damaged picture where the place decoded it as it drew, since that is where its data are
-    // read (a bit flipped in them is found nowhere else); and of those the one that opens the fewest files, which is
-    // the least to play and, unlike its time, the same from one sweep to the next. A damage of one field is tried in at
-    // most how.fields fields of each file, spread evenly through it and chosen by the seed, so that a whole sweep stays
-    // within the hour; each number so chosen is tried with each of kNumberDamages.
+// The runs to play, and the damages that are not run since no place reads them.
+struct Plan {
     std::vector<Run> runs;
-    std::set<std::string> tried;
+    std::set<std::string> tried; // The files that some run leaves out or damages.
     std::vector<UnusedStyle> unusedStyles;
     std::vector<UndecodedPicture> undecodedPictures;
-    std::set<std::tuple<std::string, Harm, const Place*>> planned;
+    std::set<std::tuple<std::string, Harm, const Place*>> planned; // Cases may overlap.
+
+    void add(const std::string& file, const Harm& harm, const std::string& renamed, const Place* place,
+             bool listed = false) {
+        if (planned.emplace(file, harm, place).second)
+            runs.push_back({.place = place, .file = file, .damage = harm, .renamed = renamed, .listed = listed});
+        tried.insert(file);
+    }
+};
+
+// One damage of one file, with what decides where it is tried.
+struct Trial {
+    const std::string& file;
+    Harm harm;
+    std::string renamed; // For a reference renamed, the file that it now names.
+    std::string button;  // For a button's tag, the button.
+    std::string target;  // For a reference, the file that it names whole.
+    std::string style;   // For a field in a style, the style: it is read only where a layout applies it.
+};
+
+// Nothing where the damage leaves the file as it is.
+std::optional<Trial> trialOf(const std::string& file, const std::optional<std::string>& content, const Harm& harm,
+                             const Installed& installed) {
+    Trial trial{.file = file, .harm = harm};
+    if (harm.damage == Damage::Missing)
+        return trial;
+    const std::optional<std::string> damagedContent = damaged(*content, harm, installed);
+    if (!damagedContent)
+        return std::nullopt;
+    if (harm.damage == Damage::Reference)
+        trial.renamed = renamedIn(*content, *damagedContent);
+    trial.target = referenceOf(*content, harm, installed);
+    if (harm.damage == Damage::Tag)
+        trial.button = buttonOf(*content, harm.field);
+    trial.style = styleOf(*content, harm, installed);
+    return trial;
+}
+
+// The fields of a file that a damage is tried in.
+std::vector<std::size_t> fieldsToTry(const std::string& content, Damage damage, const Installed& installed,
+                                     const Case* one, const SweepOptions& how, const Options& options) {
+    if (damage == Damage::Missing)
+        return {0};
+    if (one && one->field)
+        return {*one->field};
+    if (!isOfOneField(damage))
+        return {0};
+    return sampledFields(fieldsOf(content, damage, installed), damage == Damage::Tag ? kAllFields : how.fields,
+                         seedOf(installed.file, options.seed));
+}
+
+// A configuration's values drive what happens over time (a wave's delay, a mood's length, an offer's price), and the
+// longer a place plays the further it goes through them; a layout's, a sheet's or a font's are read and shown at once.
+bool drivesPlay(std::string_view file) {
+    return file.ends_with(".conf") || file.ends_with(".json");
+}
+
+// The places that open the file, the best to try the damage in first: one that works with every file there if one
+// does; of those one that uses the file (usesFileOf), since a place that only opens the file on its way may never read
+// the field that is damaged, as a screen that shows no price reads none, nor show what a reference names; for values
+// of a configuration that the game may rightly use, of those the one whose own part plays longest, which plays
+// furthest through them (a stage won plays its waves to the last); a
+// damaged picture where the place decoded it as it drew, since that is where its data are read (a bit flipped in them
+// is found nowhere else); and of those the one that opens the fewest files, which is the least to play and, unlike its
+// time, the same from one sweep to the next. A button's tag is read when the button is tapped, so it is tried where the
+// button was tapped, and otherwise where the player plays rather than where a screen is only shown. A reference is
+// followed only where its file is wanted, as a round's group in that round's stages, so it is tried where the file was
+// opened.
+std::vector<const Place*> rankedFor(const Trial& trial, const Survey& survey) {
+    const Damage damage = trial.harm.damage;
+    const bool isTag = damage == Damage::Tag;
+    std::vector<const Place*> ranked = survey.openers.at(trial.file);
+    std::ranges::stable_sort(ranked, {}, [&](const Place* place) {
+        const Listing& listing = survey.listings.at(place);
+        const bool tapsIt = !trial.button.empty() && listing.taps.contains(trial.button);
+        const bool undecoded = drawsPictures(damage) && !listing.decodes.contains(trial.file);
+        const bool followsIt = trial.target.empty() || opensFile(listing.files, trial.target);
+        const bool usesIt = listing.uses.contains(trial.file);
+        const long playsThrough = usesIt && isOfValues(damage) && drivesPlay(trial.file) ? listing.ownFrames : 0;
+        return std::tuple(!listing.whole, isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery, undecoded,
+                          !followsIt, !usesIt, -playsThrough, listing.files.size(), place->name);
+    });
+    return ranked;
+}
+
+// Adds the runs of one damage of one file: in each place of the case that reads what is damaged, or in the best of
+// them where the case names no place. A damage that no such place reads is noted as not run.
+void planTrial(const Trial& trial, const Case* one, const Survey& survey, Plan& plan) {
+    const std::string& file = trial.file;
+    const Harm& harm = trial.harm;
+    const bool inOnePlace = harm.damage != Damage::Missing && (!one || one->place.empty());
+    const bool namesPlaces = one && !one->place.empty();
+    bool placed = false;
+    for (const Place* place : rankedFor(trial, survey)) {
+        if (one && !one->covers(file, *place))
+            continue;
+        const Listing& listing = survey.listings.at(place);
+        if (!trial.style.empty() && !listing.applies.contains(StyleOfFile{file, trial.style})) {
+            if (namesPlaces)
+                plan.unusedStyles.push_back({file, harm, trial.style, place->name});
+            continue;
+        }
+        // A header that does not match the data is found as the picture is loaded, and so in any place that opens it,
+        // though sooner where it is decoded; a bit flipped only where it is.
+        if (harm.damage == Damage::Flip && !listing.decodes.contains(file)) {
+            if (namesPlaces)
+                plan.undecodedPictures.push_back({file, harm, place->name});
+            continue;
+        }
+        placed = true;
+        plan.add(file, harm, trial.renamed, place);
+        if (inOnePlace)
+            break;
+    }
+    if (placed || namesPlaces)
+        return;
+    if (!trial.style.empty())
+        plan.unusedStyles.push_back({file, harm, trial.style, ""});
+    else if (harm.damage == Damage::Flip)
+        plan.undecodedPictures.push_back({file, harm, ""});
+}
+
+// Each file away, in each place that opens it; and damaged in each way that changes it, in one place (rankedFor). A
+// damage of one field is tried in at most how.fields fields of each file, spread evenly through it and chosen by the
+// seed, so that a whole sweep stays within the hour; each number so chosen is tried with each of kNumberDamages.
+Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
     std::vector<const Case*> caseList; // Null for the whole sweep.
-    caseList.reserve(cases.size() + 1);
     for (const Case& one : cases)
         caseList.push_back(&one);
     if (caseList.empty())
         caseList.push_back(nullptr);
-    for (const auto& opened : openers) {
-        const std::string& file = opened.first;
-        // A button's tag is read when the button is tapped, so it is tried where the button was tapped, and
-        // otherwise where the player plays rather than where a screen is only shown. A reference is followed only
-        // where its file is wanted, as a round's group in that round's stages, so it is tried where the file was
-        // opened.
-        const auto byCost = [&](Damage damage, const std::string& button, const std::string& target) {
-            const bool isTag = damage == Damage::Tag;
-            std::vector<const Run*> ranked = opened.second;
-            std::ranges::stable_sort(ranked, {}, [&](const Run* listing) {
-                const Place* place = listing->place;
-                const bool tapsIt = !button.empty() && taps[place].contains(button);
-                const bool undecoded = drawsPictures(damage) && !decodes[place].contains(file);
-                const bool followsIt = target.empty() || opensFile(filesOf[place], target);
-                return std::tuple(!isWhole[place], isTag && !tapsIt, isTag && place->kind == PlaceKind::Gallery,
-                                  undecoded, !followsIt, !place->usesFile(file), opens[place], place->name);
-            });
-            return ranked;
-        };
+    Plan plan;
+    const std::vector<std::string> files = installedFiles();
+    for (const auto& [file, openers] : survey.openers) {
+        const Installed installed{.file = file, .files = files, .contentOf = bakedContentIfPresent};
         std::optional<std::string> content;
         for (const Case* one : caseList) {
             if (one && file.find(one->part) == std::string::npos)
                 continue;
             for (const Damage damage : damagesOf(one, how.damages)) {
-                std::vector<std::size_t> fields{0};
-                if (damage != Damage::Missing) {
-                    if (!content)
-                        content = bakedContentOf(file);
-                    if (one && one->field)
-                        fields = {*one->field};
-                    else if (isOfOneField(damage))
-                        fields =
-                            sampledFields(fieldsOf(*content, damage), damage == Damage::Tag ? kAllFields : how.fields,
-                                          seedOf(file, options.seed));
-                }
-                for (const std::size_t field : fields) {
-                    const Harm harm{damage, field};
-                    std::string renamed;
-                    if (damage != Damage::Missing) {
-                        const std::optional<std::string> damagedContent = damaged(*content, harm);
-                        if (!damagedContent)
-                            continue;
-                        if (damage == Damage::Reference)
-                            renamed = renamedIn(*content, *damagedContent);
-                    }
-                    const std::string button = damage == Damage::Tag ? buttonOf(*content, field) : std::string();
-                    const std::string target =
-                        damage == Damage::Reference ? referenceOf(*content, field) : std::string();
-                    // A field in a style is read only where a layout applies the style, and so only tried there.
-                    const std::string style = damage == Damage::Missing ? "" : styleOf(*content, harm);
-                    bool placed = false;
-                    bool decoded = false;
-                    for (const Run* listing : byCost(damage, button, target)) {
-                        if (one && !one->covers(file, *listing->place))
-                            continue;
-                        if (!style.empty() && !applies[listing->place].contains(StyleOfFile{file, style})) {
-                            if (one && !one->place.empty())
-                                unusedStyles.push_back({file, harm, style, listing->place->name});
-                            continue;
-                        }
-                        // A header that does not match the data is found as the picture is loaded, and so in any
-                        // place that opens it, though sooner where it is decoded; a bit flipped only where it is.
-                        if (damage == Damage::Flip && !decodes[listing->place].contains(file)) {
-                            if (one && !one->place.empty())
-                                undecodedPictures.push_back({file, harm, listing->place->name});
-                            continue;
-                        }
-                        decoded = true;
-                        placed = true;
-                        if (planned.emplace(file, harm, listing->place).second) // Cases may overlap.
-                            runs.push_back({.place = listing->place, .file = file, .damage = harm, .renamed = renamed});
-                        tried.insert(file);
-                        // Where the case names no place, a damage is tried in one.
-                        if (damage != Damage::Missing && (!one || one->place.empty()))
-                            break;
-                    }
-                    if (!style.empty() && !placed && (!one || one->place.empty()))
-                        unusedStyles.push_back({file, harm, style, ""});
-                    else if (damage == Damage::Flip && !decoded && (!one || one->place.empty()))
-                        undecodedPictures.push_back({file, harm, ""});
+                if (damage != Damage::Missing && !content)
+                    content = bakedContentOf(file);
+                for (const std::size_t field :
+                     fieldsToTry(content.value_or(""), damage, installed, one, how, options)) {
+                    if (const std::optional<Trial> trial = trialOf(file, content, Harm{damage, field}, installed))
+                        planTrial(*trial, one, survey, plan);
                 }
             }
         }
     }
+    std::ranges::stable_sort(plan.runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
+    return plan;
+}
+
+// The installed files' contents, each read once.
+class Contents {
+public:
+    const std::string& operator()(const std::string& file) {
+        auto known = m_contents.find(file);
+        if (known == m_contents.end())
+            known = m_contents.emplace(file, bakedContentOf(file)).first;
+        return known->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> m_contents;
+};
+
+// Where a damage is tried in a place with the install's list: of the files that it uses, or else of the others that it
+// opens, the first from where the seed starts that the damage changes, in a field so chosen.
+// The list refuses the file that holds a reference before the reference is read: it names no other file.
+struct Sample {
+    std::string file;
+    Harm harm;
+};
+
+std::optional<Sample> sampleOf(const Place& place, const Listing& listing, Damage damage, const Case* one,
+                               Contents& contents, std::span<const std::string> installed, std::uint64_t seed) {
+    std::vector<std::string> others;
+    std::ranges::set_difference(listing.files, listing.uses, std::back_inserter(others));
+    const std::vector<std::string> uses(listing.uses.begin(), listing.uses.end());
+    const std::array<const std::vector<std::string>*, 2> inTurn{&uses, &others};
+    for (const std::vector<std::string>* files : inTurn) {
+        const std::size_t start = seedOf(fmt::format("{}~{}", place.name, nameOf(damage)), seed);
+        for (std::size_t step = 0; step < files->size(); ++step) {
+            const std::string& file = (*files)[(start + step) % files->size()];
+            if (one && file.find(one->part) == std::string::npos)
+                continue;
+            if (damage == Damage::Missing)
+                return Sample{file, Harm{damage}};
+            const Installed around{.file = file, .files = installed, .contentOf = bakedContentIfPresent};
+            const std::string& content = contents(file);
+            const std::size_t fields = isOfOneField(damage) ? fieldsOf(content, damage, around) : 1;
+            if (fields == 0)
+                continue;
+            const Harm harm{damage, isOfOneField(damage) ? sampledFields(fields, 1, seedOf(file, seed)).front() : 0};
+            if (!damaged(content, harm, around))
+                continue;
+            return Sample{file, harm};
+        }
+    }
+    return std::nullopt;
+}
+
+// With the install's list of files, a changed file is refused as it is opened, whatever was changed in it and wherever
+// it is read, by one mechanism: each damage, and a file swapped for another of its kind, is tried once in each place
+// that works with every file there (sampleOf).
+Plan planListed(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
+    std::vector<const Case*> caseList; // Null for the whole sweep.
+    for (const Case& one : cases)
+        caseList.push_back(&one);
+    if (caseList.empty())
+        caseList.push_back(nullptr);
+    Plan plan;
+    Contents contents;
+    const std::vector<std::string> installed = installedFiles();
+    for (const Place* place : survey.places) {
+        const Listing& listing = survey.listings.at(place);
+        if (!listing.whole)
+            continue;
+        for (const Case* one : caseList) {
+            if (one && !one->covers(*place))
+                continue;
+            std::vector<Damage> damages = damagesOf(one, how.damages);
+            if (!one && how.damages.empty())
+                damages.insert(damages.end(), std::begin(kListedDamages), std::end(kListedDamages));
+            for (const Damage damage : damages) {
+                if (const std::optional<Sample> sample =
+                        sampleOf(*place, listing, damage, one, contents, installed, options.seed))
+                    plan.add(sample->file, sample->harm, "", place, true);
+            }
+        }
+    }
+    std::ranges::stable_sort(plan.runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
+    return plan;
+}
+
+// A case that the plan holds nothing of names no file of its places, or none that its damage changes.
+void requireCases(const std::vector<Case>& cases, const Plan& plan) {
     for (const Case& one : cases) {
-        const auto isOfCase = [&](const Run& run) {
-            return one.covers(run.file, *run.place) && (!one.damage || run.damage.damage == *one.damage) &&
-                   (!one.field || run.damage.field == *one.field);
+        const auto isOfCase = [&](const std::string& file, const Harm& harm) {
+            return file.find(one.part) != std::string::npos && (!one.damage || harm.damage == *one.damage) &&
+                   (!one.field || harm.field == *one.field);
         };
-        const auto isUnusedOfCase = [&](const UnusedStyle& unused) {
-            return unused.file.find(one.part) != std::string::npos &&
-                   (!one.damage || unused.damage.damage == *one.damage) &&
-                   (!one.field || unused.damage.field == *one.field);
-        };
-        const auto isUndecodedOfCase = [&](const UndecodedPicture& undecoded) {
-            return undecoded.file.find(one.part) != std::string::npos &&
-                   (!one.damage || undecoded.damage.damage == *one.damage) &&
-                   (!one.field || undecoded.damage.field == *one.field);
-        };
-        if (std::ranges::none_of(runs, isOfCase) && std::ranges::none_of(unusedStyles, isUnusedOfCase) &&
-            std::ranges::none_of(undecodedPictures, isUndecodedOfCase))
+        if (std::ranges::none_of(
+                plan.runs, [&](const Run& run) { return one.covers(*run.place) && isOfCase(run.file, run.damage); }) &&
+            std::ranges::none_of(plan.unusedStyles,
+                                 [&](const UnusedStyle& unused) { return isOfCase(unused.file, unused.damage); }) &&
+            std::ranges::none_of(plan.undecodedPictures, [&](const UndecodedPicture& undecoded) {
+                return isOfCase(undecoded.file, undecoded.damage);
+            }))
             throw std::runtime_error(fmt::format(
                 "no file that {} opens holds \"{}\"{}", one.place.empty() ? "a place" : one.place, one.part,
                 one.damage ? fmt::format(" and can be damaged so: {}", one.field ? nameOf(Harm{*one.damage, *one.field})
                                                                                  : std::string(nameOf(*one.damage)))
                            : ""));
     }
-    std::ranges::stable_sort(runs, {}, [](const Run& run) { return rankOf(run.damage.damage); });
-    if (how.list) {
-        std::map<Damage, int> planned;
-        for (const Run& run : runs) {
-            ++planned[run.damage.damage];
-            fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
-        }
-        for (const UnusedStyle& unused : unusedStyles)
-            fmt::print(stderr, "not run: {}, which {}\n", unused.name(),
-                       unused.place.empty() ? "no place applies" : "that place does not apply");
-        for (const UndecodedPicture& undecoded : undecodedPictures)
-            fmt::print(stderr, "not run: {}, a picture that {}\n", undecoded.name(),
-                       undecoded.place.empty() ? "no place that opens it decodes" : "that place does not decode");
-        for (const auto& [damage, count] : planned)
-            fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
-        fmt::print(stderr,
-                   "{} runs in all; {} damaged fields not run, in styles that no place applies; {} damaged pictures "
-                   "not run, which no place decodes\n",
-                   runs.size(), unusedStyles.size(), undecodedPictures.size());
-        return brokenPlaces == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// The runs, FILE~DAMAGE@PLACE a line; on standard error, the damages not run and the runs by damage.
+void printPlan(const Plan& plan) {
+    std::map<Damage, int> byDamage;
+    for (const Run& run : plan.runs) {
+        ++byDamage[run.damage.damage];
+        fmt::print("{}~{}@{}\n", run.file, nameOf(run.damage), run.place->name);
     }
+    for (const UnusedStyle& unused : plan.unusedStyles)
+        fmt::print(stderr, "not run: {}, which {}\n", unused.name(),
+                   unused.place.empty() ? "no place applies" : "that place does not apply");
+    for (const UndecodedPicture& undecoded : plan.undecodedPictures)
+        fmt::print(stderr, "not run: {}, a picture that {}\n", undecoded.name(),
+                   undecoded.place.empty() ? "no place that opens it decodes" : "that place does not decode");
+    for (const auto& [damage, count] : byDamage)
+        fmt::print(stderr, "{}: {} runs\n", nameOf(damage), count);
+    fmt::print(stderr,
+               "{} runs in all; {} damaged fields not run, in styles that no place applies; {} damaged pictures not "
+               "run, which no place decodes\n",
+               plan.runs.size(), plan.unusedStyles.size(), plan.undecodedPictures.size());
+}
+
+// Plays the runs, printing each failure as it ends.
+Counts play(std::vector<Run>& runs, const Options& options, std::size_t jobs, const fs::path& logs,
+            const fs::path& temporary, bool& keepLogs) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
-        const fs::path stem = logs.path() / std::to_string(index);
+        const fs::path stem = logs / std::to_string(index);
         runs[index].log = fs::path(stem).concat(".log");
         runs[index].summary = fs::path(stem).concat(".json");
     }
-
     Counts counts;
-    const auto start = std::chrono::steady_clock::now();
-    {
-        Progress progress("runs", runs.size());
-        runAll(runs, options, jobs, temporary.path(), [&](Run& run) {
-            const std::string log = readAll(run.log);
-            const Verdict verdict = judge(run, log);
-            counts.add(run, verdict);
-            progress.done(verdict.fault != Fault::None);
-            if (verdict.fault == Fault::None) {
-                forget(run);
-            } else {
-                keepLogs = true;
-                progress.clear();
-                printFailure(run, verdict, log);
-            }
-            progress.tick();
-        });
-    }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    Progress progress("runs", runs.size());
+    runAll(runs, options, jobs, temporary, [&](Run& run) {
+        const std::string log = readAll(run.log);
+        Verdict verdict = judge(run, log);
+        // The list refuses a file that differs from what was installed, whether or not the game could have used it.
+        if (run.listed && verdict.accepted) {
+            verdict.accepted = false;
+            verdict.fault = Fault::Unnamed;
+            verdict.why = "the list of installed files let the changed file through, and the game used it as it was";
+        }
+        counts.add(run, verdict);
+        progress.done(verdict.fault != Fault::None);
+        if (verdict.fault == Fault::None) {
+            forget(run);
+        } else {
+            keepLogs = true;
+            progress.clear();
+            printFailure(run, verdict, log);
+        }
+        progress.tick();
+    });
+    return counts;
+}
 
-    // For the whole install, every file is tried or has a reason not to be.
+// For the whole install, every file is tried or has a reason not to be: the files that no place opens, each with its
+// reason; and the reasons that have gone stale, for a file that a place now opens or that is no longer installed. Gives
+// how many are unexplained.
+int explainUnopened(const Survey& survey, Korvlib::JsonWriter& json) {
     const std::vector<std::string> installed = installedFiles();
     int unexplained = 0;
-    Korvlib::JsonWriter json;
-    json.beginObject().member("installed", static_cast<int>(installed.size()));
-    json.member("tried", static_cast<int>(tried.size()));
-    if (cases.empty()) {
-        json.key("unopened").beginObject();
-        for (const std::string& file : installed) {
-            if (openers.contains(file))
-                continue;
-            const std::string_view reason = reasonUnopened(file);
-            unexplained += reason.empty() ? 1 : 0;
-            json.member(file, std::string(reason.empty() ? "no place opens it, and no reason is given" : reason));
-        }
-        json.endObject();
-        json.key("staleReasons").beginArray();
-        for (const std::string_view file : filesWithReasons()) {
-            if (openers.contains(std::string(file)) || !std::ranges::binary_search(installed, file)) {
-                ++unexplained;
-                json.value(std::string(file));
-            }
-        }
-        json.endArray();
+    json.key("unopened").beginObject();
+    for (const std::string& file : installed) {
+        if (survey.openers.contains(file))
+            continue;
+        const std::string_view reason = reasonUnopened(file);
+        unexplained += reason.empty() ? 1 : 0;
+        json.member(file, std::string(reason.empty() ? "no place opens it, and no reason is given" : reason));
     }
-    json.member("unexplained", unexplained).member("places", static_cast<int>(listings.size()));
-    json.member("brokenPlaces", brokenPlaces).member("runs", counts.runs).member("failed", counts.failed);
+    json.endObject();
+    json.key("staleReasons").beginArray();
+    for (const std::string_view file : filesWithReasons()) {
+        if (survey.openers.contains(std::string(file)) || !std::ranges::binary_search(installed, file)) {
+            ++unexplained;
+            json.value(std::string(file));
+        }
+    }
+    json.endArray();
+    return unexplained;
+}
+
+// The closing summary's figures, from the members "unexplained" on.
+void summarise(const Survey& survey, const Plan& plan, const Counts& counts, int unexplained,
+               std::chrono::seconds seconds, Korvlib::JsonWriter& json) {
+    json.member("unexplained", unexplained).member("places", static_cast<int>(survey.places.size()));
+    json.member("brokenPlaces", survey.broken).member("runs", counts.runs).member("failed", counts.failed);
     json.key("acceptedDamages").beginArray();
     for (const std::string& accepted : counts.accepted)
         json.value(accepted);
     json.endArray();
-    json.key("unusedStyles").beginObject().member("fields", static_cast<int>(unusedStyles.size()));
+    json.key("unusedStyles").beginObject().member("fields", static_cast<int>(plan.unusedStyles.size()));
     json.key("list").beginArray();
-    for (const UnusedStyle& unused : unusedStyles)
+    for (const UnusedStyle& unused : plan.unusedStyles)
         json.value(unused.name());
     json.endArray().endObject();
-    json.key("undecodedPictures").beginObject().member("damages", static_cast<int>(undecodedPictures.size()));
+    json.key("undecodedPictures").beginObject().member("damages", static_cast<int>(plan.undecodedPictures.size()));
     json.key("list").beginArray();
-    for (const UndecodedPicture& undecoded : undecodedPictures)
+    for (const UndecodedPicture& undecoded : plan.undecodedPictures)
         json.value(undecoded.name());
     json.endArray().endObject();
-    json.member("deaths", counts.faults[Fault::Death]).member("hangs", counts.faults[Fault::Hang]);
-    json.member("sanitizerReports", counts.faults[Fault::Sanitizer]).member("unnamed", counts.faults[Fault::Unnamed]);
-    json.member("deadEnds", counts.faults[Fault::DeadEnd]).member("seconds", static_cast<int>(seconds.count()));
+    json.member("deaths", counts.faultsOf(Fault::Death)).member("hangs", counts.faultsOf(Fault::Hang));
+    json.member("sanitizerReports", counts.faultsOf(Fault::Sanitizer))
+        .member("unnamed", counts.faultsOf(Fault::Unnamed));
+    json.member("deadEnds", counts.faultsOf(Fault::DeadEnd)).member("seconds", static_cast<int>(seconds.count()));
     json.key("damages").beginObject();
     for (const auto& [damage, figures] : counts.damages) {
         json.key(std::string(nameOf(damage))).beginObject();
@@ -784,13 +965,43 @@ int sweep(const Options& options, const SweepOptions& how) {
         json.endObject();
     }
     json.endObject();
+}
+
+} // namespace
+
+int sweep(const Options& options, const SweepOptions& how) {
+    const std::vector<Case> cases = casesOf(how.cases);
+    const Places places = allPlaces();
+    const std::size_t jobs = std::max<std::size_t>(how.jobs, 1);
+    TemporaryFolder logs("sweep");
+    TemporaryFolder temporary("sweep-runs");
+    bool keepLogs = false;
+
+    const Survey whole = surveyPlaces(placesFor(places, cases), how.withFileList, options, jobs, logs.path(),
+                                      temporary.path(), keepLogs);
+    Plan plan = how.withFileList ? planListed(whole, cases, how, options) : planRuns(whole, cases, how, options);
+    requireCases(cases, plan);
+    if (how.list) {
+        printPlan(plan);
+        return whole.broken == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const Counts counts = play(plan.runs, options, jobs, logs.path(), temporary.path(), keepLogs);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+
+    Korvlib::JsonWriter json;
+    json.beginObject().member("installed", static_cast<int>(installedFiles().size()));
+    json.member("tried", static_cast<int>(plan.tried.size()));
+    const int unexplained = cases.empty() ? explainUnopened(whole, json) : 0;
+    summarise(whole, plan, counts, unexplained, seconds, json);
     if (keepLogs) {
         logs.keep();
         json.member("logs", logs.path().string());
     }
     json.endObject();
     fmt::print("{}\n", json.text());
-    return counts.failed == 0 && brokenPlaces == 0 && unexplained == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return counts.failed == 0 && whole.broken == 0 && unexplained == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace dev

@@ -11,7 +11,7 @@
 
 namespace dev {
 
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 61> kUnopenedFiles{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 62> kUnopenedFiles{{
     {".baked", "the bake's record of what it made; the game never reads it"},
     {"Sound/bg_stage_bonus.mp3",
      "the bonus stage's music: it is in the table of sounds, and nothing plays it in this edition"},
@@ -108,6 +108,8 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 61> k
      "a pet's armature, which only createPetArmature makes, and nothing calls it in this edition"},
     {"ccb/ItemDuckGuide.xml", "the duck's item guide: the game only shows the happy candy's"},
     {"default.png", "stands in for a remote picture that did not download; no place downloads one"},
+    {"files.xxh3", "the list of installed files, which the reading of files itself opens by its path, not as an "
+                   "asset; the tests of the list take it away and damage it"},
     {"icon.png", "the desktop window's icon; brenova-dev opens no window"},
     {"img/GameScene/common/CounterLayer/countdown_1.png",
      "a later digit of the count-down, which the game never starts in this edition; the gallery shows its first"},

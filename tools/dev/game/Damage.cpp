@@ -8,15 +8,18 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace dev {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kNames{"missing", "cut",   "class", "neg",    "max",
-                                                  "zero",    "minus", "int",   "huge",   "fraction",
-                                                  "string",  "ref",   "tag",   "header", "flip"};
+constexpr std::array<std::string_view, 22> kNames{
+    "missing", "cut", "class",  "neg",  "max",   "zero",  "minus",  "int",  "huge", "fraction", "string",
+    "ref",     "tag", "header", "flip", "twice", "empty", "number", "kind", "loop", "other",    "swap"};
 
 bool isWordCharacter(char character) {
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
@@ -436,6 +439,376 @@ std::vector<Span> fieldSpans(std::string_view content, Damage damage) {
     }
 }
 
+std::optional<std::string_view> attributeIn(std::string_view text, std::size_t at, std::string_view name);
+
+// A field of a damage that is made by what the file holds around it (a list, an entry's id, another file's name): where
+// it is, and what it becomes.
+struct Edit {
+    Span span;
+    std::string replacement;
+};
+
+// The members whose values name an entry of their list, as the game finds items, buffs, pets, foods, stages, scenes,
+// league levels and sign-in days by them.
+bool isIdMember(std::string_view key) {
+    const auto lower = [](char character) {
+        return character >= 'A' && character <= 'Z' ? character + 'a' - 'A' : character;
+    };
+    return key == "Level" || key == "Day" ||
+           (key.size() >= 2 && lower(key[key.size() - 2]) == 'i' && lower(key.back()) == 'd');
+}
+
+// The members whose values are customers' kinds: a wave's doors and the moods' lists.
+bool isKindMember(std::string_view key) {
+    return key.ends_with("_door") || key == "customer_ids";
+}
+
+// The lists, entries' ids and customers' kinds of a json text, each where it is written. A text that does not parse
+// whole holds none.
+class JsonShape {
+public:
+    struct List {
+        Span span;       // From [ to ].
+        std::string key; // The member that it is the value of; "NAME[]" for a list in NAME's list, "" for the root.
+        bool empty = false;
+    };
+
+    explicit JsonShape(std::string_view text) : m_text(text) {
+        if (!isJson(text))
+            return;
+        space();
+        value("", nullptr);
+        space();
+        if (m_failed || m_at != m_text.size())
+            *this = JsonShape();
+        const auto byPlace = [](const auto& one) { return one.span.at; };
+        std::ranges::sort(lists, {}, byPlace);
+        std::ranges::sort(ids, {}, byPlace);
+        std::ranges::sort(kinds, {}, &Span::at);
+    }
+
+    std::vector<List> lists;
+    std::vector<Edit> ids; // Each entry's id set to another entry's: the one before it, the first to the second's.
+    std::vector<Span> kinds;
+
+private:
+    JsonShape() = default;
+
+    using Members = std::vector<std::pair<std::string, Span>>; // An object's members of a number or a string.
+
+    void space() {
+        while (m_at < m_text.size() &&
+               (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n' || m_text[m_at] == '\r'))
+            ++m_at;
+    }
+
+    bool next(char expected) {
+        space();
+        if (m_at < m_text.size() && m_text[m_at] == expected) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    // Past the closing quote; the string's text as written, escapes and all.
+    std::string_view string() {
+        const std::size_t from = ++m_at;
+        while (m_at < m_text.size() && m_text[m_at] != '"')
+            m_at += m_text[m_at] == '\\' ? 2 : 1;
+        if (m_at >= m_text.size()) {
+            m_failed = true;
+            return {};
+        }
+        return m_text.substr(from, m_at++ - from);
+    }
+
+    // A value from m_at; its members go to `members` where it is an object. Gives its span, and whether it is a number
+    // or a string.
+    std::pair<Span, bool> value(const std::string& key, Members* members) {
+        space();
+        const std::size_t at = m_at;
+        if (m_failed || at >= m_text.size()) {
+            m_failed = true;
+            return {{at, at}, false};
+        }
+        switch (m_text[at]) {
+        case '{': object(members); return {{at, m_at}, false};
+        case '[': list(key); return {{at, m_at}, false};
+        case '"': string(); return {{at, m_at}, true};
+        default: break;
+        }
+        while (m_at < m_text.size() && std::string_view(",]} \t\r\n").find(m_text[m_at]) == std::string_view::npos)
+            ++m_at;
+        const std::string_view word = m_text.substr(at, m_at - at);
+        const bool isWord = word == "true" || word == "false" || word == "null";
+        if (word.empty())
+            m_failed = true;
+        return {{at, m_at}, !isWord};
+    }
+
+    void object(Members* members) {
+        ++m_at;
+        if (next('}'))
+            return;
+        do {
+            space();
+            if (m_at >= m_text.size() || m_text[m_at] != '"') {
+                m_failed = true;
+                return;
+            }
+            const std::string name(string());
+            if (!next(':')) {
+                m_failed = true;
+                return;
+            }
+            const auto [span, scalar] = value(name, nullptr);
+            if (scalar && members)
+                members->emplace_back(name, span);
+        } while (!m_failed && next(','));
+        if (!next('}'))
+            m_failed = true;
+    }
+
+    void list(const std::string& key) {
+        const std::size_t at = m_at++;
+        std::vector<Members> entries;
+        bool empty = true;
+        if (!next(']')) {
+            do {
+                Members members;
+                const auto [span, scalar] = value(key + "[]", &members);
+                empty = false;
+                if (scalar && isKindMember(key) && isDigit(m_text[span.at]))
+                    kinds.push_back(span);
+                entries.push_back(std::move(members));
+            } while (!m_failed && next(','));
+            if (!next(']'))
+                m_failed = true;
+        }
+        lists.push_back({{at, m_at}, key, empty});
+        twins(entries);
+    }
+
+    // An id that each entry gives once: one set to another's.
+    void twins(const std::vector<Members>& entries) {
+        std::set<std::string> keys;
+        for (const Members& members : entries) {
+            for (const auto& [key, span] : members)
+                keys.insert(key);
+        }
+        for (const std::string& key : keys) {
+            if (!isIdMember(key))
+                continue;
+            std::vector<Span> values;
+            for (const Members& members : entries) {
+                const auto found = std::ranges::find(members, key, &std::pair<std::string, Span>::first);
+                if (found != members.end())
+                    values.push_back(found->second);
+            }
+            std::set<std::string_view> distinct;
+            for (const Span& one : values)
+                distinct.insert(m_text.substr(one.at, one.end - one.at));
+            if (values.size() < 2 || distinct.size() != values.size())
+                continue;
+            for (std::size_t index = 0; index < values.size(); ++index) {
+                const Span& other = values[index == 0 ? 1 : index - 1];
+                ids.push_back({values[index], std::string(m_text.substr(other.at, other.end - other.at))});
+            }
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    bool m_failed = false;
+};
+
+// A property list's arrays, each with the key that names it ("" for one in another), from <array> to </array>, or an
+// <array/>.
+std::vector<JsonShape::List> plistArraysOf(std::string_view text) {
+    std::vector<JsonShape::List> arrays;
+    if (text.find("<plist") == std::string_view::npos)
+        return arrays;
+    std::vector<std::pair<std::size_t, std::string>> open;
+    std::string lastKey;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<key>")) {
+            const std::size_t end = text.find("</key>", at);
+            lastKey = std::string(text.substr(at + 5, end == std::string_view::npos ? 0 : end - at - 5));
+        } else if (rest.starts_with("<array/>")) {
+            arrays.push_back({{at, at + 8}, std::exchange(lastKey, {}), true});
+        } else if (rest.starts_with("<array>")) {
+            open.emplace_back(at, std::exchange(lastKey, {}));
+        } else if (rest.starts_with("</array>") && !open.empty()) {
+            const auto [from, key] = open.back();
+            open.pop_back();
+            const std::string_view inside = text.substr(from + 7, at - from - 7);
+            arrays.push_back({{from, at + 8}, key, inside.find('<') == std::string_view::npos});
+        } else if (!rest.starts_with("</key>")) {
+            lastKey.clear();
+        }
+    }
+    std::ranges::sort(arrays, {}, [](const JsonShape::List& list) { return list.span.at; });
+    return arrays;
+}
+
+// The lists of a json text or a property list: emptied, each that holds entries where the file leaves no list of that
+// member empty (a door without customers is one that a wave may have); made a number, each.
+std::vector<Edit> listEdits(std::string_view text, Damage damage) {
+    const bool json = isJson(text);
+    std::vector<JsonShape::List> lists = json ? JsonShape(text).lists : plistArraysOf(text);
+    std::set<std::string> emptySomewhere;
+    for (const JsonShape::List& list : lists) {
+        if (list.empty)
+            emptySomewhere.insert(list.key);
+    }
+    std::vector<Edit> edits;
+    for (const JsonShape::List& list : lists) {
+        if (damage == Damage::Numbered)
+            edits.push_back({list.span, json ? "1" : "<integer>1</integer>"});
+        else if (!list.empty && !emptySomewhere.contains(list.key))
+            edits.push_back({list.span, json ? "[]" : "<array/>"});
+    }
+    return edits;
+}
+
+std::string_view folderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+std::string_view extensionOf(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos ? std::string_view()
+                                                                                          : path.substr(dot);
+}
+
+// The installed file that a reference names: as it is written, else in its holder's folder, else the one installed
+// file whose path ends so; nothing where none or several do.
+std::optional<std::string> installedPath(std::string_view reference, const Installed& installed) {
+    const auto isInstalled = [&](std::string_view path) { return std::ranges::binary_search(installed.files, path); };
+    if (isInstalled(reference))
+        return std::string(reference);
+    if (std::string beside = fmt::format("{}{}", folderOf(installed.file), reference); isInstalled(beside))
+        return beside;
+    std::optional<std::string> found;
+    for (const std::string& file : installed.files) {
+        if (file.size() > reference.size() && file.ends_with(reference) &&
+            file[file.size() - reference.size() - 1] == '/') {
+            if (found)
+                return std::nullopt;
+            found = file;
+        }
+    }
+    return found;
+}
+
+// The references to installed files, each made to name another of its kind, written as the reference is: the holder
+// itself (a loop), where it is of that kind; or the next installed file of that kind in the same folder.
+std::vector<Edit> referenceEdits(std::string_view text, Damage damage, const Installed& installed) {
+    std::vector<Edit> edits;
+    if (installed.file.empty())
+        return edits;
+    // The references that name a file with its extension, and a layout's includes, which name another layout without
+    // its ".xml".
+    std::vector<std::pair<Span, std::string_view>> references;
+    for (const Span& span : referencesOf(text))
+        references.emplace_back(span, "");
+    constexpr std::string_view kInclude = "<include";
+    for (std::size_t found = text.find(kInclude); found != std::string_view::npos;
+         found = text.find(kInclude, found + 1)) {
+        const std::optional<std::string_view> file = attributeIn(text, found, "file");
+        if (file && !file->empty() && extensionOf(*file).empty()) {
+            const auto at = static_cast<std::size_t>(file->data() - text.data());
+            references.emplace_back(Span{at, at + file->size()}, ".xml");
+        }
+    }
+    std::ranges::sort(references, {}, [](const auto& reference) { return reference.first.at; });
+    for (const auto& [span, implied] : references) {
+        const std::string written(text.substr(span.at, span.end - span.at));
+        const std::string reference = written + std::string(implied);
+        const std::optional<std::string> named = installedPath(reference, installed);
+        if (!named || *named == installed.file)
+            continue;
+        // What the reference leaves unwritten of the path, as a font names its page beside it.
+        const std::string_view base = std::string_view(*named).substr(0, named->size() - reference.size());
+        // Written as the reference is: without the extension that it leaves implied.
+        const auto writtenAs = [&](std::string_view path) {
+            return std::string(path.substr(0, path.size() - implied.size()));
+        };
+        if (damage == Damage::Loop) {
+            if (extensionOf(*named) == extensionOf(installed.file) && installed.file.starts_with(base))
+                edits.push_back({span, writtenAs(installed.file.substr(base.size()))});
+            continue;
+        }
+        const std::string_view folder = folderOf(*named);
+        std::vector<std::string_view> kin;
+        for (const std::string& file : installed.files) {
+            if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
+                extensionOf(file) == extensionOf(*named) && file != installed.file)
+                kin.push_back(file);
+        }
+        if (kin.size() < 2)
+            continue;
+        const auto self = std::ranges::find(kin, *named);
+        const std::string_view other = self == kin.end() || self + 1 == kin.end() ? kin.front() : *(self + 1);
+        edits.push_back({span, writtenAs(fmt::format("{}{}",
+                                                     std::string_view(reference).substr(
+                                                         0, reference.size() - (named->size() - folder.size())),
+                                                     other.substr(folder.size())))});
+    }
+    return edits;
+}
+
+// The fields of a damage made by what the file holds around them.
+std::vector<Edit> editsOf(std::string_view content, Damage damage, const Installed& installed) {
+    if (!isText(content))
+        return {};
+    switch (damage) {
+    case Damage::Twice: return JsonShape(content).ids;
+    case Damage::Emptied:
+    case Damage::Numbered: return listEdits(content, damage);
+    case Damage::Kind: {
+        std::vector<Edit> edits;
+        for (const Span& span : JsonShape(content).kinds)
+            edits.push_back({span, std::string(kUnknownKind)});
+        return edits;
+    }
+    case Damage::Loop:
+    case Damage::Other: return referenceEdits(content, damage, installed);
+    default: return {};
+    }
+}
+
+bool isOfEdits(Damage damage) {
+    return damage >= Damage::Twice && damage <= Damage::Other;
+}
+
+// The next installed file in the same folder with the same extension, after it in the order of their paths (the first
+// after the last), whose content differs from its own.
+std::optional<std::string> swapped(std::string_view content, const Installed& installed) {
+    if (installed.file.empty() || !installed.contentOf)
+        return std::nullopt;
+    const std::string_view folder = folderOf(installed.file);
+    std::vector<std::string_view> kin;
+    for (const std::string& file : installed.files) {
+        if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
+            extensionOf(file) == extensionOf(installed.file))
+            kin.push_back(file);
+    }
+    const auto self = std::ranges::find(kin, installed.file);
+    if (self == kin.end())
+        return std::nullopt;
+    const auto at = static_cast<std::size_t>(self - kin.begin());
+    for (std::size_t step = 1; step < kin.size(); ++step) {
+        std::optional<std::string> other = installed.contentOf(kin[(at + step) % kin.size()]);
+        if (other && *other != content)
+            return other;
+    }
+    return std::nullopt;
+}
+
 // Every class="..." attribute: a layout's root and the nodes in it that are built by a class of their own.
 std::optional<std::string> everyClass(std::string_view text) {
     constexpr std::string_view kAttribute = "class=\"";
@@ -523,17 +896,21 @@ std::vector<std::string_view> styleNamesIn(std::string_view text, std::size_t at
 }
 
 // Where a field of a damage of one field begins in the content.
-std::optional<std::size_t> fieldAt(std::string_view content, const Harm& harm) {
+std::optional<std::size_t> fieldAt(std::string_view content, const Harm& harm, const Installed& installed) {
     if (!isOfOneField(harm.damage) || harm.damage == Damage::Flip)
         return std::nullopt;
+    if (isOfEdits(harm.damage)) {
+        const std::vector<Edit> edits = editsOf(content, harm.damage, installed);
+        return harm.field < edits.size() ? std::optional(edits[harm.field].span.at) : std::nullopt;
+    }
     const std::vector<Span> spans = fieldSpans(content, harm.damage);
     return harm.field < spans.size() ? std::optional(spans[harm.field].at) : std::nullopt;
 }
 
 } // namespace
 
-std::string styleOf(std::string_view content, const Harm& harm) {
-    const std::optional<std::size_t> at = fieldAt(content, harm);
+std::string styleOf(std::string_view content, const Harm& harm, const Installed& installed) {
+    const std::optional<std::size_t> at = fieldAt(content, harm, installed);
     if (!at)
         return {};
     for (const StyleDefinition& style : styleDefinitionsOf(content)) {
@@ -620,7 +997,7 @@ bool isText(std::string_view content) {
 }
 
 bool isOfOneField(Damage damage) {
-    return damage >= Damage::Zero && damage != Damage::Header;
+    return damage >= Damage::Zero && damage != Damage::Header && damage != Damage::Swapped;
 }
 
 bool isOfValues(Damage damage) {
@@ -631,7 +1008,8 @@ bool isOfValues(Damage damage) {
     case Damage::MinusOne:
     case Damage::LargestInt:
     case Damage::Fraction:
-    case Damage::Tag: return true;
+    case Damage::Tag:
+    case Damage::Other: return true;
     default: return false;
     }
 }
@@ -653,15 +1031,18 @@ Harm harmNamed(std::string_view name) {
     return harm;
 }
 
-std::size_t fieldsOf(std::string_view content, Damage damage) {
+std::size_t fieldsOf(std::string_view content, Damage damage, const Installed& installed) {
     if (!isOfOneField(damage))
-        return damaged(content, damage) ? 1 : 0;
+        return damaged(content, damage, 0, installed) ? 1 : 0;
     if (damage == Damage::Flip)
         return imageDataOf(chunksOf(content)) >= kFlipSpots ? kFlipSpots : 0;
+    if (isOfEdits(damage))
+        return editsOf(content, damage, installed).size();
     return fieldSpans(content, damage).size();
 }
 
-std::optional<std::string> damaged(std::string_view content, Damage damage, std::size_t field) {
+std::optional<std::string> damaged(std::string_view content, Damage damage, std::size_t field,
+                                   const Installed& installed) {
     switch (damage) {
     case Damage::Missing: return std::nullopt;
     case Damage::Cut:
@@ -671,7 +1052,15 @@ std::optional<std::string> damaged(std::string_view content, Damage damage, std:
     case Damage::Largest: return isText(content) ? everyNumber(content, "2147483647") : std::nullopt;
     case Damage::Header: return headerDamaged(content);
     case Damage::Flip: return bitFlipped(content, field);
+    case Damage::Swapped: return swapped(content, installed);
     default: break;
+    }
+    if (isOfEdits(damage)) {
+        const std::vector<Edit> edits = editsOf(content, damage, installed);
+        if (field >= edits.size())
+            return std::nullopt;
+        const std::span<const Span> one(&edits[field].span, 1);
+        return replaced(content, one, [&](const Span&) { return edits[field].replacement; });
     }
     const std::vector<Span> spans = fieldSpans(content, damage);
     if (field >= spans.size())
@@ -693,6 +1082,18 @@ std::string referenceOf(std::string_view content, std::size_t field) {
     if (field >= references.size())
         return {};
     return std::string(content.substr(references[field].at, references[field].end - references[field].at));
+}
+
+std::string referenceOf(std::string_view content, const Harm& harm, const Installed& installed) {
+    if (harm.damage == Damage::Reference)
+        return referenceOf(content, harm.field);
+    if (harm.damage != Damage::Loop && harm.damage != Damage::Other)
+        return {};
+    const std::vector<Edit> edits = editsOf(content, harm.damage, installed);
+    if (harm.field >= edits.size())
+        return {};
+    const Span& span = edits[harm.field].span;
+    return std::string(content.substr(span.at, span.end - span.at));
 }
 
 std::string buttonOf(std::string_view content, std::size_t field) {

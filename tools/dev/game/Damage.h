@@ -33,12 +33,25 @@ enum class Damage {
     Header,     // A PNG whose header says 1 x 1, unlike its data, with the header's checksum made right.
     Flip,       // A PNG with a bit of its image data flipped, one that changes what they inflate to, and the checksum
                 // of the chunk made right.
+    Twice,      // One entry's id, in a json list, set to another entry's: an id given twice.
+    Emptied,    // One list of a json text or a property list that holds entries emptied, where no list of its member
+                // is empty in the file.
+    Numbered,   // One list of a json text or a property list made a number.
+    Kind,       // One customer's kind, in a wave's door or a mood's list, at one that no factory makes.
+    Loop,       // One reference to an installed file of its holder's kind made to name the holder: a loop.
+    Other,      // One reference to an installed file made to name the next installed file of its kind in its folder.
+    Swapped,    // The whole file in place of the next installed file of its kind in its folder, whose content is other:
+                // well formed and wrong, as only the install's list of files can tell.
 };
 
-inline constexpr Damage kDamages[]{Damage::Missing, Damage::Cut,      Damage::Class,    Damage::Negative,
-                                   Damage::Largest, Damage::Zero,     Damage::MinusOne, Damage::LargestInt,
-                                   Damage::Huge,    Damage::Fraction, Damage::String,   Damage::Reference,
-                                   Damage::Tag,     Damage::Header,   Damage::Flip};
+inline constexpr Damage kDamages[]{
+    Damage::Missing,  Damage::Cut,        Damage::Class, Damage::Negative, Damage::Largest, Damage::Zero,
+    Damage::MinusOne, Damage::LargestInt, Damage::Huge,  Damage::Fraction, Damage::String,  Damage::Reference,
+    Damage::Tag,      Damage::Header,     Damage::Flip,  Damage::Twice,    Damage::Emptied, Damage::Numbered,
+    Damage::Kind,     Damage::Loop,       Damage::Other};
+
+// The damages that only the install's list of files can tell from a file as it was installed.
+inline constexpr Damage kListedDamages[]{Damage::Swapped};
 
 // The damages of one number, in the order in which each sampled number is tried.
 inline constexpr Damage kNumberDamages[]{Damage::Zero, Damage::MinusOne, Damage::LargestInt,
@@ -55,8 +68,9 @@ Damage damageNamed(std::string_view name);
 bool isOfOneField(Damage damage);
 
 // Whether the damage gives values that a reader takes as they are and that may be ones the game can rightly use (a
-// number at 0, -1, the largest int or a fraction, a tag that a handler does not look at), rather than the file's form,
-// what it refers to, or what is no number at all (1e30, a string), which the game must always refuse.
+// number at 0, -1, the largest int or a fraction, a tag that a handler does not look at, another picture of its kind),
+// rather than the file's form, what it refers to, or what is no number at all (1e30, a string), which the game must
+// always refuse.
 bool isOfValues(Damage damage);
 
 // A damage and, for one of a field, the field: "zero:3" is the fourth number at 0, "cut" the whole file cut short.
@@ -79,6 +93,18 @@ Harm harmNamed(std::string_view name);
 inline constexpr std::string_view kUnknownClass = "NoSuchClass";
 inline constexpr std::string_view kUnknownTag = "99";
 inline constexpr std::string_view kUnknownPrefix = "missing_";
+// A customer's kind that no factory makes: a kind of 0x30 and a gender of 1, between the rich and the trouble-makers.
+inline constexpr std::string_view kUnknownKind = "49";
+
+// Where a file is installed, among the others: what a damage that makes a reference name another installed file, or
+// its own holder, is made from. Without it those damages apply to no field.
+struct Installed {
+    std::string_view file; // The holder, as installed: "ccb/PauseUI.xml".
+    std::span<const std::string>
+        files{}; // Every installed file, in the order of their paths.    // The content of another installed file, for
+                 // a file swapped for it; nothing where it cannot be read.
+    std::function<std::optional<std::string>(std::string_view)> contentOf{};
+};
 
 // The spots of a picture's image data where a bit is flipped, spread evenly through it.
 inline constexpr std::size_t kFlipSpots = 6;
@@ -88,17 +114,22 @@ bool isText(std::string_view content);
 
 // How many fields the damage of one field can change in the content; 0 where it applies to none. For a damage of the
 // whole file, 1 where it changes the content, else 0.
-std::size_t fieldsOf(std::string_view content, Damage damage);
+std::size_t fieldsOf(std::string_view content, Damage damage, const Installed& installed = {});
 
 // The content so damaged; nothing where the damage does not apply, would leave it as it was, or names a field that it
 // does not hold.
-std::optional<std::string> damaged(std::string_view content, Damage damage, std::size_t field = 0);
-inline std::optional<std::string> damaged(std::string_view content, const Harm& harm) {
-    return damaged(content, harm.damage, harm.field);
+std::optional<std::string> damaged(std::string_view content, Damage damage, std::size_t field = 0,
+                                   const Installed& installed = {});
+inline std::optional<std::string> damaged(std::string_view content, const Harm& harm, const Installed& installed = {}) {
+    return damaged(content, harm.damage, harm.field, installed);
 }
 
 // The file that a damage of Damage::Reference in that field renames, as the content names it; empty for no such field.
 std::string referenceOf(std::string_view content, std::size_t field);
+
+// The file that the reference damaged so named whole, as the content names it: for Damage::Reference, Loop and
+// Other; empty for other damages and for no such field.
+std::string referenceOf(std::string_view content, const Harm& harm, const Installed& installed = {});
 
 // The member that the layout gives the button whose tag is that field of a damage of Damage::Tag, or "#TAG" with its
 // tag as the layout gives it where it has no member; empty for no such field.
@@ -107,7 +138,7 @@ std::string buttonOf(std::string_view content, std::size_t field);
 // The name of the style whose definition in a layout, <style name="NAME">, holds that field of the damage of one field,
 // in its attributes or its children's; empty where the field lies outside every style. A style's values are read only
 // where a layout applies the style.
-std::string styleOf(std::string_view content, const Harm& harm);
+std::string styleOf(std::string_view content, const Harm& harm, const Installed& installed = {});
 
 // The styles that each layout applies, by the layout's installed name ("Mail/MailLayer.xml"): each style as the file
 // that defines it and its name, whether the layout names it in style="..." or a style that it applies names it, as the

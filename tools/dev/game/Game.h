@@ -120,6 +120,14 @@ public:
 
     // Told of each node that is tapped as itself, before the tap.
     std::function<void(const engine::Node&)> beforeTap;
+
+    // Where a place's own part begins, past the way there that other places go too: what it opens from there on is
+    // what it uses. Told to `onArrival`; the last arrival counts.
+    void arrive() {
+        if (onArrival)
+            onArrival();
+    }
+    std::function<void()> onArrival;
     void tap(std::string_view name) { tap(get(name)); }
 
     // Taps what is on screen, and does nothing when it is not there: the screen that held it may not have opened.

@@ -64,6 +64,8 @@ bool reachStageChooser(Game& game, StageInfo stage) {
         rounds->setContentOffsetByTag(stage.getStageIndex());
         game.settle();
     }
+    // A stage's own part begins with its round: its group, its waves, its customers' moods and its sounds.
+    game.arrive();
     return chooseRound(game, stage.getStageIndex());
 }
 
@@ -100,52 +102,10 @@ std::string playStage(Game& game, StageInfo stage, bool toWin) {
     }
 }
 
-// A stage won plays its waves, scenery and items through to its end, and the player scores only when each customer
-// comes when the waves say; a stage lost lets every customer's mood run its course, since only a customer who leaves
-// angry loses it. An endless stage is won and lost alike. Every stage plays its round's ambience and the sounds of its
-// play, which a screen of the gallery may only find installed.
-std::vector<std::string> stageUses(bool toWin, bool endless) {
-    std::vector<std::string> uses{"Sound/"};
-    if (toWin || endless)
-        uses.insert(uses.end(), {"conf/Stage/", "conf/item/itemBuff.conf"});
-    if (!toWin || endless)
-        uses.emplace_back("conf/customer_mood.conf");
-    return uses;
-}
-
 Place stagePlace(StageInfo stage, bool toWin) {
     const std::string_view end = stage.isEverStage() ? "ended" : toWin ? "won" : "lost";
     return {fmt::format("stage/{}/{}", stage.getName(), end), PlaceKind::Stage, std::string(end),
-            [=](Game& game, ScriptedServer&) { return playStage(game, stage, toWin); },
-            stageUses(toWin, stage.isEverStage())};
-}
-
-// The screens of the gallery that show what the service's configurations and the market's offers hold: prices,
-// rewards and counts. Each screen of a name that begins so uses those files.
-struct ExhibitUses {
-    std::string_view exhibit;
-    std::vector<std::string> files;
-};
-
-const std::vector<ExhibitUses>& exhibitUses() {
-    static const std::vector<ExhibitUses> kUses{
-        {"CoinMarketScene", {"conf/market/market_coin.conf"}},
-        {"DiamondMarketScene", {"conf/market/market_diamond.conf"}},
-        {"SoapMarketScene", {"conf/market/market_soap.conf"}},
-        {"AskForGiftLayer", {"conf/market/market_soap.conf"}},
-        {"ItemShopTableView", {"conf/item/item.conf"}},
-        {"PetTableViewLayer", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
-        {"PetFeedScene", {"conf/pet/pet_food_price.conf", "conf/pet/pet_resource.plist"}},
-        {"PetUpgradeScene", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
-        {"PetLotteryScene", {"conf/pet/pets.conf", "conf/pet/pet_resource.plist"}},
-        {"PetArmature", {"conf/pet/pet_resource.plist"}},
-        {"DailySignInLayer", {"conf/mission/daily_sign.conf"}},
-        {"LeagueListLayer", {"conf/league/"}},
-        {"LeagueLevelChangeLayer", {"conf/league/"}},
-        {"PlayerInfoLayer", {"conf/cost/cost.conf", "conf/pet/pet_resource.plist"}},
-        {"StoryScene", {"conf/storyscene/"}},
-    };
-    return kUses;
+            [=](Game& game, ScriptedServer&) { return playStage(game, stage, toWin); }};
 }
 
 // A stage under way, some customers served.
@@ -161,6 +121,7 @@ bool reachPlay(Game& game, StageInfo stage) {
 std::string pause(Game& game, ScriptedServer&) {
     if (!reachPlay(game, kPlainStage))
         return whereIs();
+    game.arrive();
     game.tapIfShown(game.find("m_pause"));
     return game.find<UI::PauseLayer>() ? "paused" : whereIs();
 }
@@ -175,6 +136,7 @@ std::string resume(Game& game, ScriptedServer& server) {
 std::string background(Game& game, ScriptedServer&) {
     if (!reachPlay(game, kPlainStage))
         return whereIs();
+    game.arrive();
     game.background();
     game.wait(kBackgroundSeconds);
     game.foreground();
@@ -185,6 +147,7 @@ std::string background(Game& game, ScriptedServer&) {
 std::string itemTips(Game& game, ScriptedServer&) {
     if (!reachStage(game, kItemTipStage))
         return whereIs();
+    game.arrive();
     if (!game.waitUntil([&] { return game.find<UI::GuideItem>() != nullptr; }, kOpensSeconds))
         return whereIs();
     skipOpening(game);
@@ -204,6 +167,7 @@ std::string endlessBoard(Game& game, ScriptedServer&) {
 std::string worldRank(Game& game, bool named) {
     if (!reachMainMenu(game))
         return whereIs();
+    game.arrive();
     game.tapIfShown(game.find("m_btnRank"));
     auto* dialog = game.find<UI::NameLayer>();
     if (!named || !dialog)
@@ -219,6 +183,7 @@ std::string worldRank(Game& game, bool named) {
 std::string settings(Game& game, ScriptedServer&) {
     if (!reachMainMenu(game))
         return whereIs();
+    game.arrive();
     game.tapIfShown(game.find("m_btnSettings"));
     return whereIs();
 }
@@ -233,24 +198,13 @@ std::string about(Game& game, ScriptedServer& server) {
 std::string exitDialog(Game& game, ScriptedServer&) {
     if (!reachMainMenu(game))
         return whereIs();
+    game.arrive();
     game.back();
     game.settle();
     return game.find<UI::ExitGameLayer>() ? "exit dialog" : whereIs();
 }
 
 } // namespace
-
-bool Place::usesFile(std::string_view file) const {
-    return std::ranges::any_of(uses, [&](const std::string& start) { return file.starts_with(start); });
-}
-
-std::vector<std::string> usesOfExhibit(std::string_view exhibit) {
-    for (const ExhibitUses& one : exhibitUses()) {
-        if (exhibit.starts_with(one.exhibit))
-            return one.files;
-    }
-    return {};
-}
 
 std::string_view nameOf(PlaceKind kind) {
     constexpr std::array kNames{"road", "stage", "reachable", "gallery"};

@@ -32,21 +32,15 @@ constexpr bool isReachable(PlaceKind kind) {
 struct Place {
     std::string name; // "road", "stage/3-2/won", "pause", "gallery/MainScene"
     PlaceKind kind;
-    std::string goal;                                        // What play gives when every file is there.
-    std::function<std::string(Game&, ScriptedServer&)> play; // Gives where the player was left.
-    // The files, by the start of their paths, whose values the place plays through or shows, beyond opening them: a
-    // stage played to a win its waves and items, one lost its customers' moods, a market its offers.
-    std::vector<std::string> uses;
-
-    bool usesFile(std::string_view file) const;
+    std::string goal; // What play gives when every file is there.
+    // Gives where the player was left. Where the place's own part begins, past the way there, it says so
+    // (Game::arrive).
+    std::function<std::string(Game&, ScriptedServer&)> play;
 };
 
 using Places = std::vector<Place>;
 
 // In a stable order: the road, the stages, the other reachable places.
 Places playerPlaces();
-
-// What the gallery's screen of that name ("CoinMarketScene", "PetFeedScene-full") uses, as Place::uses.
-std::vector<std::string> usesOfExhibit(std::string_view exhibit);
 
 } // namespace dev
