@@ -15,6 +15,11 @@ std::string sheetOf(std::string_view base) {
     return std::string(base) + ".plist";
 }
 
+// "armature/GameLoadingScene/water_pipe" gives the armature "water_pipe".
+std::string_view nameGivenBy(std::string_view base) {
+    return base.substr(base.rfind('/') + 1);
+}
+
 } // namespace
 
 ArmatureCache& ArmatureCache::shared() {
@@ -29,9 +34,16 @@ void ArmatureCache::add(std::string_view base) {
         std::rotate(m_files.begin(), known, std::next(known));
         return;
     }
-    SpriteFrameCache::shared().addSheet(sheetOf(base));
-    auto armatures = ArmatureData::load(std::string(base) + ".xml");
-    m_files.insert(m_files.begin(), {std::string(base), std::move(armatures)});
+    try {
+        SpriteFrameCache::shared().addSheet(sheetOf(base));
+        auto armatures = ArmatureData::load(std::string(base) + ".xml");
+        m_files.insert(m_files.begin(), {std::string(base), std::move(armatures)});
+    } catch (const MissingAsset& missing) {
+        m_refused.insert_or_assign(std::string(nameGivenBy(base)), missing);
+        throw;
+    }
+    if (const auto refused = m_refused.find(nameGivenBy(base)); refused != m_refused.end())
+        m_refused.erase(refused);
 }
 
 bool ArmatureCache::addIfPresent(std::string_view base) {
@@ -77,6 +89,8 @@ const ArmatureData* ArmatureCache::find(std::string_view name) {
 const ArmatureData& ArmatureCache::armature(std::string_view name) {
     if (const ArmatureData* found = findOrThrow(name))
         return *found;
+    if (const auto refused = m_refused.find(name); refused != m_refused.end())
+        throw refused->second;
     throw MissingAsset(name, "an armature that no loaded file holds");
 }
 

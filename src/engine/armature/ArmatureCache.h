@@ -2,6 +2,7 @@
 // working after its file is removed.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Object.h"
 
 #include <map>
@@ -38,7 +39,8 @@ public:
     std::vector<std::string> namesIn(std::string_view base) const;
 
     // The same for an armature that has to be there: throws MissingAsset, naming the file when the armature's own was
-    // removed and cannot be added again, and the armature when no file that was added holds it.
+    // removed and cannot be added again, or was refused as it was added (the file that gives an armature is named for
+    // it), and the armature when no file that was added holds it.
     const ArmatureData& armature(std::string_view name);
 
 private:
@@ -51,6 +53,9 @@ private:
     };
 
     std::map<std::string, std::string, std::less<>> m_removed; // The file of each armature that has been removed.
+    // Why the file named for an armature was refused, by that name: so that the armature's absence is the file's
+    // refusal, told as the file was, and not a second fault of its own.
+    std::map<std::string, MissingAsset, std::less<>> m_refused;
     std::vector<File> m_files;
 };
 

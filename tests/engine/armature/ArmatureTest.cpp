@@ -235,6 +235,23 @@ TEST_F(Armatures, AFaultyOrAbsentFileIsRefusedByName) {
     EXPECT_FALSE(ArmatureCache::shared().addIfPresent("absent"));
 }
 
+// A screen that loads a figure's file if it can, and then makes the figure if it can, tells a refused file once: the
+// figure's absence is the file's refusal, not a fault of its own.
+TEST_F(Armatures, AFigureWhoseFileWasRefusedIsThatFilesRefusalToldOnce) {
+    test::writeFile("figures/pipe.xml", "<armatures>");
+    Image(40, 40, test::kRed).save(test::scratchFolder() / "figures/pipe.png");
+    test::writeFile("figures/pipe.plist", R"(<plist><dict><key>texture</key><string>pipe.png</string>
+        <key>frames</key><dict/></dict></plist>)");
+    test::expectError("figures/pipe.xml is missing or damaged");
+    EXPECT_FALSE(ArmatureCache::shared().addIfPresent("figures/pipe"));
+    EXPECT_EQ(Armature::createIfPresent("pipe"), nullptr);
+    EXPECT_EQ(test::refusedFile([] { Armature::create("pipe"); }), "figures/pipe.xml");
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
+    // A figure that no file was named for is a fault of its own.
+    test::expectError("none is missing or damaged (an armature that no loaded file holds)");
+    EXPECT_EQ(Armature::createIfPresent("none"), nullptr);
+}
+
 // Well formed, but with a number that the rig cannot use: refused, and the log says which armature, bone or movement,
 // and which attribute. A word, a number beyond its type or a fraction where a whole number belongs is no number.
 TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {

@@ -548,6 +548,7 @@ TEST_F(LayoutReaderTest, AButtonWhoseMiddleIsOffTheScreenIsRefusedUnlessItScroll
 // A file that is put into itself, or a style that is built on itself, would be followed until the stack ran out: it is
 // refused as a loop, with the line that closes it.
 TEST_F(LayoutReaderTest, AnIncludeOrAStyleThatLeadsBackToItselfIsRefusedWhereItClosesTheLoop) {
+    files::checkAgainstList(false); // The shared styles are replaced.
     test::writeFile("styles.xml", "<styles>\n<style name=\"framed\">\n<include file=\"loop/Framed\"/>\n</style>"
                                   "\n<style name=\"plain\"/></styles>");
     test::writeFile("loop/Self.xml", "<layer>\n<node/>\n<include file=\"loop/Self\"/></layer>");
