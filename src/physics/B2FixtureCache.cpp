@@ -83,7 +83,7 @@ public:
                         fmt::format("{}.fixture_type is \"{}\", neither CIRCLE nor POLYGON", where, type));
                 }
             } catch (const engine::BadEntry& bad) {
-                engine::log::error("{}: {}.{}; it is left out", m_file, m_body, bad.what());
+                engine::reportLeftOut(m_file, engine::BadEntry(fmt::format("{}.{}", m_body, bad.what())));
             }
         }
         return std::move(m_fixtures);
@@ -192,7 +192,7 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
             definition->anchorPoint = body["anchorpoint"].checkedPoint(-kLargestPoints, kLargestPoints, "anchorpoint");
         } catch (const engine::BadEntry& bad) {
             // Its fixtures would lie elsewhere than its picture.
-            engine::log::error("{}: {}.{}; the body is left out", path, name, bad.what());
+            engine::reportLeftOut(path, engine::BadEntry(fmt::format("{}.{}", name, bad.what())), "the body");
             continue;
         }
         definition->fixtures = FixtureReader(path, name, ratio).read(body["fixtures"]);

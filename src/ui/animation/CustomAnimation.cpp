@@ -171,7 +171,7 @@ void parseAnims(const Json& document, std::string_view path, Node& parent) {
         try {
             parent.addChild(parseFrames(track, path, where));
         } catch (const Korvlib::BadEntry& bad) {
-            log::error("{}: {}; the track is left out", path, bad.what());
+            engine::reportLeftOut(path, bad, "the track");
         } catch (const MissingAsset& missing) {
             if (isFirstTelling(missing.file()))
                 log::error("{}; the track is left out", missing.namedIn(fmt::format("{}, {}", path, where)).what());

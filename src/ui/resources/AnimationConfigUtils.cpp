@@ -1,6 +1,7 @@
 #include "ui/resources/AnimationConfigUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Plist.h"
 #include "korvlib/config/ConfEntries.h"
@@ -122,7 +123,7 @@ AnimationConfigUtils::AttrList parseAttrs(const Json& entries, int ownerId, ANIM
         try {
             list.push_back(parseAttr(entry, ownerId, kind, at));
         } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; it is left out", path, bad.what());
+            engine::reportLeftOut(path, bad);
         }
     }
     return list;
@@ -174,7 +175,7 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::str
         try {
             id = intAt(entry, "sence_id", where);
         } catch (const Korvlib::BadEntry& bad) {
-            engine::log::error("{}: {}; it is left out", path, bad.what());
+            engine::reportLeftOut(path, bad);
             continue;
         }
         if (id != 0 && entry["attrs"].size() > 0)
