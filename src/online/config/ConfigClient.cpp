@@ -65,11 +65,11 @@ int checked(const Json& entry, std::size_t index, std::string_view key, int low,
 }
 
 Data::PetItem readPet(const Json& entry, std::size_t index, Korvlib::UniqueIds& ids) {
-    const Data::PetItem pet{.id = static_cast<_pet_id>(checked(entry, index, "PetId", static_cast<int>(_pet_id::Eggy),
-                                                               static_cast<int>(_pet_id::Mimi))),
-                            .coin = checked(entry, index, "Coin", 0, kLargestPrice),
-                            .diamond = checked(entry, index, "Diamond", 0, kLargestPrice),
-                            .highestLevel = checked(entry, index, "HighestLevel", 1, kHighestLevel)};
+    Data::PetItem pet{.id = static_cast<_pet_id>(checked(entry, index, "PetId", static_cast<int>(_pet_id::Eggy),
+                                                         static_cast<int>(_pet_id::Mimi))),
+                      .coin = checked(entry, index, "Coin", 0, kLargestPrice),
+                      .diamond = checked(entry, index, "Diamond", 0, kLargestPrice),
+                      .highestLevel = checked(entry, index, "HighestLevel", 1, kHighestLevel)};
     ids.note(static_cast<int>(pet.id), memberOf(index, "PetId"));
     return pet;
 }

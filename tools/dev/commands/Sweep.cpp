@@ -716,6 +716,7 @@ void planTrial(const Trial& trial, const Case* one, const Survey& survey, Plan& 
 // seed, so that a whole sweep stays within the hour; each number so chosen is tried with each of kNumberDamages.
 Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
     std::vector<const Case*> caseList; // Null for the whole sweep.
+    caseList.reserve(cases.size());
     for (const Case& one : cases)
         caseList.push_back(&one);
     if (caseList.empty())
@@ -798,6 +799,7 @@ std::optional<Sample> sampleOf(const Place& place, const Listing& listing, Damag
 // that works with every file there (sampleOf).
 Plan planListed(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
     std::vector<const Case*> caseList; // Null for the whole sweep.
+    caseList.reserve(cases.size());
     for (const Case& one : cases)
         caseList.push_back(&one);
     if (caseList.empty())

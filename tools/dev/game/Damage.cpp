@@ -725,7 +725,10 @@ std::vector<Edit> referenceEdits(std::string_view text, Damage damage, const Ins
         }
     }
     std::ranges::sort(references, {}, [](const auto& reference) { return reference.first.at; });
-    for (const auto& [span, implied] : references) {
+    for (const auto& listed : references) {
+        // Named, not bound: a lambda below reads it, which clang 14 does not allow of a structured binding.
+        const Span& span = listed.first;
+        const std::string_view implied = listed.second;
         const std::string written(text.substr(span.at, span.end - span.at));
         const std::string reference = written + std::string(implied);
         const std::optional<std::string> named = installedPath(reference, installed);
