@@ -235,7 +235,8 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
     if (const auto found = m_tracks.find(file); found != m_tracks.end())
         return found->second.get();
 
-    // A file that is not as it was installed stays so for the run: it is told once, and then known as nothing.
+    // A file that is not as it was installed, or cannot be loaded, stays so for the run: it is told once, and then
+    // known as nothing.
     if (!files::isAsInstalled(file)) {
         reportUnloadable(file, files::kNotAsInstalled);
         m_tracks.emplace(file, nullptr);
@@ -245,6 +246,7 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
     Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!track.music) {
         reportUnloadable(file, Mix_GetError());
+        m_tracks.emplace(file, nullptr);
         return nullptr;
     }
     return m_tracks.emplace(file, std::make_unique<Track>(std::move(track))).first->second.get();
@@ -265,6 +267,7 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!chunk) {
         reportUnloadable(file, Mix_GetError());
+        m_effects.emplace(file, nullptr);
         return nullptr;
     }
     return m_effects.emplace(file, std::move(chunk)).first->second.get();

@@ -123,13 +123,18 @@ TEST_F(AudioEngineTest, WhatDoesNotLoopEndsAndItsIdGoesStale) {
     EXPECT_EQ(level(), 100);
 }
 
-TEST_F(AudioEngineTest, AnEmptyNameIsIgnoredAndABadFileReported) {
+// A sound that cannot be loaded is told once in a run, however often it is played.
+TEST_F(AudioEngineTest, AnEmptyNameIsIgnoredAndABadFileReportedOnce) {
     EXPECT_EQ(audio.playEffect("", false), kNoSound);
     test::expectError("missing.mp3");
     EXPECT_EQ(audio.playEffect("missing.mp3", false), kNoSound);
+    EXPECT_EQ(audio.playEffect("missing.mp3", false), kNoSound);
     test::expectError("damaged.mp3");
-    audio.playMusic(test::writeFile("damaged.mp3", "not a sound").string(), true);
+    const std::string damaged = test::writeFile("damaged.mp3", "not a sound").string();
+    audio.playMusic(damaged, true);
+    audio.playMusic(damaged, true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(test::errorsLogged().size(), 2u);
 }
 
 TEST(AudioEngineWithoutDevice, StaysSilent) {
