@@ -711,16 +711,22 @@ void planTrial(const Trial& trial, const Case* one, const Survey& survey, Plan& 
         plan.undecodedPictures.push_back({file, harm, ""});
 }
 
+// Each case, or a null one for the whole sweep when there are none.
+std::vector<const Case*> pointersTo(const std::vector<Case>& cases) {
+    std::vector<const Case*> pointers;
+    pointers.reserve(cases.size());
+    for (const Case& one : cases)
+        pointers.push_back(&one);
+    if (pointers.empty())
+        pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Each file away, in each place that opens it; and damaged in each way that changes it, in one place (rankedFor). A
 // damage of one field is tried in at most how.fields fields of each file, spread evenly through it and chosen by the
 // seed, so that a whole sweep stays within the hour; each number so chosen is tried with each of kNumberDamages.
 Plan planRuns(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
-    std::vector<const Case*> caseList; // Null for the whole sweep.
-    caseList.reserve(cases.size());
-    for (const Case& one : cases)
-        caseList.push_back(&one);
-    if (caseList.empty())
-        caseList.push_back(nullptr);
+    const std::vector<const Case*> caseList = pointersTo(cases);
     Plan plan;
     const std::vector<std::string> files = installedFiles();
     for (const auto& [file, openers] : survey.openers) {
@@ -798,12 +804,7 @@ std::optional<Sample> sampleOf(const Place& place, const Listing& listing, Damag
 // it is read, by one mechanism: each damage, and a file swapped for another of its kind, is tried once in each place
 // that works with every file there (sampleOf).
 Plan planListed(const Survey& survey, const std::vector<Case>& cases, const SweepOptions& how, const Options& options) {
-    std::vector<const Case*> caseList; // Null for the whole sweep.
-    caseList.reserve(cases.size());
-    for (const Case& one : cases)
-        caseList.push_back(&one);
-    if (caseList.empty())
-        caseList.push_back(nullptr);
+    const std::vector<const Case*> caseList = pointersTo(cases);
     Plan plan;
     Contents contents;
     const std::vector<std::string> installed = installedFiles();
