@@ -223,7 +223,10 @@ TEST(ConfigManager, NamesAnInstalledFileThatWasChanged) {
     EXPECT_EQ(test::refusal([&] { configs.readConf(kMoods); }),
               "conf/customer_mood.conf is missing or damaged (it is not the file that was installed)");
     test::expectError("conf/customer_mood.conf: it is not the file that was installed");
-    EXPECT_EQ(FileHelper::readAllContent(kMoods), "");
+    const std::string text = FileHelper::readAllContent(kMoods);
+    EXPECT_EQ(text, "");
+    reportUnusableConf(kMoods, text); // Not "is empty" as well: the read has named it.
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
 }
 
 TEST(Settings, AFileSetsTheFieldsThatItNames) {

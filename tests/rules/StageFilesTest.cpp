@@ -103,6 +103,16 @@ TEST(EverWaveFile, ADelayLongerThanAStageWaitsIsNamedAndTheStagePlaysItsOwnWaves
     }
 }
 
+// Named as it is read, and not again for the waves that it cannot give.
+TEST(EverWaveFile, OneThatIsNotAsInstalledIsNamedOnce) {
+    constexpr std::string_view kEverWaves = "conf/Stage/waves/everwaves.conf";
+    test::useScratchAssets();
+    test::writeFile(kEverWaves, engine::files::read(kEverWaves).value() + " ");
+    test::expectError("conf/Stage/waves/everwaves.conf: it is not the file that was installed");
+    EXPECT_NE(StageFactory::createStage(Data::StageInfo{0, 4}), nullptr);
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
+}
+
 // A stage that its checks refuse is built without its waves, before any of them draws: the attempt after it meets the
 // stream of chance as it would have without the refused one.
 } // namespace Model

@@ -31,6 +31,8 @@ void reportUnusableConf(std::string_view path, std::string_view text) {
         return;
     std::string problem;
     if (text.empty()) {
+        if (engine::files::sizeOf(path) != 0)
+            return; // It could not be read, which its read has named.
         problem = "is empty";
     } else if (const Json root = Json::parse(text, &problem)) {
         // Entries that the parser refused, and a "Config" that is no list, it has named itself.

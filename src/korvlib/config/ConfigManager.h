@@ -19,8 +19,9 @@ public:
 };
 
 // Names in the log, as an error, an installed configuration that its parser could not use, with what was wrong: `text`
-// is what readAllContent gave. Nothing more for a file that is not there, which readAllContent has named already, nor
-// for one whose "Config" the parser has named: a list whose entries it refused, or a value that is no list.
+// is what readAllContent gave. Nothing more for a file that is not there or could not be read, which readAllContent has
+// named already, nor for one whose "Config" the parser has named: a list whose entries it refused, or a value that is
+// no list.
 void reportUnusableConf(std::string_view path, std::string_view text);
 
 // A version of a configuration that the service may replace, as its "Version" member or the service's list of

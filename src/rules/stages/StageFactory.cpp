@@ -34,9 +34,11 @@ std::string memberOf(std::string_view section, std::string_view key) {
 }
 
 // An endless stage's file: it is not checked beforehand, since the stage makes its own waves without it.
+// One that cannot be read is named as it is read.
 Json readEverSection() {
-    Json section = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kEverWaveFile)[kRegular];
-    if (!section["waves"].isArray())
+    const Json file = Korvlib::ConfigManager::sharedConfigManager().readConfIfPresent(kEverWaveFile);
+    Json section = file[kRegular];
+    if (file && !section["waves"].isArray())
         engine::log::error("{} has no \"{}\" waves", kEverWaveFile, kRegular);
     return section;
 }
