@@ -170,20 +170,14 @@ B2FixtureCache& B2FixtureCache::sharedB2FixtureCache() {
 B2FixtureCache::B2FixtureCache() = default;
 B2FixtureCache::~B2FixtureCache() = default;
 
-bool B2FixtureCache::addShapesWithFile(std::string_view path) {
+void B2FixtureCache::addShapesWithFile(std::string_view path) {
     if (keyExists(path))
-        return true;
-    const Plist file = Plist::loadIfPresent(path); // The caller names what goes without the shapes.
-    if (!file)
-        return false;
-    float ratio = 0;
-    try {
+        return;
+    const Plist file = Plist::load(path);
+    const float ratio = engine::readChecked(path, [&file] {
         file["metadata"]["format"].checkedInt(kShapesFormat, kShapesFormat, "metadata.format", kShapesFormat);
-        ratio = file["metadata"]["ptm_ratio"].checkedFloat(kSmallestRatio, kLargestRatio, "metadata.ptm_ratio");
-    } catch (const engine::BadEntry& bad) {
-        engine::log::error("{}: {}", path, bad.what());
-        return false;
-    }
+        return file["metadata"]["ptm_ratio"].checkedFloat(kSmallestRatio, kLargestRatio, "metadata.ptm_ratio");
+    });
 
     std::vector<std::string>& names = m_files[std::string(path)];
     for (const auto& [name, body] : file["bodies"].members()) {
@@ -199,7 +193,6 @@ bool B2FixtureCache::addShapesWithFile(std::string_view path) {
         m_bodies[name] = std::move(definition);
         names.push_back(name);
     }
-    return true;
 }
 
 std::vector<std::string> B2FixtureCache::bodiesIn(std::string_view path) const {

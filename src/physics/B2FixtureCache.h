@@ -22,9 +22,10 @@ public:
     B2FixtureCache();
     ~B2FixtureCache();
 
-    // A file that is loaded already is left alone. A body replaces an earlier one of its name. False, with an error in
-    // the log, when the file is missing or has no scale.
-    bool addShapesWithFile(std::string_view path);
+    // A file that is loaded already is left alone. A body replaces an earlier one of its name. Throws
+    // engine::MissingAsset, for the caller to name with what goes without the shapes, when the file is missing or
+    // damaged or has no scale; a body that cannot be used is named in the log and left out.
+    void addShapesWithFile(std::string_view path);
     void clearShapesWithFile(std::string_view path);
     bool keyExists(std::string_view path) const { return m_files.contains(path); }
     // The names of the bodies that the file gave; none when it is not loaded.

@@ -2,6 +2,7 @@
 #include "physics/B2FixtureCache.h"
 #include "physics/B2Helper.h"
 #include "physics/Fixtures.h"
+#include "support/Refusals.h"
 #include "support/Sandbox.h"
 #include "support/ScreenTest.h"
 
@@ -305,13 +306,18 @@ TEST_F(PhysicsTest, AFileWithoutAScaleOrABodyWithoutAnAnchorIsLeftOut) {
         {"<key>format</key><real>1e30</real><key>ptm_ratio</key><real>32</real>", "metadata.format is"},
     };
     for (const auto& [values, fault] : metadata) {
-        expectError(fault);
         const std::string path = writeFile("scale.plist", fmt::format("<plist><dict><key>metadata</key><dict>{}</dict>"
                                                                       "<key>bodies</key><dict>{}</dict></dict></plist>",
                                                                       values, body("scaled", circle(0, 10, {}))));
-        EXPECT_FALSE(B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(path)) << values;
+        // Refused to its caller, which names it once with what goes without it: not in the log as well.
+        EXPECT_THAT(test::refusal([&path] { B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(path); }),
+                    testing::AllOf(testing::StartsWith(path + " is missing or damaged"), testing::HasSubstr(fault)))
+            << values;
         EXPECT_EQ(fixtureCount("scaled"), 0u) << values;
     }
+    EXPECT_THAT(test::refusal([] { B2FixtureCache::sharedB2FixtureCache().addShapesWithFile("absent.plist"); }),
+                testing::StartsWith("absent.plist is missing or damaged"));
+    EXPECT_TRUE(test::errorsLogged().empty());
     expectError("anchored.anchorpoint is \"middle\", not a point");
     loadShapes("anchor.plist", body("kept", circle(0, 10, {})) +
                                    "<key>anchored</key><dict><key>anchorpoint</key><string>middle</string>"

@@ -558,9 +558,8 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
                                       .string();
         const std::string absent = std::string(damaged.root) + "absent";
         const std::string place = fmt::format("named in {}, {}.elements[0]", group, damaged.kind);
-        // A shape's load also logs the file; missing placements are named once, with the place that lists them.
-        if (std::string_view(damaged.kind) == "pes")
-            test::expectError(absent);
+        // Missing placements are named once, with the place that lists them; a missing required element is the
+        // group's refusal, which its caller tells.
         if (!damaged.required)
             test::expectError(place);
         audio.setCurStageSfx("");

@@ -261,8 +261,7 @@ void ResourceUtils::unloadAnimationConfig(const std::string& file) {
 }
 
 void ResourceUtils::loadPES(const std::string& file) {
-    if (!B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file))
-        throw engine::MissingAsset(file);
+    B2FixtureCache::sharedB2FixtureCache().addShapesWithFile(file);
 }
 
 void ResourceUtils::unloadPES(const std::string& file) {
