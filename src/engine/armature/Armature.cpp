@@ -32,7 +32,8 @@ Armature::Armature() : m_data(makeRef<ArmatureData>()) {
 bool Armature::init(std::string_view name) {
     const ArmatureData* data = ArmatureCache::shared().find(name);
     if (!data) {
-        log::error("No armature is named {}", name);
+        if (!ArmatureCache::shared().isRefused(name))
+            log::error("No armature is named {}", name);
         return false;
     }
     m_data = data;

@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
+#include "engine/io/Files.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 
@@ -18,6 +21,19 @@ std::string sheetOf(std::string_view base) {
 // "armature/GameLoadingScene/water_pipe" gives the armature "water_pipe".
 std::string_view nameGivenBy(std::string_view base) {
     return base.substr(base.rfind('/') + 1);
+}
+
+// The names of the armatures that a rig holds, read for nothing else, since a whole read would make their pictures:
+// none when the file cannot be read.
+std::vector<std::string> armatureNamesIn(std::string_view xmlPath) {
+    std::vector<std::string> names;
+    const std::optional<std::string> text = files::read(xmlPath);
+    pugi::xml_document document;
+    if (!text || !document.load_buffer(text->data(), text->size()))
+        return names;
+    for (const pugi::xml_node armature : document.child("armatures").children("armature"))
+        names.emplace_back(armature.attribute("name").value());
+    return names;
 }
 
 } // namespace
@@ -39,11 +55,23 @@ void ArmatureCache::add(std::string_view base) {
         auto armatures = ArmatureData::load(std::string(base) + ".xml");
         m_files.insert(m_files.begin(), {std::string(base), std::move(armatures)});
     } catch (const MissingAsset& missing) {
-        m_refused.insert_or_assign(std::string(nameGivenBy(base)), missing);
+        refuse(base, missing);
         throw;
     }
     if (const auto refused = m_refused.find(nameGivenBy(base)); refused != m_refused.end())
         m_refused.erase(refused);
+    for (const std::string& name : namesIn(base)) {
+        if (const auto refused = m_refused.find(name); refused != m_refused.end())
+            m_refused.erase(refused);
+    }
+}
+
+// By the name that the file gives, and by those of the armatures that it holds when it can be read for them, as when it
+// was its sheet or picture that failed.
+void ArmatureCache::refuse(std::string_view base, const MissingAsset& missing) {
+    m_refused.insert_or_assign(std::string(nameGivenBy(base)), missing);
+    for (std::string& name : armatureNamesIn(std::string(base) + ".xml"))
+        m_refused.insert_or_assign(std::move(name), missing);
 }
 
 bool ArmatureCache::addIfPresent(std::string_view base) {

@@ -43,7 +43,11 @@ public:
     // it), and the armature when no file that was added holds it.
     const ArmatureData& armature(std::string_view name);
 
+    // Whether the armature's file was refused as it was added: its absence is then that refusal, told already.
+    bool isRefused(std::string_view name) const { return m_refused.contains(name); }
+
 private:
+    void refuse(std::string_view base, const MissingAsset& missing);
     // Null when no file holds the name; throws MissingAsset when the armature's removed file cannot be added again.
     const ArmatureData* findOrThrow(std::string_view name);
 

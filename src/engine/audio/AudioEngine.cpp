@@ -172,8 +172,10 @@ void AudioEngine::preloadEffect(std::string_view file) {
     loadEffect(file);
 }
 
+// One that could not be loaded stays known as nothing, so that it is not tried and told again.
 void AudioEngine::unloadEffect(std::string_view file) {
-    m_effects.erase(std::string(file));
+    if (const auto found = m_effects.find(file); found != m_effects.end() && found->second)
+        m_effects.erase(found);
 }
 
 SoundId AudioEngine::playEffect(std::string_view file, bool loop) {

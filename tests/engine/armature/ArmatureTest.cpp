@@ -252,6 +252,21 @@ TEST_F(Armatures, AFigureWhoseFileWasRefusedIsThatFilesRefusalToldOnce) {
     EXPECT_EQ(Armature::createIfPresent("none"), nullptr);
 }
 
+// So is a figure that the file holds under another name than its own, when it was the file's picture that failed; and
+// one that a screen builds itself.
+TEST_F(Armatures, AFigureOfAFileWhosePictureFailedIsThatRefusalToldOnce) {
+    test::writeFile("figures/beauties.xml", std::string(kRig).replace(kRig.find("\"block\""), 7, "\"angel\""));
+    test::writeFile("figures/beauties.plist", R"(<plist><dict><key>texture</key><string>absent.png</string>
+        <key>frames</key><dict/></dict></plist>)");
+    test::expectError("figures/absent.png is missing or damaged");
+    EXPECT_FALSE(ArmatureCache::shared().addIfPresent("figures/beauties"));
+    EXPECT_EQ(engine::create<Armature>("angel"), nullptr);
+    EXPECT_EQ(Armature::createIfPresent("angel"), nullptr);
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
+    test::expectError("No armature is named stranger");
+    EXPECT_EQ(engine::create<Armature>("stranger"), nullptr);
+}
+
 // Well formed, but with a number that the rig cannot use: refused, and the log says which armature, bone or movement,
 // and which attribute. A word, a number beyond its type or a fraction where a whole number belongs is no number.
 TEST_F(Armatures, ANumberThatTheRigCannotUseIsRefusedWithWhereItIs) {

@@ -123,12 +123,14 @@ TEST_F(AudioEngineTest, WhatDoesNotLoopEndsAndItsIdGoesStale) {
     EXPECT_EQ(level(), 100);
 }
 
-// A sound that cannot be loaded is told once in a run, however often it is played.
+// A sound that cannot be loaded is told once in a run, however often it is played, or let go of between plays.
 TEST_F(AudioEngineTest, AnEmptyNameIsIgnoredAndABadFileReportedOnce) {
     EXPECT_EQ(audio.playEffect("", false), kNoSound);
     test::expectError("missing.mp3");
     EXPECT_EQ(audio.playEffect("missing.mp3", false), kNoSound);
     EXPECT_EQ(audio.playEffect("missing.mp3", false), kNoSound);
+    audio.unloadEffect("missing.mp3");
+    audio.preloadEffect("missing.mp3");
     test::expectError("damaged.mp3");
     const std::string damaged = test::writeFile("damaged.mp3", "not a sound").string();
     audio.playMusic(damaged, true);
