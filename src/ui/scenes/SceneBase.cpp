@@ -45,6 +45,11 @@ SceneBase::~SceneBase() = default;
 void SceneBase::prepare() {
     if (isPrepared()) {
         raisePreparedEvent();
+    } else if (!m_refusal.empty()) {
+        // Refused already, as it was prepared ahead of being shown: the log has its line, the player is told again
+        // that it cannot open, and it is not built on again.
+        UI::ToolTipLayer::show(localized("tip_files_missing"));
+        raisePrepareFailedEvent({});
     } else {
         prepareStep([this] {
             initData();

@@ -40,7 +40,8 @@ public:
     // Pushing a scene onto one with the same id replaces that one.
     int getConflictId() const { return m_conflictId; }
 
-    // A scene that has been prepared once says so again at once. One that misses a file fails to prepare.
+    // A scene that has been prepared once says so again at once. One that misses a file fails to prepare, and fails
+    // again at once, untold, if it is asked again.
     void prepare();
     bool isPrepared() const { return m_dataReady && m_uiReady; }
     // Why the last preparation was refused for a missing or damaged file, as the log's line says it; empty otherwise.

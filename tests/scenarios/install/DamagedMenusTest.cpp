@@ -204,6 +204,20 @@ private:
     }
 };
 
+// Prepared ahead of being shown, as the chooser is to show a stage's card, and refused then: it is not built again as
+// it is opened, nor told again.
+TEST_F(DamagedMenus, ASceneRefusedAheadIsToldOnce) {
+    removeAsset("ccb/StageChooserLayer.xml");
+    test::expectError("StageChooserLayer.xml");
+    SceneBase& before = scene();
+    auto* chooser = RoundChooserScene::create();
+    chooser->setStage(1);
+    open(chooser);
+    settle();
+    EXPECT_EQ(test::errorsLogged().size(), 1U);
+    expectLeftWhereTheyWere(before);
+}
+
 TEST_F(DamagedMenus, ASceneThatFailsToPrepareHearsNoReply) {
     test::expectError("ccb/AskingScene");
     SceneBase& before = scene();
