@@ -16,6 +16,14 @@ namespace {
 // Long enough to recognise the value, short enough for one line of the log.
 constexpr std::size_t kLongestShown = 40;
 
+// A fraction that a float holds exactly is shown as the float that it was written as: 1e-05, not
+// 9.99999974737875e-06. A whole bound is shown in full.
+std::string bound(double value) {
+    const auto single = static_cast<float>(value);
+    const bool isFloat = value != std::trunc(value) && static_cast<double>(single) == value;
+    return isFloat ? fmt::format("{}", single) : fmt::format("{}", value);
+}
+
 } // namespace
 
 std::string shown(std::string_view written) {
@@ -43,17 +51,21 @@ void requireWhole(double number, std::string_view where, std::string_view shown)
 
 void requireWithin(double number, double low, double high, std::string_view where, std::string_view shown) {
     if (!(number >= low && number <= high))
-        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, shown, low, high));
+        throw BadEntry(fmt::format("{} is {}, outside {} to {}", where, shown, bound(low), bound(high)));
 }
 
 double number(std::string_view text, std::string_view where) {
+    return number(text, where, quoted(text));
+}
+
+double number(std::string_view text, std::string_view where, std::string_view shown) {
     std::string compact(text);
     std::erase_if(compact, [](unsigned char character) { return std::isspace(character); });
     double number = 0;
     const auto [end, error] = std::from_chars(compact.data(), compact.data() + compact.size(), number);
     if (compact.empty() || error == std::errc::invalid_argument || end != compact.data() + compact.size())
-        refuseNotANumber(where, quoted(text));
-    requireFinite(error == std::errc::result_out_of_range ? HUGE_VAL : number, where, quoted(text));
+        refuseNotANumber(where, shown);
+    requireFinite(error == std::errc::result_out_of_range ? HUGE_VAL : number, where, shown);
     return number;
 }
 

@@ -24,6 +24,10 @@ void requireWithin(double number, double low, double high, std::string_view wher
 // The finite number that `text` writes in full, blanks aside; not a word, "30px", nothing, NaN or infinity.
 double number(std::string_view text, std::string_view where);
 
+// The same, for a number that is one part of a longer value, such as a coordinate of a point or a term of a sum: the
+// refusal shows `shown`, the whole value, as the author wrote it.
+double number(std::string_view text, std::string_view where, std::string_view shown);
+
 // The same, from `low` to `high`; and one that must be whole, with both ends within an int.
 double numberWithin(std::string_view text, double low, double high, std::string_view where);
 int wholeWithin(std::string_view text, std::int64_t low, std::int64_t high, std::string_view where);

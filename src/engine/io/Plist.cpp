@@ -43,6 +43,27 @@ bool scan(std::string_view text, std::string_view pattern, std::initializer_list
     return cursor == end;
 }
 
+// The texts that stand for the '#'s of `pattern` in `text`, blanks aside: each runs to the next brace or comma. Nothing
+// when the rest of the text is not the pattern's.
+std::optional<std::vector<std::string>> numberTexts(std::string_view text, std::string_view pattern) {
+    const std::string compact = withoutBlanks(text);
+    std::vector<std::string> found;
+    std::size_t cursor = 0;
+    for (const char expected : pattern) {
+        if (expected == '#') {
+            const std::size_t end = std::min(compact.find_first_of("{},", cursor), compact.size());
+            found.emplace_back(compact.substr(cursor, end - cursor));
+            cursor = end;
+        } else if (cursor == compact.size() || compact[cursor++] != expected) {
+            return std::nullopt;
+        }
+    }
+    return cursor == compact.size() ? std::optional(std::move(found)) : std::nullopt;
+}
+
+constexpr std::string_view kPoint = "a point \"{x,y}\"";
+constexpr std::string_view kRect = "a rectangle \"{{x,y},{width,height}}\"";
+
 template <class T>
 T leadingNumber(std::string_view text, T fallback) {
     const std::string compact = withoutBlanks(text);
@@ -158,17 +179,47 @@ float Plist::checkedFloat(double low, double high, std::string_view where, float
         checked::numberWithin(m_present ? m_text : fmt::format("{}", fallback), low, high, where));
 }
 
+std::vector<double> Plist::checkedNumbers(std::string_view pattern, std::string_view shape, double low, double high,
+                                          bool whole, std::string_view where) const {
+    const std::string shown = checked::quoted(m_text);
+    const auto texts = numberTexts(m_text, pattern);
+    if (!texts)
+        throw BadEntry(fmt::format("{} is {}, not {}", where, shown, shape));
+    std::vector<double> numbers;
+    for (const std::string& text : *texts) {
+        const double number = checked::number(text, where, shown);
+        if (whole)
+            checked::requireWhole(number, where, shown);
+        checked::requireWithin(number, low, high, where, shown);
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 Point Plist::checkedPoint(double low, double high, std::string_view where) const {
     if (!m_present) {
         checked::requireWithin(0, low, high, where, "{0,0}");
         return {};
     }
-    Point point;
-    if (!scan(m_text, "{#,#}", {&point.x, &point.y}))
-        throw BadEntry(fmt::format("{} is {}, not a point \"{{x,y}}\"", where, checked::quoted(m_text)));
-    for (const float coordinate : {point.x, point.y})
-        checked::requireWithin(coordinate, low, high, where, checked::quoted(m_text));
-    return point;
+    const std::vector<double> numbers = checkedNumbers("{#,#}", kPoint, low, high, false, where);
+    return {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+}
+
+Point Plist::checkedWholePoint(std::int64_t low, std::int64_t high, std::string_view where) const {
+    if (!m_present)
+        throw BadEntry(fmt::format("{} is missing", where));
+    const std::vector<double> numbers =
+        checkedNumbers("{#,#}", kPoint, static_cast<double>(low), static_cast<double>(high), true, where);
+    return {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+}
+
+Rect Plist::checkedWholeRect(std::int64_t low, std::int64_t high, std::string_view where) const {
+    if (!m_present)
+        throw BadEntry(fmt::format("{} is missing", where));
+    const std::vector<double> numbers =
+        checkedNumbers("{{#,#},{#,#}}", kRect, static_cast<double>(low), static_cast<double>(high), true, where);
+    return {{static_cast<float>(numbers[0]), static_cast<float>(numbers[1])},
+            {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])}};
 }
 
 bool Plist::checkedBool(std::string_view where, bool fallback) const {

@@ -1,8 +1,8 @@
 // A value of an XML property list: a dictionary, an array, or a scalar, which is kept as its text. The plain readers
 // tolerate anything: an absent key gives a missing value, and that reads as 0, empty, or the fallback that the caller
-// names. The checked ones (checkedInt, checkedFloat, checkedPoint) are for a number that the game computes with: they
-// throw BadEntry for what is not one of its range, which the file's reader runs through readChecked to refuse the file.
-// What operator[], elements() and members() give lives as long as the root.
+// names. The checked ones (checkedInt, checkedFloat, checkedPoint and the rest) are for a number that the game computes
+// with: they throw BadEntry for what is not one of its range, which the file's reader runs through readChecked to
+// refuse the file. What operator[], elements() and members() give lives as long as the root.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -67,6 +67,10 @@ public:
     float checkedFloat(double low, double high, std::string_view where, float fallback = 0) const;
     // "{x,y}", each from `low` to `high`: the origin when it is missing, which must lie in the range too.
     Point checkedPoint(double low, double high, std::string_view where) const;
+    // "{x,y}" and "{{x,y},{width,height}}" in whole numbers, each from `low` to `high` (both within an int), for what
+    // is counted in pixels. Missing is refused too.
+    Point checkedWholePoint(std::int64_t low, std::int64_t high, std::string_view where) const;
+    Rect checkedWholeRect(std::int64_t low, std::int64_t high, std::string_view where) const;
     // <true/> or <false/>: `fallback` when it is missing. A flag written any other way ("true" or "no" as a string, a
     // number) is refused, for the plain asBool() would read a word as true.
     bool checkedBool(std::string_view where, bool fallback = false) const;
@@ -75,6 +79,11 @@ public:
     bool isFlag() const { return m_isFlag; }
 
 private:
+    // The numbers that stand for the '#'s of `pattern`, each checked as the readers above check one; a text of another
+    // shape is refused as not `shape`.
+    std::vector<double> checkedNumbers(std::string_view pattern, std::string_view shape, double low, double high,
+                                       bool whole, std::string_view where) const;
+
     static Plist from(const pugi::xml_node& node);
     // `fault` says where and what, when the text is malformed.
     static Plist parse(std::string_view xml, std::string& fault);

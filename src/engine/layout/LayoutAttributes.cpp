@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutAttributes.h"
 
+#include "engine/core/CheckedValues.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/io/TextValues.h"
 #include "engine/layout/LayoutReader.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -22,7 +24,9 @@ struct Axis {
 constexpr Axis kHorizontal{"left", "right"};
 constexpr Axis kVertical{"bottom", "top"};
 
-std::optional<float> parseTerm(std::string_view term, Axis axis, float extent, float unit) {
+// A term of a place, in points from the low edge. A number that a float cannot hold is infinite, which no place may be.
+float parseTerm(std::string_view term, Axis axis, float extent, float unit, std::string_view where,
+                std::string_view shown) {
     if (term == axis.low)
         return 0;
     if (term == axis.high)
@@ -31,21 +35,21 @@ std::optional<float> parseTerm(std::string_view term, Axis axis, float extent, f
         return extent / 2;
 
     const bool isPercentage = term.ends_with('%');
-    const auto value = numberFromString<float>(term.substr(0, term.size() - (isPercentage ? 1 : 0)));
-    if (!value)
-        return std::nullopt;
-    return isPercentage ? *value * extent / 100 : *value * unit;
+    const double written = checked::number(term.substr(0, term.size() - (isPercentage ? 1 : 0)), where, shown);
+    const float value = std::abs(written) <= std::numeric_limits<float>::max()
+                            ? static_cast<float>(written)
+                            : std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(written));
+    return isPercentage ? value * extent / 100 : value * unit;
 }
 
-std::optional<float> parseSum(std::string_view sum, Axis axis, float extent, float unit) {
+float parseSum(std::string_view sum, Axis axis, float extent, float unit, std::string_view where,
+               std::string_view shown) {
     float total = 0;
     while (!sum.empty()) {
         const std::size_t start = std::min(sum.find_first_not_of("+-"), sum.size());
         const std::size_t end = std::min(sum.find_first_of("+-", start), sum.size());
-        const auto term = parseTerm(sum.substr(start, end - start), axis, extent, unit);
-        if (!term)
-            return std::nullopt;
-        total += std::ranges::count(sum.substr(0, start), '-') % 2 == 0 ? *term : -*term;
+        const float term = parseTerm(sum.substr(start, end - start), axis, extent, unit, where, shown);
+        total += std::ranges::count(sum.substr(0, start), '-') % 2 == 0 ? term : -term;
         sum.remove_prefix(end);
     }
     return total;
@@ -71,20 +75,24 @@ std::optional<float> LayoutAttributes::number(std::string_view name, float low, 
     return value ? std::optional(checkRange(name, *value, low, high)) : std::nullopt;
 }
 
-std::optional<int> LayoutAttributes::integer(std::string_view name, int low, int high) {
-    const auto value = integer(name);
-    if (value)
-        checkRange(name, static_cast<float>(*value), static_cast<float>(low), static_cast<float>(high));
-    return value;
+std::optional<int> LayoutAttributes::integer(std::string_view name) {
+    return integer(name, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
-std::optional<int> LayoutAttributes::integer(std::string_view name) {
+std::optional<int> LayoutAttributes::integer(std::string_view name, int low, int high) {
     const auto written = text(name);
     if (!written)
         return std::nullopt;
-    if (const auto value = numberFromString<int>(*written))
-        return value;
-    failMalformed(name);
+    const auto words = splitWords(*written);
+    if (words.size() != 1)
+        failMalformed(name);
+    return checkedValue(name, [&] {
+        const std::string shown = checked::quoted(*written);
+        const double value = checked::number(words.front(), name, shown);
+        checked::requireWhole(value, name, shown);
+        checked::requireWithin(value, low, high, name, shown);
+        return static_cast<int>(value);
+    });
 }
 
 std::optional<bool> LayoutAttributes::flag(std::string_view name) {
@@ -119,14 +127,16 @@ std::optional<std::vector<float>> LayoutAttributes::numbers(std::string_view nam
     if (words.empty() || count % words.size() != 0)
         failMalformed(name);
 
-    std::vector<float> values;
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto value = numberFromString<float>(words[index % words.size()]);
-        if (!value)
-            failMalformed(name);
-        values.push_back(checkRange(name, *value, -kMaxLayoutNumber, kMaxLayoutNumber));
-    }
-    return values;
+    return checkedValue(name, [&] {
+        const std::string shown = checked::quoted(*written);
+        std::vector<float> values;
+        for (std::size_t index = 0; index < count; ++index) {
+            const double value = checked::number(words[index % words.size()], name, shown);
+            checked::requireWithin(value, -kMaxLayoutNumber, kMaxLayoutNumber, name, shown);
+            values.push_back(static_cast<float>(value));
+        }
+        return values;
+    });
 }
 
 std::optional<std::vector<float>> LayoutAttributes::factors(std::string_view name, std::size_t count) {
@@ -150,12 +160,14 @@ std::optional<Point> LayoutAttributes::place(std::string_view name, Size within,
     if (words.empty() || words.size() > 2)
         failMalformed(name);
 
-    const auto x = parseSum(words.front(), kHorizontal, within.width, unit);
-    const auto y = parseSum(words.back(), kVertical, within.height, unit);
-    if (!x || !y)
-        failMalformed(name);
-    return Point{checkRange(name, *x, -kMaxLayoutNumber, kMaxLayoutNumber),
-                 checkRange(name, *y, -kMaxLayoutNumber, kMaxLayoutNumber)};
+    return checkedValue(name, [&] {
+        const std::string shown = checked::quoted(*written);
+        const Point point{parseSum(words.front(), kHorizontal, within.width, unit, name, shown),
+                          parseSum(words.back(), kVertical, within.height, unit, name, shown)};
+        for (const float coordinate : {point.x, point.y})
+            checked::requireWithin(coordinate, -kMaxLayoutNumber, kMaxLayoutNumber, name, shown);
+        return point;
+    });
 }
 
 std::optional<Point> LayoutAttributes::extent(std::string_view name, Size within) {
@@ -198,8 +210,7 @@ void LayoutAttributes::failMalformed(std::string_view name) const {
 }
 
 float LayoutAttributes::checkRange(std::string_view name, float value, float low, float high) const {
-    if (!(value >= low && value <= high))
-        failValue(name, fmt::format("{}=\"{}\" is out of range: {} to {}", name, m_element.value(name), low, high));
+    checkedValue(name, [&] { checked::requireWithin(value, low, high, name, checked::quoted(m_element.value(name))); });
     return value;
 }
 

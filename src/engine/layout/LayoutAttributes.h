@@ -1,11 +1,13 @@
 // Reads the attributes of one layout element as typed values, and remembers which were asked for, so that a misspelt
 // one does not pass in silence. Each reader gives nothing for an absent attribute and throws LayoutError for a
 // malformed one, or for a number out of the range that it may have: no number is larger than kMaxLayoutNumber either
-// way, so that nothing computed from one overflows.
+// way, so that nothing computed from one overflows. A number is read, and refused, as every reader of our files reads
+// one (engine/core/CheckedValues.h): "z is "1.5", not a whole number", with the line that gives it.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/layout/LayoutDocument.h"
 
 #include <initializer_list>
@@ -16,8 +18,6 @@
 #include <vector>
 
 namespace engine {
-
-class MissingAsset;
 
 // Points, degrees or a factor: far beyond any screen, and far within what a float or an int computed from it holds.
 inline constexpr float kMaxLayoutNumber = 100'000;
@@ -71,6 +71,17 @@ public:
     [[noreturn]] void failInCode(std::string_view what) const;
 
 private:
+    // What `read` gives, or, when it finds a number that cannot be used, the refusal of the attribute in the words
+    // that every reader of our files uses.
+    template <class Read>
+    decltype(auto) checkedValue(std::string_view name, Read&& read) const {
+        try {
+            return std::forward<Read>(read)();
+        } catch (const BadEntry& bad) {
+            failValue(name, bad.what());
+        }
+    }
+
     [[noreturn]] void failMalformed(std::string_view name) const;
     float checkRange(std::string_view name, float value, float low, float high) const;
     // Where the attribute was written, and, when that is not on the element itself, for which element.

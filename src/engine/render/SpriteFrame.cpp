@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrame.h"
 
+#include "engine/core/CheckedValues.h"
 #include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
@@ -8,46 +9,31 @@
 #include "engine/io/Plist.h"
 #include "engine/render/TextureCache.h"
 
-#include <cmath>
-
 namespace engine {
 
 namespace {
 
-// What is wrong with a frame of a sheet, if anything: its part of the texture has to lie within it, and no size be
-// empty or larger than a texture can be. What is drawn from a frame, and particles, divide by its size.
-std::string frameFault(const Texture& texture, const Plist& entry) {
+// A sheet describes its frames in whole pixels from the top left. A frame's part of the texture has to lie within it,
+// and no size be empty or larger than a texture can be: what is drawn from a frame, and particles, divide by its size.
+Ref<SpriteFrame> readFrame(Texture& texture, std::string_view name, const Plist& entry) {
     const PixelSize whole = texture.pixelSize();
-    if (!parseRect(entry["rect"].asString()))
-        return fmt::format("its rect \"{}\" is not {{{{x,y}},{{width,height}}}}", entry["rect"].asString());
-    for (const char* key : {"size", "offset"}) {
-        if (!parsePoint(entry[key].asString()))
-            return fmt::format("its {} \"{}\" is not {{x,y}}", key, entry[key].asString());
-    }
-    const Rect pixels = entry["rect"].asRect();
-    const Size size = entry["size"].asSize();
-    const Point margin = entry["offset"].asPoint();
-    const float largest = kMaxTextureSide;
-    if (!(pixels.minX() >= 0 && pixels.minY() >= 0 && pixels.size.width >= 0 && pixels.size.height >= 0 &&
-          pixels.maxX() <= float(whole.width) && pixels.maxY() <= float(whole.height)))
-        return fmt::format("its rect \"{}\" is not within the {} x {} pixels of its texture", entry["rect"].asString(),
-                           whole.width, whole.height);
+    const std::string rectPlace = fmt::format("the rect of the frame {}", name);
+    const Rect pixels = entry["rect"].checkedWholeRect(0, kMaxTextureSide, rectPlace);
+    const std::string rectShown = checked::quoted(entry["rect"].asString());
     if (!(pixels.size.width >= 1 && pixels.size.height >= 1))
-        return fmt::format("its rect \"{}\" holds no whole pixel", entry["rect"].asString());
-    if (!(size.width >= 1 && size.height >= 1 && size.width <= largest && size.height <= largest))
-        return fmt::format("its size \"{}\" is out of range: 1 to {}", entry["size"].asString(), kMaxTextureSide);
-    if (!(std::abs(margin.x) <= largest && std::abs(margin.y) <= largest))
-        return fmt::format("its offset \"{}\" is out of range", entry["offset"].asString());
-    return {};
-}
+        throw BadEntry(fmt::format("{} is {}, which holds no pixel", rectPlace, rectShown));
+    if (!(pixels.maxX() <= float(whole.width) && pixels.maxY() <= float(whole.height)))
+        throw BadEntry(fmt::format("{} is {}, not within the {} x {} pixels of its texture", rectPlace, rectShown,
+                                   whole.width, whole.height));
+    const Point wholePixels =
+        entry["size"].checkedWholePoint(1, kMaxTextureSide, fmt::format("the size of the frame {}", name));
+    const Point marginPixels = entry["offset"].checkedWholePoint(-kMaxTextureSide, kMaxTextureSide,
+                                                                 fmt::format("the offset of the frame {}", name));
 
-// A sheet describes its frames in pixels from the top left.
-Ref<SpriteFrame> readFrame(Texture& texture, const Plist& entry) {
     const float density = texture.density();
-    const Rect pixels = entry["rect"].asRect();
     const Rect rect{pixels.origin / density, pixels.size / density};
-    const Size size = entry["size"].asSize() / density;
-    const Point margin = entry["offset"].asPoint() / density;
+    const Size size = Size{wholePixels.x, wholePixels.y} / density;
+    const Point margin = marginPixels / density;
     return makeRef<SpriteFrame>(texture, rect, Point{margin.x, size.height - margin.y - rect.size.height}, size);
 }
 
@@ -108,15 +94,16 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath
         }
     }();
     for (const auto& [name, entry] : plist["frames"].members()) {
-        if (const std::string fault = frameFault(texture, entry); !fault.empty()) {
+        try {
+            sheet.frames.emplace(name, readChecked(plistPath, [&] { return readFrame(texture, name, entry); }));
+        } catch (const MissingAsset& damaged) {
             if (isJpegNamedPng(sheet.texturePath))
                 throw MissingAsset(
                     sheet.texturePath,
-                    fmt::format("a JPEG's bytes, not a PNG's, which the frame {} does not fit: {}", name, fault))
+                    fmt::format("a JPEG's bytes, not a PNG's, which its frames do not fit: {}", damaged.detail()))
                     .namedIn(fmt::format("{}, its key texture", plistPath));
-            throw MissingAsset(plistPath, fmt::format("the frame {} is damaged: {}", name, fault));
+            throw;
         }
-        sheet.frames.emplace(name, readFrame(texture, entry));
     }
     return m_sheets.emplace(plistPath, std::move(sheet)).first->second;
 }

@@ -207,7 +207,7 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
         {"<node", ""},
         {"<widget/>", "no element <widget>"},
         {R"(<node postion="1 2"/>)", R"("postion" means nothing on this <node>)"},
-        {R"(<node at="top left"/>)", R"(cannot read at="top left")"},
+        {R"(<node at="top left"/>)", R"(at is "top left", not a number)"},
         {R"(<node color="#12345"/>)", "cannot read color"},
         {R"(<sprite image="img/none.png"/>)", R"(image="img/none.png": no picture)"},
         {R"(<sprite on-up="onButton"/>)", "this node has no on-up"},
@@ -240,21 +240,21 @@ TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
     const std::pair<const char*, const char*> faults[] = {
         {R"(<node class="Nobody"/>)", R"(no class "Nobody" is registered)"},
         {R"(<sprite class="Panel"/>)", "the class is not of this element's kind"},
-        {R"(<node at="2147483647 0"/>)", R"(at="2147483647 0" is out of range)"},
-        {R"(<node at="0 -1e30"/>)", R"(at="0 -1e30" is out of range)"},
-        {R"(<node size="-1 10"/>)", R"(size="-1 10" is out of range: 0 to 100000)"},
-        {R"(<node size="2147483647"/>)", R"(size="2147483647" is out of range)"},
-        {R"(<node scale="2147483647"/>)", R"(scale="2147483647" is out of range)"},
-        {R"(<node rotate="-2147483647"/>)", R"(rotate="-2147483647" is out of range)"},
-        {R"(<node opacity="-1"/>)", R"(opacity="-1" is out of range: 0 to 255)"},
-        {R"(<node opacity="2147483647"/>)", R"(opacity="2147483647" is out of range)"},
-        {R"(<node z="2147483648"/>)", R"(cannot read z="2147483648")"},
-        {R"(<label font="fonts/number.ttf" font-size="2147483647"/>)", R"(font-size="2147483647" is out of range)"},
-        {R"(<label font="fonts/number.ttf" font-size="-1"/>)", R"(font-size="-1" is out of range)"},
-        {R"(<label font="fonts/number.ttf" wrap="-1"/>)", R"(wrap="-1" is out of range)"},
+        {R"(<node at="2147483647 0"/>)", R"(at is "2147483647 0", outside)"},
+        {R"(<node at="0 -1e30"/>)", R"(at is "0 -1e30", outside)"},
+        {R"(<node size="-1 10"/>)", R"(size is "-1 10", outside 0 to 100000)"},
+        {R"(<node size="2147483647"/>)", R"(size is "2147483647", outside)"},
+        {R"(<node scale="2147483647"/>)", R"(scale is "2147483647", outside)"},
+        {R"(<node rotate="-2147483647"/>)", R"(rotate is "-2147483647", outside)"},
+        {R"(<node opacity="-1"/>)", R"(opacity is "-1", outside 0 to 255)"},
+        {R"(<node opacity="2147483647"/>)", R"(opacity is "2147483647", outside)"},
+        {R"(<node z="2147483648"/>)", R"(z is "2147483648", outside -2147483648 to 2147483647)"},
+        {R"(<label font="fonts/number.ttf" font-size="2147483647"/>)", R"(font-size is "2147483647", outside)"},
+        {R"(<label font="fonts/number.ttf" font-size="-1"/>)", R"(font-size is "-1", outside)"},
+        {R"(<label font="fonts/number.ttf" wrap="-1"/>)", R"(wrap is "-1", outside)"},
         {R"(<slice image="red" insets="-1"/>)", "insets cannot be negative"},
-        {R"(<button image="red" press-scale="2147483647"/>)", R"(press-scale="2147483647" is out of range)"},
-        {R"(<sprite image="red" fit="-1"/>)", R"(fit="-1" is out of range)"},
+        {R"(<button image="red" press-scale="2147483647"/>)", R"(press-scale is "2147483647", outside)"},
+        {R"(<sprite image="red" fit="-1"/>)", R"(fit is "-1", outside)"},
         {R"(<node visible="1"/>)", R"(cannot read visible="1")"},
         {R"(<layer touch="yes"/>)", R"(cannot read touch="yes")"},
         {R"(<button image="red" enabled="True"/>)", R"(cannot read enabled="True")"},
@@ -273,8 +273,8 @@ TEST_F(LayoutReaderTest, WhatTheGameCannotUseIsRefusedWithItsLine) {
         refusalOf<MissingAsset>("<node styles=\"nobody\" style=\"plain\"/>"),
         testing::HasSubstr(R"(nobody.xml is missing or damaged (nobody.xml:3: no class "Nobody" is registered)"));
     const std::string styled =
-        fmt::format("shared.xml is missing or damaged (shared.xml:2: size=\"2147483647\" is out of "
-                    "range: -100000 to 100000, in the style of layout{}.xml:2)",
+        fmt::format("shared.xml is missing or damaged (shared.xml:2: size is \"2147483647\", outside "
+                    "-100000 to 100000, in the style of layout{}.xml:2)",
                     fileCount + 1);
     EXPECT_THAT(refusalOf<MissingAsset>("<node styles=\"shared\">\n<node style=\"huge\"/></node>"),
                 testing::StartsWith(styled));
@@ -434,16 +434,46 @@ TEST_F(LayoutReaderTest, ABindingThatTheScreenCannotUseIsRefusedWithItsLine) {
     EXPECT_THAT(root.picked, ElementsAre(1, 2, 0));
 }
 
+// Each number of a layout is read as every reader of our files reads one, and refused in the same words, with its line
+// and attribute: a whole one, a number, and each term of a place.
+TEST_F(LayoutReaderTest, ANumberIsRefusedInTheWordsOfEveryReader) {
+    struct Fault {
+        const char* attribute;
+        const char* value;
+        const char* words;
+    };
+    const Fault faults[] = {
+        {"z", "1.5", "not a whole number"},
+        {"z", "nan", "not a finite number"},
+        {"tag", "-2147483649", "outside -2147483648 to 2147483647"},
+        {"opacity", "0x10", "not a number"},
+        {"rotate", "1e999", "not a finite number"},
+        {"rotate", "-inf", "not a finite number"},
+        {"rotate", "10deg", "not a number"},
+        {"scale", "1 nan", "not a finite number"},
+        {"at", "left+1e999 10%", "not a finite number"},
+        {"at", "left+10px 10%", "not a number"},
+        {"at", "50% 1e39%", "outside -100000 to 100000"},
+    };
+    for (const auto& [attribute, value, words] : faults) {
+        const std::string refused =
+            refusalOf<MissingAsset>(fmt::format("<node>\n<node {}=\"{}\"/></node>", attribute, value));
+        EXPECT_THAT(refused, testing::HasSubstr(
+                                 fmt::format("layout{}.xml:2: {} is \"{}\", {}", fileCount, attribute, value, words)))
+            << attribute << "=" << value;
+    }
+}
+
 // No node may be scaled so near 0 that it could be drawn but never touched.
 TEST_F(LayoutReaderTest, AScaleThatCannotBeUndoneOrAButtonThatNoTapFindsIsRefused) {
     const std::pair<const char*, const char*> faults[] = {
         {R"(<node scale="0"/>)", R"(scale="0" scales to nothing)"},
         {R"(<node scale="1 0"/>)", R"(scale="1 0" scales to nothing)"},
         {R"(<node scale="-1e-9"/>)", R"(scale="-1e-9" scales to nothing)"},
-        {R"(<node scale="nan"/>)", R"(cannot read scale="nan")"},
+        {R"(<node scale="nan"/>)", R"(scale is "nan", not a finite number)"},
         {R"(<sprite image="red" fit="0 0"/>)", R"(fit="0 0" scales to nothing)"},
         {R"(<sprite image="red" cover="0 0.0000001"/>)", R"(cover="0 0.0000001" scales to nothing)"},
-        {R"(<button image="red" press-scale="0"/>)", R"(press-scale="0" is out of range: 1e-05 to 4)"},
+        {R"(<button image="red" press-scale="0"/>)", R"(press-scale is "0", outside 1e-05 to 4)"},
         {R"(<button image="red" size="0 72"/>)", R"(size="0 72" is narrower than a point, for a button)"},
         {R"(<button image="red" size="210 0.5"/>)", R"(size="210 0.5" is narrower than a point, for a button)"},
     };
@@ -605,9 +635,9 @@ TEST_F(LayoutReaderTest, AReferenceIsRefusedWithTheLineThatHoldsIt) {
          R"(fonts/none.fnt is missing or damaged (fonted.xml:3: font="fonts/none.fnt", in the style of layout{0}.xml:3: )"},
         // A parameter is at fault where it is given, not in the style or file that uses it.
         {R"(<node style="bar" width="-1"/>)",
-         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size="-1 10" is out of range: 0 to 100000, as width gives it at fonted.xml:5))"},
+         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size is "-1 10", outside 0 to 100000, as width gives it at fonted.xml:5))"},
         {R"(<include file="parts/Sized" width="-1"/>)",
-         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size="-1 10" is out of range: 0 to 100000, as width gives it at parts/Sized.xml:2))"},
+         R"(layout{0}.xml is missing or damaged (layout{0}.xml:3: size is "-1 10", outside 0 to 100000, as width gives it at parts/Sized.xml:2))"},
     };
     for (const auto& [element, refusal] : faults) {
         const std::string xml = fmt::format("<node styles=\"fonted\">\n\n{}</node>", element);

@@ -87,7 +87,7 @@ TEST_F(ParticleSystemTest, ANumberOutOfItsRangeIsRefusedNamingItsKey) {
         {"<key>speed</key><string>{0,2147483647}</string>", R"(speed is "{0,2147483647}", outside)"},
         {"<key>startSize</key><string>{-1,1}</string>", R"(startSize is "{-1,1}", outside)"},
         {"<key>drag</key><real>-1</real>", R"(drag is "-1", outside 0 to 100)"},
-        {"<key>gravity</key><string>{0,inf}</string>", R"(gravity is "{0,inf}", outside)"},
+        {"<key>gravity</key><string>{0,inf}</string>", R"(gravity is "{0,inf}", not a finite number)"},
         {"<key>colors</key><string>#0f0 green</string>", R"(colors: cannot read "green")"},
         // Not numbers at all, which a lenient reading would take as 0 or as their leading digits.
         {"<key>duration</key><string>soon</string>", R"(duration is "soon", not a number)"},

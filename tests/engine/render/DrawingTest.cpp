@@ -262,13 +262,13 @@ TEST_F(DrawingTest, ASheetWithAFrameOutOfItsPictureIsRefusedNamingTheFrame) {
         std::string damaged = plist;
         damaged.replace(damaged.find(from), std::string_view(from).size(), to);
         writeFile("sheet.plist", damaged);
-        EXPECT_THAT(test::refusal([&] { cache.addSheet(sheet); }),
-                    testing::HasSubstr(
-                        fmt::format("{} is missing or damaged (the frame flag.png is damaged: its {} \"{}\"", sheet,
-                                    std::string_view(from).starts_with("{{") ? "rect"
-                                    : std::string_view(from) == "{160,160}"  ? "size"
-                                                                             : "offset",
-                                    to)))
+        EXPECT_THAT(
+            test::refusal([&] { cache.addSheet(sheet); }),
+            testing::HasSubstr(fmt::format("{} is missing or damaged (the {} of the frame flag.png is \"{}\"", sheet,
+                                           std::string_view(from).starts_with("{{") ? "rect"
+                                           : std::string_view(from) == "{160,160}"  ? "size"
+                                                                                    : "offset",
+                                           to)))
             << to;
         EXPECT_EQ(cache.find("flag.png"), nullptr) << to;
     }

@@ -188,7 +188,7 @@ TEST_F(Sheets, AJpegInAPngThatTheFramesDoNotFitIsRefusedUnderThePicturesName) {
     test::writeFile("sheets/two.png", *files::read("small.jpg"));
     EXPECT_THAT(test::refusal([] { SpriteFrameCache::shared().addSheet("sheets/two.plist"); }),
                 testing::AllOf(testing::StartsWith("sheets/two.png is missing or damaged (a JPEG's bytes"),
-                               testing::HasSubstr("the frame b.png does not fit"),
+                               testing::HasSubstr("which its frames do not fit: the rect of the frame b.png is"),
                                testing::EndsWith("; named in sheets/two.plist, its key texture)")));
     EXPECT_EQ(refusedFile([] { SpriteFrameCache::shared().frame("b.png"); }), "sheets/two.png");
 
@@ -199,6 +199,50 @@ TEST_F(Sheets, AJpegInAPngThatTheFramesDoNotFitIsRefusedUnderThePicturesName) {
 
 // A frame given by name or by reference is shown, or the load throws; only "IfPresent" takes a frame that may be none,
 // and then the sprite keeps what it showed.
+// A frame is counted in whole pixels, and each of its numbers is read as every reader of our files reads one, in the
+// same words: a fraction, a number that is no finite one, and one beyond what a texture can be are refused, naming the
+// frame and the key.
+TEST_F(Sheets, AFramesNumberIsRefusedInTheWordsOfEveryReader) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"1.5", "not a whole number"},
+        {"nan", "not a finite number"},
+        {"1e999", "not a finite number"},
+        {"-inf", "not a finite number"},
+        {"2147483648", "outside -4096 to 4096"},
+        {"0x10", "not a number"},
+        {"", "not a number"},
+    };
+    const std::string sound = sheetHolding("odd.png", "odd.png");
+    Image(20, 20, test::kRed).save(test::scratchFolder() / "sheets/odd.png");
+    // Each damage is a sheet of its own: one that loads would otherwise be the one found by the next.
+    const auto refusalWith = [&](std::string_view from, std::string_view to) {
+        std::string damaged = sound;
+        damaged.replace(damaged.rfind(from), from.size(), to);
+        test::writeFile("sheets/odd.plist", damaged);
+        SpriteFrameCache::shared().removeSheet("sheets/odd.plist");
+        return test::refusal([] { SpriteFrameCache::shared().addSheet("sheets/odd.plist"); });
+    };
+    for (const auto& [number, words] : faults) {
+        EXPECT_EQ(
+            refusalWith("{0,0}</string>", fmt::format("{{{},0}}</string>", number)),
+            fmt::format(R"(sheets/odd.plist is missing or damaged (the offset of the frame odd.png is "{{{},0}}", {}))",
+                        number, words))
+            << number;
+    }
+    // The rest of a frame as well; a fraction of a pixel first of all, which would draw between the pixels.
+    const std::pair<const char*, const char*> elsewhere[] = {
+        {"{{0,0},{20,20}}", R"(the rect of the frame odd.png is "{{0,0},{19.5,20}}", not a whole number)"},
+        {"{{0,0},{20,20}}", R"(the rect of the frame odd.png is "{{0,0},{20,nan}}", not a finite number)"},
+        {"{{0,0},{20,20}}", R"(the rect of the frame odd.png is "{{0,0},{20}}", not a rectangle)"},
+        {"{20,20}", R"(the size of the frame odd.png is "{20.25,20}", not a whole number)"},
+        {"{20,20}", R"(the size of the frame odd.png is "{20,4097}", outside 1 to 4096)"},
+    };
+    for (const auto& [from, refusal] : elsewhere) {
+        const std::string_view to = std::string_view(refusal).substr(std::string_view(refusal).find('"') + 1);
+        EXPECT_THAT(refusalWith(from, to.substr(0, to.find('"'))), testing::HasSubstr(refusal));
+    }
+}
+
 TEST_F(Sheets, EachNameOfASpritesFrameHasOneContract) {
     Sprite& sprite = *Sprite::fromFrame("b.png");
     SpriteFrame* shown = sprite.frame();
