@@ -76,7 +76,7 @@ public:
                     addCircle(fixture, where);
                 } else if (type == "POLYGON") {
                     std::size_t at = 0;
-                    for (const Plist& polygon : fixture["polygons"].elements())
+                    for (const Plist& polygon : fixture["polygons"].requiredList(where + ".polygons"))
                         addPolygon(fixture, polygon, fmt::format("{}.polygons[{}]", where, at++));
                 } else {
                     throw engine::BadEntry(
@@ -182,14 +182,18 @@ void B2FixtureCache::addShapesWithFile(std::string_view path) {
     std::vector<std::string>& names = m_files[std::string(path)];
     for (const auto& [name, body] : file["bodies"].members()) {
         auto definition = std::make_unique<BodyDef>();
+        const Plist* fixtures = nullptr;
         try {
-            definition->anchorPoint = body["anchorpoint"].checkedPoint(-kLargestPoints, kLargestPoints, "anchorpoint");
-        } catch (const engine::BadEntry& bad) {
             // Its fixtures would lie elsewhere than its picture.
-            engine::reportLeftOut(path, engine::BadEntry(fmt::format("{}.{}", name, bad.what())), "the body");
+            definition->anchorPoint = body["anchorpoint"].checkedPoint(-kLargestPoints, kLargestPoints, "anchorpoint");
+            // A body of no fixtures is nothing that anyone bumps into or is dropped with.
+            fixtures = &body["fixtures"];
+            fixtures->requiredList("fixtures");
+        } catch (const engine::BadEntry& bad) {
+            m_leftOut[std::string(path)][name] = fmt::format("{}.{}", name, bad.what());
             continue;
         }
-        definition->fixtures = FixtureReader(path, name, ratio).read(body["fixtures"]);
+        definition->fixtures = FixtureReader(path, name, ratio).read(*fixtures);
         m_bodies[name] = std::move(definition);
         names.push_back(name);
     }
@@ -200,7 +204,15 @@ std::vector<std::string> B2FixtureCache::bodiesIn(std::string_view path) const {
     return file == m_files.end() ? std::vector<std::string>{} : file->second;
 }
 
+const std::map<std::string, std::string, std::less<>>& B2FixtureCache::leftOutIn(std::string_view path) const {
+    static const std::map<std::string, std::string, std::less<>> kNone;
+    const auto file = m_leftOut.find(path);
+    return file == m_leftOut.end() ? kNone : file->second;
+}
+
 void B2FixtureCache::clearShapesWithFile(std::string_view path) {
+    if (const auto told = m_leftOut.find(path); told != m_leftOut.end())
+        m_leftOut.erase(told);
     const auto file = m_files.find(path);
     if (file == m_files.end())
         return;
@@ -227,6 +239,7 @@ void B2FixtureCache::clearBodyFixtures(const std::string& name) {
 
 void B2FixtureCache::reset() {
     m_files.clear();
+    m_leftOut.clear();
     m_bodies.clear();
 }
 

@@ -24,12 +24,16 @@ public:
 
     // A file that is loaded already is left alone. A body replaces an earlier one of its name. Throws
     // engine::MissingAsset, for the caller to name with what goes without the shapes, when the file is missing or
-    // damaged or has no scale; a body that cannot be used is named in the log and left out.
+    // damaged or has no scale; a body that cannot be used is left out (leftOutIn).
     void addShapesWithFile(std::string_view path);
     void clearShapesWithFile(std::string_view path);
     bool keyExists(std::string_view path) const { return m_files.contains(path); }
     // The names of the bodies that the file gave; none when it is not loaded.
     std::vector<std::string> bodiesIn(std::string_view path) const;
+    // What was wrong with each body of the file that it could not give: one without its anchor or without fixtures.
+    // These are not logged as the file is read, for a body is given to be used: what needs it names the fault as it
+    // refuses to go on without it.
+    const std::map<std::string, std::string, std::less<>>& leftOutIn(std::string_view path) const;
 
     // An unknown name adds nothing, and has the anchor (0, 0).
     void addFixturesToBody(b2Body& body, std::string_view name) const;
@@ -43,6 +47,7 @@ private:
 
     std::map<std::string, std::unique_ptr<BodyDef>, std::less<>> m_bodies;
     std::map<std::string, std::vector<std::string>, std::less<>> m_files; // the names of each one's bodies
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> m_leftOut; // by file, by body
 };
 
 } // namespace Utils

@@ -318,13 +318,53 @@ TEST_F(PhysicsTest, AFileWithoutAScaleOrABodyWithoutAnAnchorIsLeftOut) {
     EXPECT_THAT(test::refusal([] { B2FixtureCache::sharedB2FixtureCache().addShapesWithFile("absent.plist"); }),
                 testing::StartsWith("absent.plist is missing or damaged"));
     EXPECT_TRUE(test::errorsLogged().empty());
-    expectError("anchored.anchorpoint is \"middle\", not a point");
-    loadShapes("anchor.plist", body("kept", circle(0, 10, {})) +
-                                   "<key>anchored</key><dict><key>anchorpoint</key><string>middle</string>"
-                                   "<key>fixtures</key><array>" +
-                                   circle(0, 10, {}) + "</array></dict>");
+    const std::string anchors =
+        loadShapes("anchor.plist", body("kept", circle(0, 10, {})) +
+                                       "<key>anchored</key><dict><key>anchorpoint</key><string>middle</string>"
+                                       "<key>fixtures</key><array>" +
+                                       circle(0, 10, {}) + "</array></dict>");
     EXPECT_EQ(fixtureCount("kept"), 1u);
     EXPECT_EQ(fixtureCount("anchored"), 0u);
+    EXPECT_THAT(B2FixtureCache::sharedB2FixtureCache().leftOutIn(anchors),
+                ElementsAre(std::pair<const std::string, std::string>(
+                    "anchored", "anchored.anchorpoint is \"middle\", not a point \"{x,y}\"")));
+}
+
+// A body of no fixtures, or a polygon fixture of no polygons, is nothing to bump into: a list emptied or made a number
+// would read as one of none. A body is left to what needs it to name.
+TEST_F(PhysicsTest, ABodyOrAPolygonWithoutItsListIsNamedAndLeftOut) {
+    const std::pair<std::string, const char*> bodies[] = {
+        {"<key>fixtures</key><array/>", "hollow.fixtures is an empty list"},
+        {"<key>fixtures</key><integer>1</integer>", "hollow.fixtures is \"1\", not a list"},
+        {"<key>fixtures</key><dict><key>id</key><integer>1</integer></dict>",
+         "hollow.fixtures is a dictionary, not a list"},
+        {"", "hollow.fixtures is missing"},
+    };
+    for (const auto& [fixtures, message] : bodies) {
+        const std::string path =
+            loadShapes("hollow.plist", body("kept", circle(0, 10, {})) +
+                                           "<key>hollow</key><dict><key>anchorpoint</key><string>{0.5,0}</string>" +
+                                           fixtures + "</dict>");
+        EXPECT_EQ(fixtureCount("kept"), 1u) << fixtures;
+        EXPECT_THAT(B2FixtureCache::sharedB2FixtureCache().bodiesIn(path), ElementsAre("kept")) << fixtures;
+        EXPECT_THAT(B2FixtureCache::sharedB2FixtureCache().leftOutIn(path),
+                    ElementsAre(std::pair<const std::string, std::string>("hollow", message)));
+        EXPECT_THAT(errorsLogged(), testing::IsEmpty());
+        B2FixtureCache::sharedB2FixtureCache().reset();
+    }
+    const std::pair<const char*, const char*> polygonLists[] = {
+        {"<array/>", "flat.fixtures[1].polygons is an empty list"},
+        {"<integer>1</integer>", "flat.fixtures[1].polygons is \"1\", not a list"},
+    };
+    for (const auto& [list, message] : polygonLists) {
+        expectError(fmt::format("flat.plist: {}", message));
+        loadShapes("flat.plist", body("flat", circle(0, 10, {}) +
+                                                  "<dict><key>fixture_type</key><string>POLYGON</string>"
+                                                  "<key>polygons</key>" +
+                                                  list + "</dict>"));
+        EXPECT_EQ(fixtureCount("flat"), 1u) << list;
+        B2FixtureCache::sharedB2FixtureCache().reset();
+    }
 }
 
 TEST_F(PhysicsTest, TheDebugViewDrawsOnlyWhenEnabled) {

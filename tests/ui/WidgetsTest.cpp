@@ -462,6 +462,61 @@ TEST_F(Widgets, APlacementThatCannotBeUsedIsLeftOutAndNamed) {
                 testing::SizeIs(1));
 }
 
+// A list of places that is no list, or empty, gives an id nothing to show, and a second entry of an id would put its
+// places over the first's: each is named, and the ids that the file gives once keep their places.
+TEST_F(Widgets, APlacementListThatIsNoListOrEmptyOrAnIdGivenTwiceIsNamedAndLeftOut) {
+    const std::string happy = R"({"itemid": "ItemId_Happy", "attrs": [{"position": "{96,10}"}]})";
+    const std::string plate =
+        R"({"itemid": "ItemId_ManDoorPlate", "attrs": [{"position": "{1,2}"}, {"position": "{3,4}"}]})";
+    const std::string scene = R"({"sence_id": 1, "attrs": [{"position": "{96,10}"}]})";
+    struct Case {
+        std::string file;
+        const char* named;
+        std::size_t happy; // The places that each id keeps.
+        std::size_t plate;
+        std::size_t wrongPool;
+    };
+    const Case cases[] = {
+        {R"({"items_animation": 1, "scence_animation": [)" + scene + "]}", "items_animation is 1, not a list", 0, 0, 1},
+        {R"({"items_animation": {"itemid": "ItemId_Happy"}})", "items_animation is {", 0, 0, 0},
+        {R"({"scence_animation": 1, "items_animation": [)" + happy + "]}", "scence_animation is 1, not a list", 1, 0,
+         0},
+        {R"({"items_animation": [)" + happy + R"(, {"itemid": "ItemId_ManDoorPlate", "attrs": []}]})",
+         "items_animation[1].attrs is an empty list", 1, 0, 0},
+        {R"({"items_animation": [{"itemid": "ItemId_Happy", "attrs": 1}, )" + plate + "]}",
+         "items_animation[0].attrs is 1, not a list", 0, 2, 0},
+        {R"({"items_animation": [{"itemid": "ItemId_Happy"}, )" + plate + "]}", "items_animation[0].attrs is missing",
+         0, 2, 0},
+        {R"({"scence_animation": [{"sence_id": 1, "attrs": []}]})", "scence_animation[0].attrs is an empty list", 0, 0,
+         0},
+        {R"({"scence_animation": [{"sence_id": 1, "attrs": 1}]})", "scence_animation[0].attrs is 1, not a list", 0, 0,
+         0},
+        // The first entry of an id keeps it.
+        {R"({"items_animation": [)" + happy + ", " + plate + ", " + happy.substr(0, happy.size() - 1) +
+             R"(, "zorder": 1}]})",
+         "items_animation[2] is 1, as items_animation[0] is", 1, 2, 0},
+        {R"({"items_animation": [)" + plate + ", " + happy + ", " +
+             R"({"itemid": "ItemId_ManDoorPlate", "attrs": [{"position": "{5,6}"}]}]})",
+         "items_animation[2] is 2, as items_animation[0] is", 1, 2, 0},
+        {R"({"scence_animation": [)" + scene + R"(, {"sence_id": 1, "attrs": [{}, {}]}]})",
+         "scence_animation[1] is 1, as scence_animation[0] is", 0, 0, 1},
+    };
+    Utils::AnimationConfigUtils& placements = Utils::AnimationConfigUtils::shareAnimationConfigUtils();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.file);
+        const std::string places = test::writeFile("places.conf", one.file);
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        test::expectError(fmt::format("{}: {}", places, one.named));
+        const std::size_t before = test::errorsLogged().size();
+        placements.addAnimationAttr(places);
+        EXPECT_EQ(test::errorsLogged().size(), before + 1);
+        EXPECT_EQ(placements.getItemAnimationAttrList(_item_id::HappyCandy).size(), one.happy);
+        EXPECT_EQ(placements.getItemAnimationAttrList(_item_id::ManDoorPlate).size(), one.plate);
+        EXPECT_EQ(placements.getSceneAnimationAttrList(Utils::ANIMATION_ID::WrongPool).size(), one.wrongPool);
+        placements.removeAnimationAttr(places);
+    }
+}
+
 // The load that needs a group names what it lacks, in the refusal of its stage; the preload ahead of it gives that to
 // its caller unlogged, and the unload after it says nothing.
 TEST_F(Widgets, APreloadAndAnUnloadDoNotNameWhatAGroupLacks) {

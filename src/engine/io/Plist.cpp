@@ -143,6 +143,7 @@ Plist Plist::from(const pugi::xml_node& node) {
         for (const pugi::xml_node& key : node.children("key"))
             value.m_members.emplace_back(key.child_value(), from(key.next_sibling()));
     } else if (kind == "array") {
+        value.m_isArray = true;
         for (const pugi::xml_node& element : node.children()) {
             if (element.type() == pugi::node_element)
                 value.m_elements.push_back(from(element));
@@ -228,6 +229,17 @@ bool Plist::checkedBool(std::string_view where, bool fallback) const {
     if (!m_isFlag)
         throw BadEntry(fmt::format("{} is {}, not <true/> or <false/>", where, checked::quoted(m_text)));
     return m_text == "true";
+}
+
+const std::vector<Plist>& Plist::requiredList(std::string_view where) const {
+    if (!m_present)
+        throw BadEntry(fmt::format("{} is missing", where));
+    if (!m_isArray)
+        throw BadEntry(fmt::format("{} is {}, not a list", where,
+                                   m_members.empty() ? checked::quoted(m_text) : std::string("a dictionary")));
+    if (m_elements.empty())
+        throw BadEntry(fmt::format("{} is an empty list", where));
+    return m_elements;
 }
 
 bool Plist::asBool(bool fallback) const {

@@ -74,6 +74,9 @@ public:
     // <true/> or <false/>: `fallback` when it is missing. A flag written any other way ("true" or "no" as a string, a
     // number) is refused, for the plain asBool() would read a word as true.
     bool checkedBool(std::string_view where, bool fallback = false) const;
+    // The elements of an <array>, which the code needs entries of: a missing value, one that is no array (a number, a
+    // dictionary) and an empty array are refused, for the plain elements() would read each as a list of none.
+    const std::vector<Plist>& requiredList(std::string_view where) const;
 
     // Written <true/> or <false/>.
     bool isFlag() const { return m_isFlag; }
@@ -90,6 +93,7 @@ private:
 
     bool m_present = false;
     bool m_isFlag = false;
+    bool m_isArray = false;
     std::string m_text;
     std::vector<Member> m_members;
     std::vector<Plist> m_elements;

@@ -114,11 +114,11 @@ AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std
 
 // The places are decorations and effects that a screen is whole without: one that the game cannot use is left out,
 // and named.
-AnimationConfigUtils::AttrList parseAttrs(const Json& entries, int ownerId, ANIMATION_TYPE kind, std::string_view path,
-                                          std::string_view where) {
+AnimationConfigUtils::AttrList parseAttrs(const std::vector<Json>& entries, int ownerId, ANIMATION_TYPE kind,
+                                          std::string_view path, std::string_view where) {
     AnimationConfigUtils::AttrList list;
     std::size_t index = 0;
-    for (const Json& entry : entries.elements()) {
+    for (const Json& entry : entries) {
         const std::string at = Korvlib::elementOf(where, index++);
         try {
             list.push_back(parseAttr(entry, ownerId, kind, at));
@@ -127,6 +127,24 @@ AnimationConfigUtils::AttrList parseAttrs(const Json& entries, int ownerId, ANIM
         }
     }
     return list;
+}
+
+// The entries of one of the file's two lists; one that is there and no list, or empty, is left out whole, and named.
+std::vector<Json> entriesOf(const Json& document, std::string_view key, std::string_view path) {
+    try {
+        return document.has(key) ? Korvlib::requiredList(document[key], key) : std::vector<Json>{};
+    } catch (const Korvlib::BadEntry& bad) {
+        engine::reportLeftOut(path, bad);
+        return {};
+    }
+}
+
+// An entry names its id to give it places: one whose list of them is empty or no list gives none, and a second entry
+// of an id would put its places over the first's. Either is left out, and named.
+std::vector<Json> placesOf(const Json& entry, int id, Korvlib::UniqueIds& ids, std::string_view where) {
+    std::vector<Json> places = Korvlib::requiredList(entry["attrs"], fmt::format("{}.attrs", where));
+    ids.note(id, where);
+    return places;
 }
 
 AnimationConfigUtils::AttrList listOf(const std::map<int, AnimationConfigUtils::AttrList>& registry, int id) {
@@ -147,39 +165,40 @@ _item_id AnimationConfigUtils::getIdByString(std::string_view name) {
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::string_view path) {
     Registry registry;
+    Korvlib::UniqueIds ids;
     std::size_t index = 0;
     for (const Json& entry :
-         ConfigManager::sharedConfigManager().readConfIfPresent(path)["items_animation"].elements()) {
+         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "items_animation", path)) {
         const std::string at = Korvlib::elementOf("items_animation", index++);
-        const std::string where = at + ".attrs";
-        const _item_id item = getIdByString(entry["itemid"].asString());
-        if (item == _item_id::None) {
-            engine::reportLeftOut(path, Korvlib::BadEntry(fmt::format("{}.itemid is {}, which is no item's name", at,
-                                                                      entry["itemid"].toString())));
-            continue;
+        try {
+            const _item_id item = getIdByString(entry["itemid"].asString());
+            if (item == _item_id::None)
+                throw Korvlib::BadEntry(
+                    fmt::format("{}.itemid is {}, which is no item's name", at, entry["itemid"].toString()));
+            const int id = static_cast<int>(item);
+            registry[id] = parseAttrs(placesOf(entry, id, ids, at), id, ANIMATION_TYPE::Item, path, at + ".attrs");
+        } catch (const Korvlib::BadEntry& bad) {
+            engine::reportLeftOut(path, bad);
         }
-        if (entry["attrs"].size() > 0)
-            registry[static_cast<int>(item)] =
-                parseAttrs(entry["attrs"], static_cast<int>(item), ANIMATION_TYPE::Item, path, where);
     }
     return registry;
 }
 
 AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::string_view path) {
     Registry registry;
+    Korvlib::UniqueIds ids;
     std::size_t index = 0;
     for (const Json& entry :
-         ConfigManager::sharedConfigManager().readConfIfPresent(path)["scence_animation"].elements()) {
+         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "scence_animation", path)) {
         const std::string where = Korvlib::elementOf("scence_animation", index++);
-        int id = 0;
         try {
-            id = intAt(entry, "sence_id", where);
+            const int id = intAt(entry, "sence_id", where);
+            if (id != 0)
+                registry[id] =
+                    parseAttrs(placesOf(entry, id, ids, where), id, ANIMATION_TYPE::Scene, path, where + ".attrs");
         } catch (const Korvlib::BadEntry& bad) {
             engine::reportLeftOut(path, bad);
-            continue;
         }
-        if (id != 0 && entry["attrs"].size() > 0)
-            registry[id] = parseAttrs(entry["attrs"], id, ANIMATION_TYPE::Scene, path, where + ".attrs");
     }
     return registry;
 }

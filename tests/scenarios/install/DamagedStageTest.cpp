@@ -124,7 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
         ThinGroup{"conf/Stage/resource/pirate.conf", R"("root_path": "conf/Stage/shapes/")", R"("root_path": "")",
                   R"(no shapes file of it gives the body "background"; named in conf/Stage/stages.conf, [0].resource)"},
         ThinGroup{"conf/Stage/resource/pirate.conf", R"("round.plist")", "",
-                  R"(no shapes file of it gives the body "background"; named in conf/Stage/stages.conf)"}),
+                  R"(no shapes file of it gives the body "background"; named in conf/Stage/stages.conf)"},
+        // What would otherwise be read from disk as the stage plays, or never be there.
+        ThinGroup{"conf/Stage/resource/common.conf", R"("combo.png", )", "",
+                  R"(it does not list the picture "img/GameScene/combo.png")"},
+        ThinGroup{"conf/Stage/resource/common.conf", R"("Items.plist")", "",
+                  R"(it does not list the sheet "img/Items.plist")"},
+        ThinGroup{"conf/Stage/resource/pirate.conf", R"("background.png", )", "",
+                  R"(it does not list the picture "img/GameScene/pirate/background.png")"},
+        // The armatures that its placements name, and the placements of the light switch and of a wrong pool.
+        ThinGroup{"conf/Stage/resource/pirate.conf", R"("steam", )", "", R"(no armature of it holds "pool_steam")"},
+        ThinGroup{"conf/Stage/resource/pirate.conf", R"("light_switch.conf", "pirate.conf")", "",
+                  "it lists no placements file, which give the places of the light switch"},
+        ThinGroup{"conf/Stage/resource/common.conf", R"("wrong_pool.conf", "items.conf")", "",
+                  "it lists no placements file, which give the places of the animation of a wrong pool"},
+        // A body that its file left out is named with the fault.
+        ThinGroup{"conf/Stage/shapes/hud.plist", "<key>fixtures</key><array>",
+                  "<key>fixtures</key><integer>1</integer><key>unread</key><array>",
+                  R"(image_item_slot.fixtures is "1", not a list)"},
+        ThinGroup{"conf/Stage/shapes/customers.plist", "<key>fixtures</key><array>",
+                  "<key>fixtures</key><array/><key>unread</key><array>", "man.fixtures is an empty list"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // A stage refused as it prepares, whatever refused it, leaves the stream of chance where it found it: the game that it

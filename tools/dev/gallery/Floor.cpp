@@ -6,6 +6,7 @@
 #include "screens/stage/layers/MaskLayer.h"
 #include "screens/stage/layers/RegularStageLayer.h"
 #include "screens/stage/pools/RegularPoolLayer.h"
+#include "screens/stage/scene/StageGroups.h"
 
 namespace dev {
 
@@ -22,10 +23,14 @@ using Mood = _normal_customer_mood;
 constexpr auto kMen = _game_gender::Man;
 constexpr auto kWomen = _game_gender::Woman;
 
+// Checked as the game scene checks its groups.
 RegularStageLayer& showStage(Game& game) {
-    ResourceManager::loadResource("conf/Stage/resource/common.conf");
-    return game.show(
-        RegularStageLayer::create({0, 1}, ResourceManager::loadResource("conf/Stage/resource/pirate.conf")));
+    constexpr std::string_view kCommon = "conf/Stage/resource/common.conf";
+    constexpr std::string_view kRound = "conf/Stage/resource/pirate.conf";
+    const Model::ResourceConfig common = ResourceManager::loadResource(kCommon);
+    const Model::ResourceConfig round = ResourceManager::loadResource(kRound);
+    UI::requireStageParts({kCommon, common}, {kRound, round});
+    return game.show(RegularStageLayer::create({0, 1}, round));
 }
 
 void addCustomer(RegularStageLayer& stage, Kind kind, Mood mood, Point fromCenter) {

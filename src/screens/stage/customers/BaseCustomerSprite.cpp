@@ -178,7 +178,7 @@ void BaseCustomerSprite::doFreeze() {
         return;
     }
     // The stage's common resources hold the picture, so it is known to be there.
-    Sprite* fresh = Sprite::fromFile("img/GameScene/customer_freeze.png");
+    Sprite* fresh = Sprite::fromFile(kFrozenPicture);
     fresh->setAnchor(kFeet);
     fresh->setPosition(anchorInPoints());
     addChild(fresh, 0, kIceTag);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace UI {
 
@@ -18,6 +19,9 @@ class BaseCustomerSprite : public engine::Node,
                            public NodeTouchAble,
                            public Utils::ITurnable {
 public:
+    // Of the stage's common resources: the ice of a frozen customer.
+    static constexpr std::string_view kFrozenPicture{"img/GameScene/customer_freeze.png"};
+
     Korvlib::Event<bool> entranceDoneEvent;
     Korvlib::Event<_game_gender> wrongPoolEvent;
     Korvlib::Event<_game_gender> rightPoolEvent;

@@ -13,6 +13,8 @@ class BackgroundSprite : public engine::Sprite {
 public:
     // The body of the walls, of the round's shapes.
     static constexpr std::string_view kShapeName{"background"};
+    // In the folder of the round's pictures.
+    static constexpr std::string_view kPictureName{"background.png"};
 
     // A missing picture is logged, and leaves the walls standing.
     static BackgroundSprite* create(Utils::IUtilsDelegate* delegate, std::string_view path);

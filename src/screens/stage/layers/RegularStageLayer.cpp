@@ -35,7 +35,7 @@ bool RegularStageLayer::init(Data::StageInfo info, const Model::ResourceConfig& 
 }
 
 bool RegularStageLayer::initUI() {
-    addChild(BackgroundSprite::create(getB2Helper(), m_imageRoot + "background.png"));
+    addChild(BackgroundSprite::create(getB2Helper(), m_imageRoot + std::string(BackgroundSprite::kPictureName)));
     if (!createPools())
         return false;
 

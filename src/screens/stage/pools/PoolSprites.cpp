@@ -50,7 +50,7 @@ WomanPoolSprite* WomanPoolSprite::create(Utils::IPoolDelegate* delegate, std::st
 }
 
 bool ComboSprite::init() {
-    setCharMap("img/GameScene/combo_number.png", kComboDigit, U'0');
+    setCharMap(kDigitsPicture, kComboDigit, U'0');
     setString("0");
     setCascadeOpacity(true);
     setAnchor({1, 0.5f});
@@ -60,7 +60,7 @@ bool ComboSprite::init() {
 void ComboSprite::doAction(int combo) {
     setString(std::to_string(combo));
     // The stage's common resources hold the picture, so it is known to be there.
-    Sprite* banner = Sprite::fromFile("img/GameScene/combo.png");
+    Sprite* banner = Sprite::fromFile(kBannerPicture);
     banner->setAnchor({0, 0.5f});
     banner->setPosition({contentSize().width, contentSize().height / 2});
     addChild(banner);

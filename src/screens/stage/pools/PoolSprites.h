@@ -20,6 +20,9 @@ public:
     // Of the round's shapes: the men's pool and the women's.
     static constexpr std::string_view kManShapeName{"pool_man"};
     static constexpr std::string_view kWomanShapeName{"pool_woman"};
+    // Their pictures, in the folder of the round's pictures.
+    static constexpr std::string_view kManPictureName{"pool_man.png"};
+    static constexpr std::string_view kWomanPictureName{"pool_woman.png"};
 
 protected:
     bool init(Utils::IPoolDelegate* delegate, std::string_view path, _game_gender gender);
@@ -37,6 +40,10 @@ public:
 
 class ComboSprite : public engine::BitmapLabel {
 public:
+    // Of the stage's common resources.
+    static constexpr std::string_view kDigitsPicture{"img/GameScene/combo_number.png"};
+    static constexpr std::string_view kBannerPicture{"img/GameScene/combo.png"};
+
     static ComboSprite* create() { return engine::create<ComboSprite>(); }
     bool init();
 

@@ -18,9 +18,11 @@ constexpr Point kComboOffset{60, -60}; // x is towards the middle of the screen
 Sprite* RegularPoolLayer::initPoolSprite(Utils::IPoolDelegate* delegate, const std::string& rootPath) {
     if (!childByTag(kPictureTag)) {
         if (m_gender == _game_gender::Man)
-            addChild(ManPoolSprite::create(delegate, rootPath + "pool_man.png"), 0, kPictureTag);
+            addChild(ManPoolSprite::create(delegate, rootPath + std::string(PoolSprite::kManPictureName)), 0,
+                     kPictureTag);
         else
-            addChild(WomanPoolSprite::create(delegate, rootPath + "pool_woman.png"), 0, kPictureTag);
+            addChild(WomanPoolSprite::create(delegate, rootPath + std::string(PoolSprite::kWomanPictureName)), 0,
+                     kPictureTag);
     }
     return childByTag<Sprite>(kPictureTag);
 }
