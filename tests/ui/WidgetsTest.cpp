@@ -20,6 +20,7 @@
 #include "ui/widgets/ProgressBarBase.h"
 
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -637,9 +638,11 @@ TEST_F(Widgets, APictureThatTwoGroupsListStaysUntilBothAreUnloaded) {
 }
 
 // A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
-// that closes the loop, in one line; placements that would be the group itself are left out as missing ones are.
+// that closes the loop, in one line; placements that would be the group itself are left out as missing ones are. An
+// element reaches the group from the folder of another kind as well.
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {
     const std::string folder = test::scratchFolder().string() + "/";
+    std::filesystem::create_directories(test::scratchFolder() / "animation");
     const std::string group = folder + "group.conf";
     test::writeFile("loop.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>texture</key><string>group.conf</string><key>frames</key><dict/></dict></plist>
@@ -647,7 +650,8 @@ TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop)
     struct Case {
         const char* kind;
         const char* element;
-        std::string refusal; // Empty when the group loads without the element.
+        std::string refusal;   // Empty when the group loads without the element.
+        const char* root = ""; // Within the scratch folder.
     };
     const Case cases[] = {
         {"plist", "group.conf", fmt::format("{} is missing or damaged (it names itself, at plist.elements[0])", group)},
@@ -656,11 +660,14 @@ TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop)
          fmt::format("{} is missing or damaged (it leads back to itself: {}loop.plist names it again, at texture)",
                      group, folder)},
         {"armature_config", "group.conf", ""},
+        {"plist", "../group.conf",
+         fmt::format("{} is missing or damaged (it names itself, at plist.elements[0])", group), "animation/"},
+        {"armature_config", "../group.conf", "", "animation/"},
     };
     for (const Case& loop : cases) {
         SCOPED_TRACE(fmt::format("{} {}", loop.kind, loop.element));
-        test::writeFile("group.conf", fmt::format(R"({{"{}": {{"root_path": "{}", "elements": ["{}"]}}}})", loop.kind,
-                                                  folder, loop.element));
+        test::writeFile("group.conf", fmt::format(R"({{"{}": {{"root_path": "{}{}", "elements": ["{}"]}}}})", loop.kind,
+                                                  folder, loop.root, loop.element));
         Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
         const std::size_t before = test::errorsLogged().size();
         if (loop.refusal.empty()) {
