@@ -139,6 +139,10 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
             }
             try {
                 if (kind.isPlacement) {
+                    // A group that is refused shows none of its placements, which may show an armature that it failed
+                    // to load: nothing more is said of them.
+                    if (missing)
+                        continue;
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
                         kind.load(element, file);
