@@ -20,6 +20,7 @@
 #include "ui/widgets/ProgressBarBase.h"
 
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -593,7 +594,7 @@ TEST_F(Widgets, AGroupFailsOnAMissingPictureOrShapeAndLoadsWhatIsThere) {
         bool required; // Whether a missing element of the kind fails the group.
     };
     constexpr std::array kCases{
-        Case{"armature", "armature/GameScene/", "duck", true},
+        Case{"armature", "armature/GameScene/", "items", true}, // Which the placements show.
         Case{"image", "img/GameScene/", "combo.png", true},
         Case{"plist", "img/", "Items.plist", true},
         Case{"armature_config", "conf/Stage/animation/", "items.conf", false},
@@ -691,9 +692,11 @@ TEST_F(Widgets, APictureThatTwoGroupsListStaysUntilBothAreUnloaded) {
 }
 
 // A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
-// that closes the loop, in one line; placements that would be the group itself are left out as missing ones are.
+// that closes the loop, in one line; placements that would be the group itself are left out as missing ones are, and
+// told once however often the group is loaded. An element reaches the group from the folder of another kind as well.
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {
     const std::string folder = test::scratchFolder().string() + "/";
+    std::filesystem::create_directories(test::scratchFolder() / "animation");
     const std::string group = folder + "group.conf";
     test::writeFile("loop.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>texture</key><string>group.conf</string><key>frames</key><dict/></dict></plist>
@@ -701,7 +704,9 @@ TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop)
     struct Case {
         const char* kind;
         const char* element;
-        std::string refusal; // Empty when the group loads without the element.
+        std::string refusal;             // Empty when the group loads without the element.
+        const char* root = "";           // Within the scratch folder.
+        const char* file = "group.conf"; // The group, in the scratch folder.
     };
     const Case cases[] = {
         {"plist", "group.conf", fmt::format("{} is missing or damaged (it names itself, at plist.elements[0])", group)},
@@ -709,30 +714,67 @@ TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop)
         {"plist", "loop.plist",
          fmt::format("{} is missing or damaged (it leads back to itself: {}loop.plist names it again, at texture)",
                      group, folder)},
-        {"armature_config", "group.conf", ""},
+        {"armature_config", "placed.conf", "", "", "placed.conf"},
+        {"plist", "../group.conf",
+         fmt::format("{} is missing or damaged (it names itself, at plist.elements[0])", group), "animation/"},
+        {"armature_config", "../across.conf", "", "animation/", "across.conf"},
     };
     for (const Case& loop : cases) {
         SCOPED_TRACE(fmt::format("{} {}", loop.kind, loop.element));
-        test::writeFile("group.conf", fmt::format(R"({{"{}": {{"root_path": "{}", "elements": ["{}"]}}}})", loop.kind,
-                                                  folder, loop.element));
+        const std::string file = folder + loop.file;
+        test::writeFile(loop.file, fmt::format(R"({{"{}": {{"root_path": "{}{}", "elements": ["{}"]}}}})", loop.kind,
+                                               folder, loop.root, loop.element));
         Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
         const std::size_t before = test::errorsLogged().size();
         if (loop.refusal.empty()) {
             test::expectError(fmt::format("{} is missing or damaged (it names itself, at armature_config.elements[0]); "
                                           "its placements are left out",
-                                          group));
-            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
+                                          file));
+            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(file));
+            Utils::ResourceManager::unloadResource(file);
+            EXPECT_NO_THROW(Utils::ResourceManager::loadResource(file));
             EXPECT_EQ(test::errorsLogged().size(), before + 1);
         } else {
-            EXPECT_EQ(test::refusal([&] { Utils::ResourceManager::loadResource(group); }), loop.refusal);
+            EXPECT_EQ(test::refusal([&] { Utils::ResourceManager::loadResource(file); }), loop.refusal);
             EXPECT_EQ(test::errorsLogged().size(), before);
         }
-        Utils::ResourceManager::unloadResource(group);
+        Utils::ResourceManager::unloadResource(file);
     }
     // Nothing of the chain is left held: the group loads again once it is whole.
     test::writeFile("group.conf", R"({"plist": {"root_path": "img/", "elements": ["Items.plist"]}})");
     Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
     EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
+}
+
+// Placements that show an armature which no group loaded so far holds are refused in one line that names them and the
+// group, however often the group is loaded, and none of them is kept; a group's own armatures are loaded ahead of them.
+TEST_F(Widgets, PlacementsOfAnArmatureThatNoGroupHoldsAreLeftOutInOneLine) {
+    const std::string folder = test::scratchFolder().string() + "/";
+    const std::string places = test::writeFile(
+        "places.conf",
+        R"({"scence_animation": [{"sence_id": -1, "attrs": [{"position": "{96,10}", "armname": "no_such"}]}]})");
+    const std::string group = test::writeFile(
+        "group.conf",
+        fmt::format(R"({{"armature_config": {{"root_path": "{}", "elements": ["places.conf"]}}}})", folder));
+    Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+    const std::size_t before = test::errorsLogged().size();
+    test::expectError(fmt::format("{} is missing or damaged (it places \"no_such\", which no armature holds; named in "
+                                  "{}, armature_config.elements[0]); its placements are left out",
+                                  places, group));
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_NO_THROW(Utils::ResourceManager::loadResource(group));
+        EXPECT_THAT(Utils::AnimationConfigUtils::shareAnimationConfigUtils().getSceneAnimationAttrList(
+                        Utils::ANIMATION_ID::Decorations),
+                    testing::IsEmpty());
+        Utils::ResourceManager::unloadResource(group);
+    }
+    EXPECT_EQ(test::errorsLogged().size(), before + 1);
+    // The installed groups place only what they hold.
+    for (const char* installed : {"conf/Stage/resource/common.conf", "conf/Stage/resource/alien.conf"}) {
+        EXPECT_NO_THROW(Utils::ResourceManager::loadResource(installed));
+        Utils::ResourceManager::unloadResource(installed);
+    }
+    EXPECT_EQ(test::errorsLogged().size(), before + 1);
 }
 
 // The plain loaders name what is missing; those that may load nothing say whether they did.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,20 @@ std::vector<Link>& chain() {
     return links;
 }
 
-void enter(std::string_view file, bool followed, std::string_view holder, std::string_view place) {
+// A file as one path however it is named: a reference may reach its holder through "../" from another folder, as a
+// resource group's element does from its root. Most names have no such step and are taken as they are.
+std::string pathOf(std::string_view file) {
+    const bool hasStep = file.starts_with("./") || file.starts_with("../") ||
+                         file.find("/./") != std::string_view::npos || file.find("/../") != std::string_view::npos ||
+                         file.find("//") != std::string_view::npos;
+    if (!hasStep)
+        return std::string(file);
+    return std::filesystem::path(file).lexically_normal().generic_string();
+}
+
+void enter(std::string_view named, bool followed, std::string_view namedHolder, std::string_view place) {
+    const std::string file = pathOf(named);
+    const std::string holder = pathOf(namedHolder);
     std::vector<Link>& links = chain();
     if (std::ranges::find(links, file, &Link::file) != links.end()) {
         if (!followed)
@@ -31,14 +45,14 @@ void enter(std::string_view file, bool followed, std::string_view holder, std::s
             throw MissingAsset(file, fmt::format("it names itself, at {}", place));
         throw MissingAsset(file, fmt::format("it leads back to itself: {} names it again, at {}", holder, place));
     }
-    links.push_back({std::string(file), followed});
+    links.push_back({file, followed});
 }
 
 } // namespace
 
 FollowedFile::FollowedFile(std::string_view file) {
     const std::vector<Link>& links = chain();
-    if (!links.empty() && links.back().followed && links.back().file == file) {
+    if (!links.empty() && links.back().followed && links.back().file == pathOf(file)) {
         m_holds = false;
         return;
     }

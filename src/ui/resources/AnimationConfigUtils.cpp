@@ -203,13 +203,22 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::str
     return registry;
 }
 
-void AnimationConfigUtils::addAnimationAttr(std::string_view path) {
+std::vector<std::string> AnimationConfigUtils::addAnimationAttr(std::string_view path) {
+    std::vector<std::string> armatures;
     if (path.empty())
-        return;
-    for (auto& [id, list] : parseItemPosition(path))
-        m_items[id] = std::move(list);
-    for (auto& [id, list] : parseScenePosition(path))
-        m_scenes[id] = std::move(list);
+        return armatures;
+    const auto add = [&armatures](Registry& registry, Registry parsed) {
+        for (auto& [id, list] : parsed) {
+            for (const AnimationAttr& attr : list) {
+                if (!attr.armatureName.empty() && std::ranges::find(armatures, attr.armatureName) == armatures.end())
+                    armatures.push_back(attr.armatureName);
+            }
+            registry[id] = std::move(list);
+        }
+    };
+    add(m_items, parseItemPosition(path));
+    add(m_scenes, parseScenePosition(path));
+    return armatures;
 }
 
 void AnimationConfigUtils::removeAnimationAttr(std::string_view path) {

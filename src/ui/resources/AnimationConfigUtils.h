@@ -40,7 +40,8 @@ public:
     static AnimationConfigUtils& shareAnimationConfigUtils();
 
     // Each entry of the file replaces the list that its id had; removing the file removes the lists of all its ids.
-    void addAnimationAttr(std::string_view path);
+    // Gives the armatures that the file's placements show, each once.
+    std::vector<std::string> addAnimationAttr(std::string_view path);
     void removeAnimationAttr(std::string_view path);
 
     // Empty for an id without placements.

@@ -43,6 +43,19 @@ void ofElement(const std::string& element, std::string_view /*group*/) {
 // it, and a screen goes without its decorations, which it is whole without. The shapes of the bodies are required:
 // without them no customer could reach a pool.
 
+// Adds the placements of the file, which show armatures that the groups loaded so far hold (a group lists its
+// armatures ahead of its placements). Placements that show one that none holds would each log its absence as they
+// are shown, and never name the file: they are taken away again and refused with MissingAsset, naming the first.
+void placeArmatures(const std::string& placements, std::string_view /*group*/) {
+    Utils::AnimationConfigUtils& placed = Utils::AnimationConfigUtils::shareAnimationConfigUtils();
+    for (const std::string& armature : placed.addAnimationAttr(placements)) {
+        if (!engine::ArmatureCache::shared().find(armature)) {
+            placed.removeAnimationAttr(placements);
+            throw engine::MissingAsset(placements, fmt::format("it places \"{}\", which no armature holds", armature));
+        }
+    }
+}
+
 // In the order of loading, and of unloading.
 constexpr std::array<Kind, 5> kKinds{{
     {"armature", true, false, &ResourceConfig::armatures, ofElement<ResourceUtils::loadArmature>,
@@ -50,8 +63,8 @@ constexpr std::array<Kind, 5> kKinds{{
     {"image", true, false, &ResourceConfig::images, ResourceUtils::loadImage, ResourceUtils::unloadImage},
     {"plist", true, false, &ResourceConfig::plists, ofElement<ResourceUtils::loadTexturePacker>,
      ofElement<ResourceUtils::unloadTexturePacker>},
-    {"armature_config", false, true, &ResourceConfig::armatureConfigs,
-     ofElement<ResourceUtils::loadAnimationConfigIfPresent>, ofElement<ResourceUtils::unloadAnimationConfig>},
+    {"armature_config", false, true, &ResourceConfig::armatureConfigs, placeArmatures,
+     ofElement<ResourceUtils::unloadAnimationConfig>},
     {"pes", false, false, &ResourceConfig::pesFiles, ofElement<ResourceUtils::loadPES>,
      ofElement<ResourceUtils::unloadPES>},
 }};
@@ -116,22 +129,29 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
             try {
                 followed.emplace(element, file, place);
             } catch (const engine::MissingAsset& loop) {
-                if (kind.isPlacement)
-                    log::error("{}; its placements are left out", loop.what());
-                else
+                // A group is loaded again for each stage of its round: its loop is told as it is first found.
+                if (kind.isPlacement) {
+                    if (engine::isFirstTelling(loop.file()))
+                        log::error("{}; its placements are left out", loop.what());
+                } else
                     refuse(loop);
                 continue;
             }
             try {
                 if (kind.isPlacement) {
+                    // A group that is refused shows none of its placements, which may show an armature that it failed
+                    // to load: nothing more is said of them.
+                    if (missing)
+                        continue;
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+                        kind.load(element, file);
                     } catch (const engine::MissingAsset& absent) {
                         if (engine::isFirstTelling(absent.file()))
                             log::error("{}; its placements are left out",
                                        absent.namedIn(fmt::format("{}, {}", file, place)).what());
-                        continue;
                     }
+                    continue;
                 }
                 kind.load(element, file);
             } catch (const engine::MissingAsset& absent) {

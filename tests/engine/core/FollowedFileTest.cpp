@@ -63,6 +63,28 @@ TEST(FollowedFile, AReaderHoldsTheFileThatItsReferenceFollowedAsOneLink) {
               "stage.conf is missing or damaged (it names itself, at plist.elements[1])");
 }
 
+// A reference that reaches a file of the chain from another folder names the same file, and is a loop as well.
+TEST(FollowedFile, AFileNamedThroughAnotherFolderIsTheSameFile) {
+    const FollowedFile group("conf/resource/stage.conf");
+    const auto refusal = [](std::string_view file, std::string_view place) -> std::optional<std::string> {
+        try {
+            const FollowedFile followed(file, "conf/resource/stage.conf", place);
+        } catch (const MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), "conf/resource/stage.conf");
+            return missing.what();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(refusal("conf/animation/../resource/stage.conf", "config.elements[1]"),
+              "conf/resource/stage.conf is missing or damaged (it names itself, at config.elements[1])");
+    EXPECT_NE(refusal("conf/resource/./stage.conf", "config.elements[2]"), std::nullopt);
+    EXPECT_NE(refusal("conf//resource/stage.conf", "config.elements[3]"), std::nullopt);
+    EXPECT_EQ(refusal("conf/animation/../resource/other.conf", "config.elements[4]"), std::nullopt);
+    // The reader of a file so reached holds it as the one link that its reference holds.
+    const FollowedFile element("conf/animation/../shapes/round.plist", "conf/resource/stage.conf", "pes.elements[0]");
+    EXPECT_NO_THROW(FollowedFile sheet("conf/shapes/round.plist"));
+}
+
 TEST(FollowedFile, EachThreadFollowsAChainOfItsOwn) {
     const FollowedFile story("anim.conf");
     std::optional<std::string> elsewhere;

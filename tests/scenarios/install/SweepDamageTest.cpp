@@ -271,6 +271,37 @@ TEST(SweepDamage, MakesAReferenceNameAnotherInstalledFile) {
     EXPECT_EQ(dev::fieldsOf(kLayout, Damage::Loop), 0U);
 }
 
+// A resource group names its elements within the folder of each kind's root_path, and is damaged there: a loop is
+// written from that folder back to the group, and another file is the next of its kind beside the element, not a file
+// of that name beside the group.
+TEST(SweepDamage, MakesAGroupsElementNameAnotherFileFromItsRoot) {
+    const std::vector<std::string> files{
+        "conf/Stage/animation/alien.conf", "conf/Stage/animation/candy.conf", "conf/Stage/animation/light.conf",
+        "conf/Stage/resource/alien.conf",  "conf/Stage/resource/candy.conf",  "conf/Stage/shapes/customers.plist",
+        "conf/Stage/shapes/round.plist",   "img/alien/background.png",        "img/alien/pool.png",
+        "img/candy/background.png"};
+    const dev::Installed alien{.file = "conf/Stage/resource/alien.conf", .files = files};
+    constexpr std::string_view kGroup =
+        R"({"image": {"root_path": "img/alien/", "elements": ["background.png", "gone.png"]},)"
+        R"( "armature_config": {"elements": ["light.conf", "alien.conf"], "root_path": "conf/Stage/animation/"},)"
+        R"( "pes": {"root_path": "conf/Stage/shapes/", "elements": ["round.plist"]}})";
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text(kGroup);
+        return text.replace(text.find(from), from.size(), to);
+    };
+    // Only the animations are of the group's kind; each leads back to it from its own folder.
+    ASSERT_EQ(dev::fieldsOf(kGroup, Damage::Loop, alien), 2U);
+    EXPECT_EQ(dev::damaged(kGroup, Damage::Loop, 0, alien), replaced("\"light.conf\"", "\"../resource/alien.conf\""));
+    EXPECT_EQ(dev::damaged(kGroup, Damage::Loop, 1, alien), replaced("\"alien.conf\"]", "\"../resource/alien.conf\"]"));
+    EXPECT_EQ(dev::referenceOf(kGroup, dev::Harm{Damage::Loop, 1}, alien), "conf/Stage/animation/alien.conf");
+    // The picture that is not installed has no other; the animation of the group's own name is read at its root.
+    ASSERT_EQ(dev::fieldsOf(kGroup, Damage::Other, alien), 4U);
+    EXPECT_EQ(dev::damaged(kGroup, Damage::Other, 0, alien), replaced("background.png", "pool.png"));
+    EXPECT_EQ(dev::damaged(kGroup, Damage::Other, 2, alien), replaced("\"alien.conf\"]", "\"candy.conf\"]"));
+    EXPECT_EQ(dev::damaged(kGroup, Damage::Other, 3, alien), replaced("round.plist", "customers.plist"));
+    EXPECT_EQ(dev::referenceOf(kGroup, dev::Harm{Damage::Other, 3}, alien), "conf/Stage/shapes/round.plist");
+}
+
 // Styles: which one holds a damaged field, and which styles each layout applies, as the layout reader looks them up.
 TEST(SweepDamage, KnowsTheStyleThatHoldsAFieldAndTheLayoutsThatApplyIt) {
     constexpr std::string_view kShared = R"(<styles>

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -446,6 +448,7 @@ std::optional<std::string_view> attributeIn(std::string_view text, std::size_t a
 struct Edit {
     Span span;
     std::string replacement;
+    std::string named{}; // For a reference whose folder the text gives elsewhere, the file that it names whole.
 };
 
 // The members whose values name an entry of their list, as the game finds items, buffs, pets, foods, stages, scenes,
@@ -485,11 +488,19 @@ public:
         std::ranges::sort(lists, {}, byPlace);
         std::ranges::sort(ids, {}, byPlace);
         std::ranges::sort(kinds, {}, &Span::at);
+        std::ranges::sort(rooted, {}, [](const Rooted& element) { return element.span.at; });
     }
 
     std::vector<List> lists;
     std::vector<Edit> ids; // Each entry's id set to another entry's: the one before it, the first to the second's.
     std::vector<Span> kinds;
+    // The elements of a resource group, each a file's name within the folder of its "root_path": the name as written,
+    // without its quotes, and the folder.
+    struct Rooted {
+        Span span;
+        std::string root;
+    };
+    std::vector<Rooted> rooted;
 
 private:
     JsonShape() = default;
@@ -551,6 +562,8 @@ private:
         ++m_at;
         if (next('}'))
             return;
+        std::optional<std::string_view> root;
+        std::vector<Span> elements;
         do {
             space();
             if (m_at >= m_text.size() || m_text[m_at] != '"') {
@@ -565,20 +578,31 @@ private:
             const auto [span, scalar] = value(name, nullptr);
             if (scalar && members)
                 members->emplace_back(name, span);
+            if (name == "root_path" && scalar && m_text[span.at] == '"')
+                root = m_text.substr(span.at + 1, span.end - span.at - 2);
+            else if (name == "elements" && m_text[span.at] == '[')
+                elements = m_strings;
         } while (!m_failed && next(','));
         if (!next('}'))
             m_failed = true;
+        if (root) {
+            for (const Span& element : elements)
+                rooted.push_back({element, std::string(*root)});
+        }
     }
 
     void list(const std::string& key) {
         const std::size_t at = m_at++;
         std::vector<Members> entries;
+        std::vector<Span> strings;
         bool empty = true;
         if (!next(']')) {
             do {
                 Members members;
                 const auto [span, scalar] = value(key + "[]", &members);
                 empty = false;
+                if (scalar && m_text[span.at] == '"')
+                    strings.push_back({span.at + 1, span.end - 1, true});
                 if (scalar && isKindMember(key) && isDigit(m_text[span.at]))
                     kinds.push_back(span);
                 entries.push_back(std::move(members));
@@ -587,6 +611,7 @@ private:
                 m_failed = true;
         }
         lists.push_back({{at, m_at}, key, empty});
+        m_strings = std::move(strings);
         twins(entries);
     }
 
@@ -621,6 +646,7 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
     bool m_failed = false;
+    std::vector<Span> m_strings; // The strings of the list read last, each without its quotes.
 };
 
 // A property list's arrays, each with the key that names it ("" for one in another), from <array> to </array>, or an
@@ -704,12 +730,52 @@ std::optional<std::string> installedPath(std::string_view reference, const Insta
     return found;
 }
 
+// The next installed file of the same kind in the same folder, after it in the order of their paths (the first after
+// the last), the holder left out; nothing where there is no other.
+std::optional<std::string_view> nextOfKind(std::string_view named, const Installed& installed) {
+    const std::string_view folder = folderOf(named);
+    std::vector<std::string_view> kin;
+    for (const std::string& file : installed.files) {
+        if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
+            extensionOf(file) == extensionOf(named) && file != installed.file)
+            kin.push_back(file);
+    }
+    if (kin.size() < 2)
+        return std::nullopt;
+    const auto self = std::ranges::find(kin, named);
+    return self == kin.end() || self + 1 == kin.end() ? kin.front() : *(self + 1);
+}
+
+// A resource group's element is read at its root_path and the name that it gives: damaged, it names the file that it
+// is to name from that folder, as an author would write it, "../" and all where the file lies outside it.
+std::optional<Edit> rootedEdit(std::string_view text, const Span& span, const std::string& root, Damage damage,
+                               const Installed& installed) {
+    const std::string named = fmt::format("{}{}", root, text.substr(span.at, span.end - span.at));
+    if (!std::ranges::binary_search(installed.files, named) || named == installed.file)
+        return std::nullopt;
+    std::string target;
+    if (damage == Damage::Loop) {
+        if (extensionOf(named) != extensionOf(installed.file))
+            return std::nullopt;
+        target = std::string(installed.file);
+    } else {
+        const std::optional<std::string_view> other = nextOfKind(named, installed);
+        if (!other)
+            return std::nullopt;
+        target = std::string(*other);
+    }
+    if (target.starts_with(root))
+        return Edit{span, target.substr(root.size()), named};
+    return Edit{span, std::filesystem::path(target).lexically_relative(root).generic_string(), named};
+}
+
 // The references to installed files, each made to name another of its kind, written as the reference is: the holder
 // itself (a loop), where it is of that kind; or the next installed file of that kind in the same folder.
 std::vector<Edit> referenceEdits(std::string_view text, Damage damage, const Installed& installed) {
     std::vector<Edit> edits;
     if (installed.file.empty())
         return edits;
+    const std::vector<JsonShape::Rooted> rooted = JsonShape(text).rooted;
     // The references that name a file with its extension, and a layout's includes, which name another layout without
     // its ".xml".
     std::vector<std::pair<Span, std::string_view>> references;
@@ -729,6 +795,13 @@ std::vector<Edit> referenceEdits(std::string_view text, Damage damage, const Ins
         // Named, not bound: a lambda below reads it, which clang 14 does not allow of a structured binding.
         const Span& span = listed.first;
         const std::string_view implied = listed.second;
+        const auto element = std::ranges::find_if(
+            rooted, [&](const JsonShape::Rooted& one) { return one.span.at == span.at && one.span.end == span.end; });
+        if (element != rooted.end()) {
+            if (std::optional<Edit> edit = rootedEdit(text, span, element->root, damage, installed))
+                edits.push_back(*std::move(edit));
+            continue;
+        }
         const std::string written(text.substr(span.at, span.end - span.at));
         const std::string reference = written + std::string(implied);
         const std::optional<std::string> named = installedPath(reference, installed);
@@ -746,16 +819,10 @@ std::vector<Edit> referenceEdits(std::string_view text, Damage damage, const Ins
             continue;
         }
         const std::string_view folder = folderOf(*named);
-        std::vector<std::string_view> kin;
-        for (const std::string& file : installed.files) {
-            if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
-                extensionOf(file) == extensionOf(*named) && file != installed.file)
-                kin.push_back(file);
-        }
-        if (kin.size() < 2)
+        const std::optional<std::string_view> next = nextOfKind(*named, installed);
+        if (!next)
             continue;
-        const auto self = std::ranges::find(kin, *named);
-        const std::string_view other = self == kin.end() || self + 1 == kin.end() ? kin.front() : *(self + 1);
+        const std::string_view other = *next;
         edits.push_back({span, writtenAs(fmt::format("{}{}",
                                                      std::string_view(reference).substr(
                                                          0, reference.size() - (named->size() - folder.size())),
@@ -1095,8 +1162,10 @@ std::string referenceOf(std::string_view content, const Harm& harm, const Instal
     const std::vector<Edit> edits = editsOf(content, harm.damage, installed);
     if (harm.field >= edits.size())
         return {};
-    const Span& span = edits[harm.field].span;
-    return std::string(content.substr(span.at, span.end - span.at));
+    const Edit& edit = edits[harm.field];
+    if (!edit.named.empty())
+        return edit.named;
+    return std::string(content.substr(edit.span.at, edit.span.end - edit.span.at));
 }
 
 std::string buttonOf(std::string_view content, std::size_t field) {

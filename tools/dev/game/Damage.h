@@ -127,8 +127,8 @@ inline std::optional<std::string> damaged(std::string_view content, const Harm& 
 // The file that a damage of Damage::Reference in that field renames, as the content names it; empty for no such field.
 std::string referenceOf(std::string_view content, std::size_t field);
 
-// The file that the reference damaged so named whole, as the content names it: for Damage::Reference, Loop and
-// Other; empty for other damages and for no such field.
+// The file that the reference damaged so named whole, as the content names it (a resource group's element within the
+// folder of its root_path): for Damage::Reference, Loop and Other; empty for other damages and for no such field.
 std::string referenceOf(std::string_view content, const Harm& harm, const Installed& installed = {});
 
 // The member that the layout gives the button whose tag is that field of a damage of Damage::Tag, or "#TAG" with its
