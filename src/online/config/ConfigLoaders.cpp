@@ -1,6 +1,7 @@
 #include "online/config/ConfigLoaders.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
@@ -76,8 +77,6 @@ void ConfigLoaderBase::read() {
                                                : Korvlib::FileHelper::readAllContent(getLocalPath());
         const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
                                           : std::string(getLocalPath());
-        if (!text.empty())
-            m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
         if (readByModel)
             m_parsedLocally = m_source.installedUsable();
         else if (!text.empty())
@@ -88,6 +87,11 @@ void ConfigLoaderBase::read() {
             engine::log::warning("{}: the copy saved under {} cannot be used", getLocalPath(), getLocalKey());
         else if (!m_parsedLocally && !readByModel)
             Korvlib::reportUnusableConf(getLocalPath(), text);
+        // A text that cannot be used has been named for that: what is wrong with its version is not named as well.
+        if (!m_parsedLocally)
+            engine::isFirstTelling(source);
+        if (!text.empty())
+            m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
         if (!cached && !readByModel)
             verdicts.keep(getLocalPath(), {m_localVersion, m_parsedLocally});
     }
