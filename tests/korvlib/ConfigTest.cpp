@@ -144,6 +144,16 @@ TEST(ConfEntries, AnIdGivenTwiceIsRefusedNamingBothPlaces) {
     } catch (const BadEntry& bad) {
         EXPECT_STREQ(bad.what(), "Config[2].Id is 3, as Config[0].Id is");
     }
+    UniqueIds names;
+    names.note("gems", "cost[0].name");
+    names.note("Gems", "cost[1].name");
+    names.note("3", "cost[2].name");
+    try {
+        names.note("gems", "cost[3].name");
+        ADD_FAILURE();
+    } catch (const BadEntry& bad) {
+        EXPECT_STREQ(bad.what(), R"(cost[3].name is "gems", as cost[0].name is)");
+    }
 }
 
 TEST(Json, MalformedTextIsMissingHoweverDeep) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/CheckedValues.h"
 #include "engine/io/Plist.h"
+#include "korvlib/config/JsonWriter.h"
 
 #include <fmt/format.h>
 
@@ -93,9 +94,17 @@ std::vector<Json> requiredList(const Json& value, std::string_view where) {
 }
 
 void UniqueIds::note(std::int64_t id, std::string_view where) {
-    const auto [first, added] = m_first.try_emplace(id, where);
+    noteShown(std::to_string(id), where);
+}
+
+void UniqueIds::note(std::string_view name, std::string_view where) {
+    noteShown(JsonWriter().value(name).text(), where);
+}
+
+void UniqueIds::noteShown(std::string shown, std::string_view where) {
+    const auto [first, added] = m_first.try_emplace(std::move(shown), where);
     if (!added)
-        throw BadEntry(fmt::format("{} is {}, as {} is", where, id, first->second));
+        throw BadEntry(fmt::format("{} is {}, as {} is", where, first->first, first->second));
 }
 
 std::string elementOf(std::string_view name, std::size_t index) {

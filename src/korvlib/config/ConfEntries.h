@@ -51,13 +51,18 @@ std::vector<Json> checkedList(const Json& value, std::string_view where);
 std::vector<Json> requiredList(const Json& value, std::string_view where);
 
 // Where the code finds an entry by its id, the ids of a file's entries, each given once. note() refuses an id that an
-// earlier entry gave, naming both places: the second entry would hide the first, or be hidden by it.
+// earlier entry gave, naming both places: the second entry would hide the first, or be hidden by it. An id is a number
+// or a name; one set holds ids of one kind.
 class UniqueIds {
 public:
     void note(std::int64_t id, std::string_view where);
+    void note(std::string_view name, std::string_view where);
 
 private:
-    std::map<std::int64_t, std::string> m_first;
+    // The id as the refusal shows it, a name quoted as in the file.
+    void noteShown(std::string shown, std::string_view where);
+
+    std::map<std::string, std::string, std::less<>> m_first;
 };
 
 // "name[index]", for the `where` of an element.

@@ -47,7 +47,9 @@ int versionOf(const Json& version, std::string_view source) {
     try {
         return checkedInt(version, 0, std::numeric_limits<int>::max(), "Version");
     } catch (const BadEntry& bad) {
-        engine::log::error("{}: {}; it is taken as 0", source, bad.what());
+        // A text's version is asked for by the loader that reads it and by the model that it fills.
+        if (engine::isFirstTelling(source))
+            engine::log::error("{}: {}; it is taken as 0", source, bad.what());
         return 0;
     }
 }

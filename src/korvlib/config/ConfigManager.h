@@ -26,7 +26,7 @@ void reportUnusableConf(std::string_view path, std::string_view text);
 
 // A version of a configuration that the service may replace, as its "Version" member or the service's list of
 // versions gives it: 0 when there is none, and 0 too, with the value named in the log as `source`'s, when it is not a
-// whole number from 0 to the largest int.
+// whole number from 0 to the largest int, unless `source` has been told in this run already.
 int versionOf(const Json& version, std::string_view source);
 
 class ConfigManager {

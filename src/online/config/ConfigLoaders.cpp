@@ -1,6 +1,8 @@
 #include "online/config/ConfigLoaders.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
+#include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "korvlib/config/ConfigManager.h"
 #include "korvlib/config/Json.h"
@@ -15,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,28 +37,64 @@ bool parseWith(std::string_view text, std::string_view source) {
     return (owner().*parse)(text, source);
 }
 
+// What each installed configuration read in this run gave: its version, and whether it could be used. The installed
+// files do not change while the game runs: one that cannot be used has been named, and is neither parsed nor named
+// again, however often a screen asks for the configurations. One that can is parsed again, so that its model holds it
+// as before.
+struct InstalledVerdict {
+    int version = 0;
+    bool usable = false;
+};
+
+class InstalledVerdicts {
+public:
+    std::optional<InstalledVerdict> find(std::string_view path) const {
+        const auto known = m_verdicts.find(path);
+        return known == m_verdicts.end() ? std::nullopt : std::optional(known->second);
+    }
+    void keep(std::string_view path, InstalledVerdict verdict) {
+        m_verdicts.insert_or_assign(std::string(path), verdict);
+    }
+
+private:
+    std::map<std::string, InstalledVerdict, std::less<>> m_verdicts;
+};
+
 } // namespace
 
 void ConfigLoaderBase::read() {
     const std::optional<std::string> cached = SqliteHelper::shareSqliteHelper().getString(getLocalKey());
     // A model that reads the installed file itself has named what was wrong with it: here it is read for its version.
     const bool readByModel = !cached && m_source.installedUsable;
-    const std::string text = cached        ? *cached
-                             : readByModel ? engine::files::read(getLocalPath()).value_or("")
-                                           : Korvlib::FileHelper::readAllContent(getLocalPath());
-    const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
-                                      : std::string(getLocalPath());
-    if (!text.empty())
-        m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
-    if (readByModel)
-        m_parsedLocally = m_source.installedUsable();
-    else if (!text.empty())
-        m_parsedLocally = m_source.parse(text, source);
-    // Either way the service's copy is asked for when it is newer; the installed file is ours, the saved copy is not.
-    if (!m_parsedLocally && cached)
-        engine::log::warning("{}: the copy saved under {} cannot be used", getLocalPath(), getLocalKey());
-    else if (!m_parsedLocally && !readByModel)
-        Korvlib::reportUnusableConf(getLocalPath(), text);
+    InstalledVerdicts& verdicts = engine::singleton<InstalledVerdicts>();
+    const std::optional<InstalledVerdict> known = cached || readByModel ? std::nullopt : verdicts.find(getLocalPath());
+    if (known && !known->usable) {
+        m_localVersion = known->version;
+        m_parsedLocally = false;
+    } else {
+        const std::string text = cached        ? *cached
+                                 : readByModel ? engine::files::read(getLocalPath()).value_or("")
+                                               : Korvlib::FileHelper::readAllContent(getLocalPath());
+        const std::string source = cached ? fmt::format("{} (the copy saved under {})", getLocalPath(), getLocalKey())
+                                          : std::string(getLocalPath());
+        if (readByModel)
+            m_parsedLocally = m_source.installedUsable();
+        else if (!text.empty())
+            m_parsedLocally = m_source.parse(text, source);
+        // Either way the service's copy is asked for when it is newer; the installed file is ours, the saved copy is
+        // not.
+        if (!m_parsedLocally && cached)
+            engine::log::warning("{}: the copy saved under {} cannot be used", getLocalPath(), getLocalKey());
+        else if (!m_parsedLocally && !readByModel)
+            Korvlib::reportUnusableConf(getLocalPath(), text);
+        // A text that cannot be used has been named for that: what is wrong with its version is not named as well.
+        if (!m_parsedLocally)
+            engine::isFirstTelling(source);
+        if (!text.empty())
+            m_localVersion = Korvlib::versionOf(Korvlib::Json::parse(text)["Version"], source);
+        if (!cached && !readByModel)
+            verdicts.keep(getLocalPath(), {m_localVersion, m_parsedLocally});
+    }
 
     if (m_localVersion >= m_remoteVersion) {
         loadedEvent.fire(this);

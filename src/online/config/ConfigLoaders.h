@@ -24,7 +24,8 @@ public:
 
     void setRemoteVersion(int version) { m_remoteVersion = version; }
 
-    // Ends with one of the two events: at once, unless the remote version is the higher one.
+    // Ends with one of the two events: at once, unless the remote version is the higher one. An installed file that
+    // could not be used is named once a run: read again, it is taken as it was, unread.
     void read();
 
     // A listener may destroy the loader.

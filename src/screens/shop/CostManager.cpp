@@ -28,14 +28,17 @@ CostManager& CostManager::shareInstance() {
 CostManager::CostManager() {
     auto& configs = Korvlib::ConfigManager::sharedConfigManager();
     configs.readConf(kCostFile, [&](const Korvlib::Json& file) {
-        // Without its entries every price would be free, and an entry without its name prices nothing.
+        // Without its entries every price would be free, an entry without its name prices nothing, and of a name given
+        // twice one price would never be asked for.
         std::size_t index = 0;
+        Korvlib::UniqueIds names;
         for (const Korvlib::Json& entry : Korvlib::requiredList(file["cost"], "cost")) {
             const std::string where = Korvlib::elementOf("cost", index++);
             std::string name = Korvlib::checkedString(entry["name"], where + ".name");
+            names.note(name, where + ".name");
             for (const char* amount : {"coin", "diamond"})
                 Korvlib::checkedInt(entry[amount], 0, kLargestCost, where + "." + amount);
-            m_costs.try_emplace(std::move(name), parseCost(entry));
+            m_costs.emplace(std::move(name), parseCost(entry));
         }
     });
     configs.removeCache(kCostFile);

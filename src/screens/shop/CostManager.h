@@ -1,6 +1,6 @@
 // The named prices of "conf/cost/cost.conf", read on first use. A file that is missing or malformed, or whose list of
-// costs is missing, empty or no list, or holds an entry without its name or with an amount out of range, throws
-// MissingAsset from that use, and is read again on the next.
+// costs is missing, empty or no list, or holds an entry without its name, with a name that an earlier entry gave, or
+// with an amount out of range, throws MissingAsset from that use, and is read again on the next.
 #pragma once
 
 #include "data/Cost.h"

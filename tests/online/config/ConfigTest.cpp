@@ -350,6 +350,38 @@ TEST_F(Config, AnUnusableInstalledFileIsNamedOnce) {
     EXPECT_THAT(config().getDailySignInGifts(), testing::IsEmpty());
 }
 
+// The installed files do not change while the game runs: the screens that ask for the configurations each time they
+// open, and a loader that is run again until the service answers, name a damaged one no more than once. Each keeps
+// what the file gave: the version of one that cannot be used, the entries of one that can.
+TEST_F(Config, AnInstalledFileIsNamedOnceARunHoweverOftenItIsRead) {
+    const std::string petFile = "conf/pet/pets.conf";
+    const std::string leagueFile = "conf/league/league_matches_reward.conf";
+    useScratchAssets();
+    engine::files::checkAgainstList(false);
+    writeFile(petFile, R"({"Version": 3, "Config": []})");
+    // A file that cannot be used is named for that alone, though its version is no number either.
+    writeFile("conf/pet/pet_food_price.conf", R"({"Version": -1, "Config": [{"FoodId": -1}]})");
+    writeFile("conf/mission/daily_sign.conf", R"({"Version": -1, "Config": []})");
+    writeFile(leagueFile, R"({"Version": "4", "Config": [
+        {"Level": 1, "CoinAddition": 7, "Name": "Tub", "UpgradeRate": 0, "DrawRate": 100}]})");
+    const std::size_t before = errorsLogged().size();
+    expectError(petFile + ": holds no entries that the game can use");
+    expectError(leagueFile + R"(: Version is "4", not a number; it is taken as 0)");
+    expectError("conf/pet/pet_food_price.conf: Config[0].FoodId is -1");
+    expectError("conf/mission/daily_sign.conf: holds no entries that the game can use");
+    for (int screen = 0; screen < 3; ++screen)
+        loadLocalConfigs();
+    PetConfigLoader again;
+    again.setRemoteVersion(3);
+    again.loadedEvent.connect(this, [this] { heard.emplace_back("loaded"); });
+    again.read();
+
+    EXPECT_EQ(errorsLogged().size(), before + 4) << testing::PrintToString(errorsLogged());
+    EXPECT_THAT(heard, ElementsAre("loaded")); // At once: the version is the file's, and no newer one is asked for.
+    ASSERT_THAT(leagues().getLeagues(), SizeIs(1));
+    EXPECT_EQ(leagues().getLeagues()[0].getName(), "Tub");
+}
+
 TEST_F(Config, LoadingNeverGivesUp) {
     Utils::SqliteHelper::shareSqliteHelper().setString("KEY_LEAGUE_CONFIG", "damaged");
     const std::vector<HttpServer::Reply> script{{"", 500}, {"<html>"}, {R"({"get_league_conf": 5})"},

@@ -19,12 +19,12 @@ using Data::GiftType;
 
 namespace {
 
-TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
+TEST(Costs, CoinsComeBeforeDiamonds) {
     test::useScratchAssets();
     engine::files::checkAgainstList(false);
     test::writeFile("conf/cost/cost.conf", R"({"cost": [
         {"name": "both", "coin": 30, "diamond": 2}, {"name": "gems", "coin": 0, "diamond": 4},
-        {"name": "gems", "coin": 9, "diamond": 0}, {"name": "zero", "coin": 0, "diamond": 0}]})");
+        {"name": "zero", "coin": 0, "diamond": 0}]})");
     const CostManager& costs = CostManager::shareInstance();
 
     EXPECT_EQ(costs.getCost("both"), (Cost{_cost_type::Coin, 30}));
@@ -36,7 +36,7 @@ TEST(Costs, CoinsComeBeforeDiamondsAndTheFirstEntryWins) {
 
 // A damaged install: the screen that asks for a price does not open, and the one line of its refusal names the file
 // with the reader's own detail.
-TEST(Costs, AMissingOrMalformedFileAnEmptyListOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
+TEST(Costs, AMissingOrMalformedFileAnEmptyListANameGivenTwiceOrAPriceOutOfRangeIsRefusedByNameInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "conf/cost/cost.conf is missing or damaged (cannot be read)"},
         {"{", "conf/cost/cost.conf is missing or damaged (line 1"},
@@ -51,7 +51,10 @@ TEST(Costs, AMissingOrMalformedFileAnEmptyListOrAPriceOutOfRangeIsRefusedByNameI
         {R"({"costs": [{"name": "a", "coin": 5}]})", "cost is missing"},
         {R"({"cost": [{"name": "a", "coin": 5}, {"coin": 500}]})", "cost[1].name is missing"},
         {R"({"cost": [{"name": "", "coin": 500}]})", "cost[0].name is empty"},
-        {R"({"cost": [{"name": 7, "coin": 500}]})", "cost[0].name is 7, not a text"}};
+        {R"({"cost": [{"name": 7, "coin": 500}]})", "cost[0].name is 7, not a text"},
+        // Of a name given twice, one price would never be asked for.
+        {R"({"cost": [{"name": "gems", "diamond": 4}, {"name": "a", "coin": 1}, {"name": "gems", "coin": 9}]})",
+         R"(cost[2].name is "gems", as cost[0].name is)"}};
     test::useScratchAssets();
     engine::files::checkAgainstList(false);
     for (const auto& [text, said] : cases) {
