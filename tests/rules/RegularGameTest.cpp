@@ -50,7 +50,7 @@ TEST_F(RegularGameTest, EveryRoundAndEveryItemIsConfigured) {
 }
 
 // A round is found by its place in the list, so a list whose ids say other places, or are no numbers, is damaged; so
-// is one with a round whose stages could not be built, for want of its resources.
+// is one with a round whose stages could not be built, for want of its resources or since they lead back to the list.
 TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesOrWithoutResourcesIsRefused) {
     const std::pair<const char*, const char*> lists[] = {
         {R"([{"stage_id": 2, "resource": "a.conf"}])", "[0].stage_id is 2, outside 1 to 1"},
@@ -59,6 +59,9 @@ TEST_F(RegularGameTest, AListOfRoundsWhoseIdsAreNotTheirPlacesOrWithoutResources
         {R"([{"stage_id": 1, "resource": "a.conf"}, {"stage_id": 2}])", "[1].resource is missing"},
         {R"([{"stage_id": 1, "resource": 7}])", "[0].resource is 7, not a text"},
         {R"([{"stage_id": 1, "resource": ""}])", "[0].resource is empty"},
+        // A round whose group is the list itself: a loop, which refuses the list whole, as any damage of it does.
+        {R"([{"stage_id": 1, "resource": "a.conf"}, {"stage_id": 2, "resource": "conf/Stage/stages.conf"}])",
+         "conf/Stage/stages.conf is missing or damaged (it names itself, at [1].resource)"},
     };
     for (const auto& [list, fault] : lists) {
         useScratchAssets();

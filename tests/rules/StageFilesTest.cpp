@@ -62,6 +62,17 @@ TEST(MoodFile, WhatNoCustomerCanLiveByIsRefused) {
         {R"([{"customer_ids": [67, 135], "statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids[1] is 135"},
         {R"([{"customer_ids": 17, "statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids is 17, not a list"},
         {R"([{"customer_ids": [17], "statuses": {"status": 1, "time": 3000}}])", "[0].statuses is {"},
+        // A timeline for no one, and customers without one, who would never lose their temper.
+        {R"([{"customer_ids": [], "statuses": [{"status": 1, "time": 3000}]},
+             {"customer_ids": [17, 18], "statuses": [{"status": 1, "time": 3000}]}])",
+         "[0].customer_ids is an empty list"},
+        {R"([{"statuses": [{"status": 1, "time": 3000}]}])", "[0].customer_ids is missing"},
+        {moods("", R"({"status": 1, "time": 3000})"), "[0].statuses is an empty list"},
+        {R"([{"customer_ids": [17, 18]}])", "[0].statuses is missing"},
+        // The first element that lists a customer gives its timeline, and hides one given later.
+        {R"([{"customer_ids": [17, 18], "statuses": [{"status": 1, "time": 3000}]},
+             {"customer_ids": [33, 18], "statuses": [{"status": 1, "time": 500}]}])",
+         "[1].customer_ids[1] is 18, as [0].customer_ids[1] is"},
     };
     for (const auto& [content, where] : cases) {
         SCOPED_TRACE(where);
@@ -75,9 +86,12 @@ TEST(MoodFile, WhatNoCustomerCanLiveByIsRefused) {
         }
     }
 
-    // Two customers may share a mood, each in its own element, and a mood may last up to a minute.
+    // Two customers may share a mood, each in its own element, and a mood may last up to a minute. A customer written
+    // twice in one list hides nothing.
     writeAsset(kMoodFile, moods(R"({"status": 1, "time": 3000}, {"status": 2, "time": 2000}, {"status": 4, "time": 1})",
                                 R"({"status": 1, "time": 60000}, {"status": 2, "time": 100})"));
+    EXPECT_NO_THROW(CustomerFactory::checkMoods());
+    writeAsset(kMoodFile, R"([{"customer_ids": [17, 18, 17], "statuses": [{"status": 1, "time": 3000}]}])");
     EXPECT_NO_THROW(CustomerFactory::checkMoods());
 }
 

@@ -131,6 +131,11 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kRegular, regular(R"({"bottom_door": [17, 1e30]})"), "regular.waves[0].bottom_door[1] is 1e30"},
         {kRegular, regular(kWave, itemWave("[[\"0\", 1]]")), "regular.items[0].possible_item_ids[0][0] is \"0\""},
         {kRegular, regular(kWave, itemWave("[[0, 1]]", "[0.5]")), "regular.items[0].door_ids[0] is 0.5"},
+        // A stage has two doors for its items, 0 and 1.
+        {kRegular, regular(kWave, itemWave("[[0, 1]]", "[0, 2]")), "regular.items[0].door_ids[1] is 2, outside 0 to 1"},
+        {kRegular, regular(kWave, itemWave("[[0, 1]]", "[-1]")), "regular.items[0].door_ids[0] is -1"},
+        {kBoss, fmt::format(R"("waves": [{}], "items": [{}], "hp": 10)", kWave, itemWave("[[0, 1]]", "[7]")),
+         "Boss.items[0].door_ids[0] is 7"},
         // A window read loosely would be one from 1, or from 0 to 0.
         {kRegular,
          regular(kWave, R"({"around_into_customers": "1e30-2", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
@@ -166,12 +171,12 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
     }
 }
 
-// What the stage has its own answer for is played: a rate below 0 weighs nothing, an item of weight 0 never comes, a
-// door id is the item's own affair; and the waits at their bounds.
+// What the stage has its own answer for is played: a rate below 0 weighs nothing, an item of weight 0 never comes;
+// and the waits at their bounds.
 TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
     for (const std::string& members :
          {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17, 18, 33, 34, 67]})"),
-          regular(R"({"top_door": [], "bottom_door": [67]})"), regular(kWave, itemWave("[[8, 1], [0, 0]]", "[7]")),
+          regular(R"({"top_door": [], "bottom_door": [67]})"), regular(kWave, itemWave("[[8, 1], [0, 0]]", "[1]")),
           regular(kWave, R"({"around_into_customers": "0-0", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
           boss("1"), boss("10000"), regular(R"({"delay": 60000, "top_door": [17]})"), ice("0", "0"),
           ice("3000", "86400000"), darkness("0", "1"), darkness("86400000", "86400000")}) {

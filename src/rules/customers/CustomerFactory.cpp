@@ -61,16 +61,21 @@ bool isTroubleMaker(_customer_type type) {
 
 // A status is a mood for normal and rich customers, and a status of its own for trouble-makers: one element may serve
 // both only with what both know.
-void checkElement(const Json& element, const std::string& where) {
+//
+// A customer takes its timeline from the first element that lists it, so one listed again in a later element would
+// never see the timeline written there: `listed` holds the customers of the elements before.
+void checkElement(const Json& element, const std::string& where, Korvlib::UniqueIds& listed) {
     const std::string idList = where + ".customer_ids";
     std::vector<_customer_type> ids;
-    for (const Json& id : Korvlib::checkedList(element["customer_ids"], idList)) {
+    for (const Json& id : Korvlib::requiredList(element["customer_ids"], idList)) {
         const std::string at = Korvlib::elementOf(idList, ids.size());
         const auto type = static_cast<_customer_type>(
             Korvlib::requiredInt(id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), at));
         if (!CustomerFactory::makes(type))
             throw Korvlib::BadEntry(
                 fmt::format("{} is {}, which is no customer that the game knows", at, id.toString()));
+        if (std::ranges::find(ids, type) == ids.end())
+            listed.note(static_cast<int>(type), at);
         ids.push_back(type);
     }
     int first = static_cast<int>(_normal_customer_mood::Happy);
@@ -83,7 +88,8 @@ void checkElement(const Json& element, const std::string& where) {
     // first entry for ever, and the customer would never reach its end.
     std::set<int> seen;
     std::size_t index = 0;
-    for (const Json& entry : Korvlib::checkedList(element["statuses"], where + ".statuses")) {
+    // A customer without a timeline keeps the mood it has, and never leaves.
+    for (const Json& entry : Korvlib::requiredList(element["statuses"], where + ".statuses")) {
         const std::string at = Korvlib::elementOf(where + ".statuses", index++);
         for (const std::string_view key : {"status", "time"}) {
             if (!entry[key])
@@ -105,9 +111,10 @@ void CustomerFactory::checkMoods() {
     Korvlib::ConfigManager::sharedConfigManager().readConf(kMoodFile, [](const Json& moods) {
         if (moods.elements().empty())
             throw Korvlib::BadEntry("it has no moods");
+        Korvlib::UniqueIds listed;
         std::size_t index = 0;
         for (const Json& element : moods.elements())
-            checkElement(element, Korvlib::elementOf("", index++));
+            checkElement(element, Korvlib::elementOf("", index++), listed);
     });
 }
 

@@ -26,7 +26,8 @@ public:
     static std::string_view moodFile();
 
     // Throws engine::MissingAsset, naming the file and where in it, unless it has moods and every one can be lived:
-    // lists where lists belong, customers of known types, a state that they know, for a time from 0 to a minute.
+    // lists of entries where lists belong, customers of known types each in one element only, a state that they know,
+    // for a time from 0 to a minute.
     static void checkMoods();
 };
 

@@ -1,11 +1,14 @@
 #include "rules/stages/StageConfigManager.h"
 
+#include "engine/core/FollowedFile.h"
 #include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "korvlib/config/ConfEntries.h"
 #include "korvlib/config/ConfigManager.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace Model {
 
@@ -16,14 +19,20 @@ constexpr std::string_view kStageListFile = "conf/Stage/stages.conf";
 } // namespace
 
 // A round is found by its place in the list, and its id says that place, from 1: a list whose ids do not is damaged,
-// and so is one with a round that names no resources, without which none of its stages can be built.
+// and so is one with a round that names no resources, without which none of its stages can be built, or that names
+// the list itself as its resources, a loop.
 std::vector<StageConfig> StagesConfigParser::getStagesConfig(const Korvlib::Json& rounds) {
+    const engine::FollowedFile reading(kStageListFile);
     std::vector<StageConfig> stages;
     for (const Korvlib::Json& round : rounds.elements()) {
         const auto place = static_cast<int>(stages.size()) + 1;
         const std::string at = Korvlib::elementOf("", stages.size());
         const int id = Korvlib::checkedInt(round["stage_id"], place, place, at + ".stage_id");
-        stages.push_back({id, Korvlib::checkedString(round["resource"], at + ".resource")});
+        std::string resources = Korvlib::checkedString(round["resource"], at + ".resource");
+        // The group is read later, on its own: what would lead back now is the list itself, or a file being read
+        // that led here.
+        { const engine::FollowedFile followed(resources, kStageListFile, at + ".resource"); }
+        stages.push_back({id, std::move(resources)});
     }
     return stages;
 }

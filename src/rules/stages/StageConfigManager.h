@@ -20,7 +20,8 @@ struct StageConfig {
 };
 
 struct StagesConfigParser {
-    // Anything but an array gives none. Throws Korvlib::BadEntry for a round whose id is not its place, from 1.
+    // Anything but an array gives none. Throws Korvlib::BadEntry for a round whose id is not its place, from 1, and
+    // engine::MissingAsset, naming the list and the round, for one whose resources are the list itself.
     static std::vector<StageConfig> getStagesConfig(const Korvlib::Json& rounds);
 };
 

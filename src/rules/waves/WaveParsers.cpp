@@ -118,13 +118,17 @@ std::map<_item_id, int> readItemWeights(const Json& wave, std::string_view where
     return weights;
 }
 
+// Each door one of the stage's two, 0 or 1: an item is brought through one of them, and any other number names none.
 std::vector<_item_door_id> readDoorIds(const Json& wave, std::string_view where) {
+    const std::string list = memberOf(where, "door_ids");
     std::vector<_item_door_id> doors;
     std::size_t index = 0;
-    for (const Json& door : checkedList(wave["door_ids"], memberOf(where, "door_ids")))
-        doors.push_back(static_cast<_item_door_id>(idOf(door, elementOf(memberOf(where, "door_ids"), index++))));
+    for (const Json& door : checkedList(wave["door_ids"], list))
+        doors.push_back(
+            static_cast<_item_door_id>(checkedInt(door, static_cast<int>(_item_door_id::First),
+                                                  static_cast<int>(_item_door_id::Second), elementOf(list, index++))));
     if (doors.empty())
-        throw Korvlib::BadEntry(fmt::format("{} names no door", memberOf(where, "door_ids")));
+        throw Korvlib::BadEntry(fmt::format("{} names no door", list));
     return doors;
 }
 

@@ -29,10 +29,16 @@ void GameLoadingScene::initUI() {
     // So that the stage's first frame finds its pictures decoded.
     Model::StageConfigManager& rounds = Model::StageConfigManager::sharedStageConfigManager();
     rounds.init();
-    for (const std::string& group : {std::string(GameScene::kCommonResources),
-                                     rounds.getRegularResourceConfig(m_startData.stage.getStageIndex())}) {
-        if (std::optional<MissingAsset> missing = Utils::ResourceManager::loadPicturesIfPresent(group))
-            m_untold.push_back(*std::move(missing));
+    const int round = m_startData.stage.getStageIndex();
+    const std::string roundResources = rounds.getRegularResourceConfig(round);
+    for (const std::string& group : {std::string(GameScene::kCommonResources), roundResources}) {
+        std::optional<MissingAsset> missing = Utils::ResourceManager::loadPicturesIfPresent(group);
+        if (!missing)
+            continue;
+        // The round's group that cannot be read is named where the list of rounds names it, as the stage names it.
+        if (group == roundResources && missing->file() == roundResources)
+            missing = missing->namedIn(Model::StageConfigManager::whereResourcesAreNamed(round));
+        m_untold.push_back(*std::move(missing));
     }
 
     auto* layer = make<ColorLayer>();
