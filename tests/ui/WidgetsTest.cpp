@@ -50,6 +50,9 @@ TEST_F(Widgets, AnEmoteWhosePictureIsMissingIsShownAsItsCode) {
     auto& label = show(make<LineTextLabel>("a::item_0::b"));
     EXPECT_THAT(texts(), ElementsAre("a", "::item_0::", "b"));
     EXPECT_EQ(label.children().size(), 3u);
+    // The sheet's line says it all: not again for its emote, nor for the next text.
+    make<LineTextLabel>("::item_0::::item_1::");
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
 }
 
 // A pet's id picks its pictures: one that no pet has refuses the table, which names the entry; so do a pet without

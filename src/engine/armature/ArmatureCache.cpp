@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -23,16 +25,19 @@ std::string_view nameGivenBy(std::string_view base) {
     return base.substr(base.rfind('/') + 1);
 }
 
-// The names of the armatures that a rig holds, read for nothing else, since a whole read would make their pictures:
-// none when the file cannot be read.
+// The names of the armatures that a rig holds, read for nothing else: a whole read would make their pictures, and would
+// refuse the file again. Read as the file is, past the list of installed files, and as far as it can be parsed, since
+// the names only say which refusal stands for a figure.
 std::vector<std::string> armatureNamesIn(std::string_view xmlPath) {
-    std::vector<std::string> names;
-    const std::optional<std::string> text = files::read(xmlPath);
+    std::ifstream file(files::resolve(xmlPath), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
     pugi::xml_document document;
-    if (!text || !document.load_buffer(text->data(), text->size()))
-        return names;
-    for (const pugi::xml_node armature : document.child("armatures").children("armature"))
-        names.emplace_back(armature.attribute("name").value());
+    document.load_buffer(text.data(), text.size()); // What was parsed before a fault is kept.
+    std::vector<std::string> names;
+    for (const pugi::xml_node armature : document.child("armatures").children("armature")) {
+        if (const std::string_view name = armature.attribute("name").value(); !name.empty())
+            names.emplace_back(name);
+    }
     return names;
 }
 

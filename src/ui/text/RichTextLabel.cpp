@@ -1,6 +1,7 @@
 #include "ui/text/RichTextLabel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "korvlib/text/StringHelper.h"
@@ -78,10 +79,11 @@ Node* makePiece(const std::string& piece, Color textColor) {
     // A text comes at any time, from the server too: an emote whose picture is missing is shown as its code.
     if (const Emote* emote = emoteAtStartOf(piece)) {
         SpriteFrameCache& frames = SpriteFrameCache::shared();
-        frames.addSheetIfPresent(emote->sheet);
+        const bool hasSheet = frames.addSheetIfPresent(emote->sheet); // A sheet that cannot be read names itself.
         if (SpriteFrame* frame = frames.find(emote->frame))
             return Sprite::fromFrame(*frame);
-        log::error("{} is missing from {}: the emote is shown as text", emote->frame, emote->sheet);
+        if (hasSheet && isFirstTelling(emote->frame))
+            log::error("{} is missing from {}: the emote is shown as text", emote->frame, emote->sheet);
     }
     return textLabel(piece, kFontSize, textColor);
 }

@@ -263,6 +263,13 @@ TEST_F(Armatures, AFigureOfAFileWhosePictureFailedIsThatRefusalToldOnce) {
     EXPECT_EQ(engine::create<Armature>("angel"), nullptr);
     EXPECT_EQ(Armature::createIfPresent("angel"), nullptr);
     EXPECT_EQ(test::errorsLogged().size(), 1u);
+    // And one in a rig that is itself damaged, as far as the rig can be read for its names.
+    std::string faulty = std::string(kRig).replace(kRig.find("\"block\""), 7, "\"cherub\"");
+    writeRig("cherubs", faulty.replace(faulty.find("duration=\"1"), 11, "duration=\"0"));
+    test::expectError("cherubs.xml is missing or damaged");
+    EXPECT_FALSE(ArmatureCache::shared().addIfPresent("cherubs"));
+    EXPECT_EQ(Armature::createIfPresent("cherub"), nullptr);
+    EXPECT_EQ(test::errorsLogged().size(), 2u);
     test::expectError("No armature is named stranger");
     EXPECT_EQ(engine::create<Armature>("stranger"), nullptr);
 }
