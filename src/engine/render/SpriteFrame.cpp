@@ -76,7 +76,17 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 const SpriteFrameCache::Sheet& SpriteFrameCache::load(std::string_view plistPath) {
     if (const auto loaded = m_sheets.find(plistPath); loaded != m_sheets.end())
         return loaded->second;
+    try {
+        const Sheet& sheet = read(plistPath);
+        m_refusedSheets.erase(std::string(plistPath));
+        return sheet;
+    } catch (const MissingAsset& missing) {
+        m_refusedSheets.insert_or_assign(std::string(plistPath), missing);
+        throw;
+    }
+}
 
+const SpriteFrameCache::Sheet& SpriteFrameCache::read(std::string_view plistPath) {
     const FollowedFile reading(plistPath);
     const Plist plist = Plist::load(plistPath);
     if (!isSheet(plist))
@@ -178,13 +188,22 @@ SpriteFrame& SpriteFrameCache::frame(std::string_view name) {
     if (SpriteFrame* found = findOrThrow(name))
         return *found;
     // A sheet that the index could not read is named by its own load.
-    if (const std::string conventional = sheetOf(name); files::exists(conventional)) {
+    const std::string conventional = sheetOf(name);
+    if (files::exists(conventional)) {
         const Sheet& sheet = load(conventional);
         if (const auto found = sheet.frames.find(name); found != sheet.frames.end())
             return *found->second;
     }
+    throwIfRefused(conventional);
     const std::string sheet = sheetHolding(name);
     throw MissingAsset(name, fmt::format("looked for in {}", sheet.empty() ? "the installed sheets" : sheet));
+}
+
+// A sheet that is gone leaves no trace in the index of the installed ones: that it was asked for and could not be read
+// is what says that its frames are looked for in vain because of it, not because a name is wrong.
+void SpriteFrameCache::throwIfRefused(std::string_view plistPath) const {
+    if (const auto refused = m_refusedSheets.find(plistPath); refused != m_refusedSheets.end())
+        throw refused->second;
 }
 
 SpriteFrame* SpriteFrameCache::findOrThrow(std::string_view name) {
@@ -214,8 +233,10 @@ SpriteFrame* SpriteFrameCache::findPictureOrThrow(std::string_view name) {
     if (files::exists(name))
         return &SpriteFrame::fromFile(name);
     const std::string sheet = sheetOf(name);
-    if (!files::exists(sheet))
+    if (!files::exists(sheet)) {
+        throwIfRefused(sheet);
         return nullptr;
+    }
     addSheet(sheet);
     return findOrThrow(name);
 }

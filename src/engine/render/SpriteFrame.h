@@ -4,6 +4,7 @@
 // for.
 #pragma once
 
+#include "engine/core/MissingAsset.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -73,7 +74,8 @@ public:
     SpriteFrame* findPicture(std::string_view name);
 
     // The same, but throws MissingAsset, naming the sheet or the picture, when the one that holds it cannot be loaded:
-    // for a reader that names the file at fault rather than the picture that it looked for.
+    // for a reader that names the file at fault rather than the picture that it looked for. A sheet that is gone is
+    // known to hold the name only once it has been asked for in the run, and refused.
     SpriteFrame* findPictureOrThrow(std::string_view name);
 
     // The same for a picture that has to be there: throws MissingAsset, naming the file and the sheet.
@@ -99,6 +101,9 @@ private:
     };
 
     const Sheet& load(std::string_view plistPath);
+    const Sheet& read(std::string_view plistPath);
+    // Throws the refusal of the sheet, if it was asked for in this run and could not be loaded.
+    void throwIfRefused(std::string_view plistPath) const;
 
     // The sheet that was added last with the frame, or else the installed sheet that holds it; empty for none.
     std::string sheetHolding(std::string_view name);
@@ -108,6 +113,7 @@ private:
     ByName<std::string> m_sheetOfFrame;
     std::optional<ByName<std::string>> m_installedSheetOfFrame; // Read when first needed.
     ByName<Ref<SpriteFrame>> m_looseFrames;
+    ByName<MissingAsset> m_refusedSheets; // The last refusal of each sheet that could not be loaded.
 };
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingAsset.h"
-#include "engine/core/Scheduler.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "ui/resources/SharedAssets.h"
@@ -60,11 +59,12 @@ ToolTipLayer::ToolTipLayer()
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);
     addChild(m_label, kLabelZOrder);
-    if (m_untoldBox)
-        Scheduler::shared().post([missing = *m_untoldBox] { tellPlainBox(missing); });
 }
 
-ToolTipLayer::~ToolTipLayer() = default;
+// A tip that goes before its scene was ever left, or that belongs to none, tells the file all the same.
+ToolTipLayer::~ToolTipLayer() {
+    tellPlainBox();
+}
 
 void ToolTipLayer::setMessage(const std::string& text) {
     m_label->setString(text);
@@ -75,7 +75,6 @@ void ToolTipLayer::setMessage(const std::string& text) {
 
 // A new tip also cancels the timed hiding of the one it replaces, which would otherwise cut the new one short.
 void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMilliseconds, Modal modal) {
-    tellPlainBox();
     hideNow();
     setMessage(text);
 
@@ -94,8 +93,6 @@ void ToolTipLayer::showDelay(Node& parent, const std::string& text, int delayMil
     parent.addChild(this, kTipZOrder);
 }
 
-// Told on the next frame, or as the tip is first shown if that is sooner, and only if nothing has named the file by
-// then: a scene that is refused for the same file as it is made, with its tip, tells it in its own line.
 void ToolTipLayer::tellPlainBox(const MissingAsset& missing) {
     if (!isFirstTelling(missing.file()))
         return;

@@ -278,7 +278,9 @@ void SceneBase::onEnter() {
         onFirstEnter();
 }
 
+// A tip without its box is told as its scene is left: by then a screen refused for the same file has told it.
 void SceneBase::onExit() {
+    m_toolTipLayer->tellPlainBox();
     hideTipsNow();
     Scene::onExit();
 }

@@ -107,6 +107,21 @@ TEST_F(Sheets, ASheetThatCannotBeLoadedIsRefusedUnderItsOwnNameAndToldOnce) {
     EXPECT_EQ(test::errorsLogged().size(), 1);
 }
 
+// A sheet that is gone is not in the index of the installed ones, so a name in it is no picture at all, until the sheet
+// has been asked for and refused: from then on its refusal is what a name in it is refused for.
+TEST_F(Sheets, ANameInASheetThatWasRefusedIsRefusedForTheSheet) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    EXPECT_EQ(frames.findPictureOrThrow("img/Gone/a.png"), nullptr);
+    EXPECT_EQ(refusedFile([&] { frames.addSheet("img/Gone.plist"); }), "img/Gone.plist");
+    EXPECT_EQ(refusedFile([&] { frames.findPictureOrThrow("img/Gone/a.png"); }), "img/Gone.plist");
+    EXPECT_EQ(refusedFile([&] { frames.frame("img/Gone/a.png"); }), "img/Gone.plist");
+    EXPECT_EQ(refusedFile([&] { frames.frame("img/Other/a.png"); }), "img/Other/a.png");
+
+    // Once it is there after all, it is read.
+    writeSheet("img/Gone.plist", "img/Gone/a.png", "Gone.png");
+    EXPECT_NE(frames.findPictureOrThrow("img/Gone/a.png"), nullptr);
+}
+
 TEST_F(Sheets, ASheetOrPictureThatIsMissingOrDamagedIsRefusedByName) {
     test::writeFile("notes.plist", R"(<plist><dict><key>a</key><string>b</string></dict></plist>)");
     test::writeFile("cut.png", std::string("\x89PNG\r\n", 6));

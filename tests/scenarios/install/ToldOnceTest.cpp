@@ -1,33 +1,23 @@
-// One missing file in one run gives one error line for each screen that it refuses, and nothing more (but the one line
-// of a part left out before any screen refused it): not a line for each frame of its sheet, each key of the string
-// table, each load or unload of a resource group, each tip.
+// One missing file in one run gives one error line for each screen that it refuses, and nothing more: not a line for
+// each frame of its sheet, each key of the string table, each load or unload of a resource group, each tip.
 #include "dev/game/Retold.h"
 #include "dev/game/Road.h"
+#include "screens/menu/title/MainScene.h"
 #include "support_game/DamagedAssets.h"
 #include "support_game/Scenario.h"
+#include "ui/resources/SharedAssets.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct Missing {
-    const char* file;
-    // Whether a part that its screen is whole without, and that comes before any screen that the file refuses, names it
-    // first: the tips' box of the first scene.
-    bool isToldAhead;
-};
-
-void PrintTo(const Missing& missing, std::ostream* out) {
-    *out << missing.file;
-}
-
-class ToldOnce : public test::Scenario, public testing::WithParamInterface<Missing> {};
+class ToldOnce : public test::Scenario, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ToldOnce, ARoadWithoutTheFileTellsItOnceForEachScreenThatItRefuses) {
-    const auto [file, isToldAhead] = GetParam();
+    const char* file = GetParam();
     test::removeAsset(file);
     test::expectError(file);
     dev::playRoad(*this);
@@ -36,20 +26,41 @@ TEST_P(ToldOnce, ARoadWithoutTheFileTellsItOnceForEachScreenThatItRefuses) {
     for (const std::string& line : test::errorsLogged())
         log += fmt::format("error: {}\n", line);
     const std::optional<dev::Retelling> retold = dev::retoldIn(log);
-    if (!isToldAhead) {
-        EXPECT_FALSE(retold) << retold->line << "\n" << log;
-        return;
-    }
-    ASSERT_TRUE(retold) << log;
-    EXPECT_EQ(retold->lines, retold->screens + 1) << log;
-    EXPECT_EQ(retold->line, "error: " + test::errorsLogged().front()) << log;
-    EXPECT_EQ(retold->line.find(" is not shown: "), std::string::npos) << log;
+    EXPECT_FALSE(retold) << retold->line << "\n" << log;
 }
 
-// The sheet of every screen, the first round's and the game's; the game's resource group; the string table.
+// The sheet of every screen, which the tips' box comes from too, and its picture; the first round's sheet; the game's
+// resource group; the string table.
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, ToldOnce,
-                         testing::Values(Missing{"img/Common.png", true}, Missing{"img/Gameing.png", false},
-                                         Missing{"conf/Stage/resource/common.conf", false},
-                                         Missing{"strings_simplified_chinese.plist", false}));
+                         testing::Values("img/Common.plist", "img/Common.png", "img/Gameing.png",
+                                         "conf/Stage/resource/common.conf", "strings_simplified_chinese.plist"));
+
+// Every scene makes its tip first, and the tip's box comes from the sheet that most screens need: a screen refused for
+// the sheet later is the one line, and names the sheet rather than a picture in it; where none is, the tip's own line
+// is.
+class TipWithoutItsSheet : public test::Scenario {
+protected:
+    TipWithoutItsSheet() {
+        test::removeAsset(UI::kCommonSheet);
+        test::expectError(UI::kCommonSheet);
+        launchEmpty();
+        frames(3);
+    }
+};
+
+TEST_F(TipWithoutItsSheet, IsToldByTheScreenThatTheSheetRefusesAlone) {
+    open(Controller::MainScene::create());
+    restart();
+    EXPECT_THAT(test::errorsLogged(),
+                testing::ElementsAre(testing::StartsWith("MainScene is not shown: img/Common.plist is missing")));
+}
+
+TEST_F(TipWithoutItsSheet, IsToldOnceAsItsSceneIsLeftWhereNoScreenIsRefused) {
+    EXPECT_THAT(test::errorsLogged(), testing::IsEmpty());
+    restart();
+    EXPECT_THAT(test::errorsLogged(),
+                testing::ElementsAre("img/Common.plist is missing or damaged (it cannot be read); the tips' box is "
+                                     "left out"));
+}
 
 } // namespace
