@@ -103,7 +103,10 @@ const SpriteFrameCache::Sheet& SpriteFrameCache::read(std::string_view plistPath
             throw missing.namedIn(fmt::format("{}, its key texture", plistPath));
         }
     }();
-    for (const auto& [name, entry] : plist["frames"].members()) {
+    for (const auto& member : plist["frames"].members()) {
+        // Named, not bound: the lambda below reads them, which clang 14 does not allow of a structured binding.
+        const std::string& name = member.first;
+        const Plist& entry = member.second;
         try {
             sheet.frames.emplace(name, readChecked(plistPath, [&] { return readFrame(texture, name, entry); }));
         } catch (const MissingAsset& damaged) {

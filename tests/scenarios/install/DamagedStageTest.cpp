@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(it does not list the sheet "img/Items.plist")"},
         ThinGroup{"conf/Stage/resource/pirate.conf", R"("background.png", )", "",
                   R"(it does not list the picture "img/GameScene/pirate/background.png")"},
-        // The armatures that its placements name, and the placements of the light switch and of a wrong pool.
-        ThinGroup{"conf/Stage/resource/pirate.conf", R"("steam", )", "", R"(no armature of it holds "pool_steam")"},
+        // The placements of the light switch and of a wrong pool. (Placements that name an armature that no loaded
+        // group holds are left out as they are read, in one line: the stage goes without those decorations.)
         ThinGroup{"conf/Stage/resource/pirate.conf", R"("light_switch.conf", "pirate.conf")", "",
                   "it lists no placements file, which give the places of the light switch"},
         ThinGroup{"conf/Stage/resource/common.conf", R"("wrong_pool.conf", "items.conf")", "",
