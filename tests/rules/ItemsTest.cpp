@@ -211,13 +211,24 @@ TEST(ItemFactory, ATextReplacesWhatItNamesAndSkipsWhatIsMalformed) {
     EXPECT_FALSE(factory.initItemConf(R"({"Config": 3})"));
 
     // An item given twice would have the shop show one of the two prices.
-    for (const char* said :
-         {"Config[0].ItemId is missing", "Config[1].ItemId is missing", R"(Config[2].ItemId is "0", not a number)",
-          "Config[3].ItemId is 30, outside 0 to 29", "Config[5].ItemId is 1, as Config[4].ItemId is"})
+    for (const auto& [entry, said] : {std::pair{"7", "Config[0].ItemId is missing"},
+                                      {R"({"Coin": 1})", "Config[0].ItemId is missing"},
+                                      {R"({"ItemId": "0"})", R"(Config[0].ItemId is "0", not a number)"},
+                                      {R"({"ItemId": 30})", "Config[0].ItemId is 30, outside 0 to 29"},
+                                      {R"({"ItemId": 2, "Coin": 9, "Diamond": 0, "DurationTime": 8000},
+              {"ItemId": 2, "Coin": 0, "Diamond": 3, "DurationTime": 8000})",
+                                       "Config[1].ItemId is 2, as Config[0].ItemId is"}}) {
         test::expectError(fmt::format("the item configuration: {}; the entry is left out", said));
+        factory.initItemConf(fmt::format(R"({{"Config": [{}]}})", entry));
+    }
+    // The file is told in one line, however many of its entries are left out.
+    test::expectError("the item configuration: Config[0].ItemId is missing; the entry, with 4 more after it, is left "
+                      "out");
+    const std::size_t before = test::errorsLogged().size();
     EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 30},
         {"ItemId": 1, "Coin": 9, "Diamond": 0, "DurationTime": 8000},
         {"ItemId": 1, "Coin": 0, "Diamond": 3, "DurationTime": 8000}]})"));
+    EXPECT_EQ(test::errorsLogged().size(), before + 1);
     EXPECT_EQ(factory.getItem(_item_id::HappyCandy)->m_costCoin, 9);
     EXPECT_EQ(factory.getItem(_item_id::DoubleScore)->m_costCoin, doubleScore.m_costCoin);
     EXPECT_EQ(factory.getItem(_item_id{30}), nullptr);

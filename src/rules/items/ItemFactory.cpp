@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ bool readEntries(std::string_view text, std::string_view source, std::string_vie
         return false;
     }
     Korvlib::UniqueIds ids;
+    std::optional<Korvlib::BadEntry> firstBad;
+    int moreBad = 0;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = Korvlib::elementOf("Config", index);
         try {
@@ -43,9 +46,17 @@ bool readEntries(std::string_view text, std::string_view source, std::string_vie
             ids.note(id, idWhere);
             store(static_cast<_item_id>(id), entries[index], where);
         } catch (const Korvlib::BadEntry& bad) {
-            engine::reportLeftOut(source, bad, "the entry");
+            if (firstBad)
+                ++moreBad;
+            else
+                firstBad.emplace(bad);
         }
     }
+    // One line for the file, however many of its entries are left out: the first says what is wrong.
+    if (firstBad)
+        engine::reportLeftOut(source, *firstBad,
+                              moreBad == 0 ? std::string("the entry")
+                                           : fmt::format("the entry, with {} more after it,", moreBad));
     return !entries.empty();
 }
 
