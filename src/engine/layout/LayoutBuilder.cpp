@@ -70,11 +70,22 @@ Node& LayoutBuilder::buildFile(const LayoutElement& root, Size parentSize, const
     return *file.root;
 }
 
+Node& LayoutBuilder::buildIncluded(const LayoutElement& root, Size parentSize, const File& includedBy,
+                                   std::string_view includedAt) {
+    try {
+        return buildFile(root, parentSize, &includedBy, includedAt);
+    } catch (const LayoutError& error) {
+        if (error.file() == fileOf(root.origin))
+            throw error.placedBy(includedAt);
+        throw;
+    }
+}
+
 Node& LayoutBuilder::buildElement(const LayoutElement& element, File& file, Size parentSize) {
     LayoutAttributes attributes(element);
     auto child = element.children.begin();
     const bool isInclude = element.kind == "include";
-    Node& node = isInclude ? buildFile(*child++, parentSize, &file, element.origin)
+    Node& node = isInclude ? buildIncluded(*child++, parentSize, file, element.origin)
                            : createNode(element, attributes, parentSize);
     noteBindings(element, attributes, file, node);
     attributes.checkAllRead();

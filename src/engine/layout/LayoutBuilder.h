@@ -48,6 +48,9 @@ private:
 
     Node& buildFile(const LayoutElement& root, Size parentSize, const File* includedBy = nullptr,
                     std::string_view includedAt = {});
+    // A fault in an included file is told with the <include> that placed it.
+    Node& buildIncluded(const LayoutElement& root, Size parentSize, const File& includedBy,
+                        std::string_view includedAt);
     Node& buildElement(const LayoutElement& element, File& file, Size parentSize);
     Node& createNode(const LayoutElement& element, LayoutAttributes& attributes, Size parentSize) const;
     Node* createFromClass(LayoutAttributes& attributes) const;

@@ -61,6 +61,13 @@ LayoutError::LayoutError(std::string_view origin, std::string_view what, std::st
     : std::runtime_error(fmt::format("{}: {}", origin, what)),
       m_file(missingFile.empty() ? fileOf(origin) : missingFile) {}
 
+LayoutError LayoutError::placedBy(std::string_view origin) const {
+    LayoutError placed = *this;
+    static_cast<std::runtime_error&>(placed) =
+        std::runtime_error(fmt::format("{}, in what the <include> at {} places", what(), origin));
+    return placed;
+}
+
 LayoutFault::LayoutFault(std::string_view origin, std::string_view what)
     : std::logic_error(fmt::format("{}: {}", origin, what)) {}
 
@@ -210,7 +217,13 @@ void LayoutDocuments::placeIncludedFile(LayoutElement& include, int depth) {
         throw LayoutError(include.origin, fmt::format("file=\"{}\" names no layout", file), pathOf(file));
     // An included file that leads back to one that is still being put together would be put into itself for ever.
     const FollowedFile followed(pathOf(file), fileOf(include.origin), include.origin);
-    include.children.insert(include.children.begin(), expandFile(file, std::move(overrides), depth));
+    try {
+        include.children.insert(include.children.begin(), expandFile(file, std::move(overrides), depth));
+    } catch (const LayoutError& error) {
+        if (error.file() == pathOf(file))
+            throw error.placedBy(include.origin);
+        throw;
+    }
     include.attributes.erase("file");
 }
 

@@ -49,6 +49,10 @@ public:
     // The file that is missing or damaged.
     const std::string& file() const { return m_file; }
 
+    // The same fault, found in what the <include> at `origin` places: the include may be what is wrong, so the
+    // refusal names it too.
+    LayoutError placedBy(std::string_view origin) const;
+
 private:
     std::string m_file;
 };

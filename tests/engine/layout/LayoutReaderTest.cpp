@@ -232,6 +232,20 @@ TEST_F(LayoutReaderTest, FaultyFileIsRefusedWithItsLineAndLeavesTheOwnerAlone) {
     EXPECT_THAT(refusalByName<MissingAsset>("circle"), testing::StartsWith("circle.xml is missing or damaged"));
 
     EXPECT_THAT((refusalOf<MissingAsset, Panel>("<node/>")), testing::HasSubstr("1: its root is of another class"));
+
+    // A fault in an included file is told with the include that placed it, which may be what is wrong: a file of
+    // styles, or a layout that expects what this include does not give.
+    test::writeFile("parts/Styles.xml", "<styles>\n<style name=\"plain\"/></styles>");
+    test::writeFile("parts/Odd.xml", "<node>\n<node postion=\"1 2\"/></node>");
+    for (const auto& [included, message] :
+         {std::pair{"parts/Styles", "parts/Styles.xml:1: no element <styles>"},
+          {"parts/Odd", R"(parts/Odd.xml:2: "postion" means nothing on this <node>)"}}) {
+        const std::string placed =
+            fmt::format("{}, in what the <include> at layout{}.xml:2 places", message, fileCount + 1);
+        EXPECT_THAT(refusalOf<MissingAsset>(fmt::format("<node>\n<include file=\"{}\"/></node>", included)),
+                    testing::AllOf(testing::StartsWith(fmt::format("{}.xml is missing or damaged", included)),
+                                   testing::HasSubstr(placed)));
+    }
 }
 
 // Well formed, but of no use to the game: the file is what the install holds, so it is refused as damaged, with its
