@@ -222,8 +222,7 @@ TEST(ItemFactory, ATextReplacesWhatItNamesAndSkipsWhatIsMalformed) {
         factory.initItemConf(fmt::format(R"({{"Config": [{}]}})", entry));
     }
     // The file is told in one line, however many of its entries are left out.
-    test::expectError("the item configuration: Config[0].ItemId is missing; the entry, with 4 more after it, is left "
-                      "out");
+    test::expectError("the item configuration: Config[0].ItemId is missing; the entry is left out, and 4 more like it");
     const std::size_t before = test::errorsLogged().size();
     EXPECT_TRUE(factory.initItemConf(R"({"Config": [7, {"Coin": 1}, {"ItemId": "0"}, {"ItemId": 30},
         {"ItemId": 1, "Coin": 9, "Diamond": 0, "DurationTime": 8000},

@@ -504,6 +504,10 @@ TEST_F(Widgets, APlacementListThatIsNoListOrEmptyOrAnIdGivenTwiceIsNamedAndLeftO
          "items_animation[2] is 2, as items_animation[0] is", 1, 2, 0},
         {R"({"scence_animation": [)" + scene + R"(, {"sence_id": 1, "attrs": [{}, {}]}]})",
          "scence_animation[1] is 1, as scence_animation[0] is", 0, 0, 1},
+        // Told in one line however much of the file is left out.
+        {R"({"items_animation": [{"itemid": "ItemId_Happy", "attrs": 1}, {"itemid": "ItemId_ManDoorPlate"}],
+             "scence_animation": 1})",
+         "items_animation[0].attrs is 1, not a list; it is left out, and 2 more like it", 0, 0, 0},
     };
     Utils::AnimationConfigUtils& placements = Utils::AnimationConfigUtils::shareAnimationConfigUtils();
     for (const Case& one : cases) {

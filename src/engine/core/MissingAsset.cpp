@@ -56,4 +56,23 @@ void reportLeftOut(std::string_view file, const BadEntry& bad, std::string_view 
     log::error("{}: {}; {} is left out", file, bad.what(), what);
 }
 
+LeftOutParts::LeftOutParts(std::string_view file, std::string_view what) : m_file(file), m_what(what) {}
+
+LeftOutParts::~LeftOutParts() {
+    if (!m_first)
+        return;
+    isFirstTelling(m_file);
+    if (m_more == 0)
+        log::error("{}: {}; {} is left out", m_file, m_first->what(), m_what);
+    else
+        log::error("{}: {}; {} is left out, and {} more like it", m_file, m_first->what(), m_what, m_more);
+}
+
+void LeftOutParts::add(const BadEntry& bad) {
+    if (m_first)
+        ++m_more;
+    else
+        m_first.emplace(bad);
+}
+
 } // namespace engine

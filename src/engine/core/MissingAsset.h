@@ -6,6 +6,7 @@
 // place that knows both, turns it into the MissingAsset that names the file with the reader's own detail.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,24 @@ bool isFirstTelling(std::string_view file);
 // Logs, as an error, that the part of `file` which `bad` describes cannot be used and is left out, where the rest is
 // whole without it: "FILE: DETAIL; WHAT is left out".
 void reportLeftOut(std::string_view file, const BadEntry& bad, std::string_view what = "it");
+
+// For a reader that may leave out several parts of one file: told in one line as it goes, the first fault and how many
+// more there were ("FILE: DETAIL; WHAT is left out, and N more like it"), so that one damaged file is told once.
+class LeftOutParts {
+public:
+    explicit LeftOutParts(std::string_view file, std::string_view what = "it");
+    LeftOutParts(const LeftOutParts&) = delete;
+    LeftOutParts& operator=(const LeftOutParts&) = delete;
+    ~LeftOutParts();
+
+    void add(const BadEntry& bad);
+
+private:
+    std::string m_file;
+    std::string m_what;
+    std::optional<BadEntry> m_first;
+    int m_more = 0;
+};
 
 // Gives what `read`, the reader of `file`, gives; a BadEntry that it throws becomes the MissingAsset that names `file`,
 // and a MissingAsset goes through as it is. For what the file cannot be used without, the reader neither logs nor

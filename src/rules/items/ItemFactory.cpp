@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,7 @@ bool readEntries(std::string_view text, std::string_view source, std::string_vie
         return false;
     }
     Korvlib::UniqueIds ids;
-    std::optional<Korvlib::BadEntry> firstBad;
-    int moreBad = 0;
+    engine::LeftOutParts leftOut(source, "the entry");
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = Korvlib::elementOf("Config", index);
         try {
@@ -46,17 +44,9 @@ bool readEntries(std::string_view text, std::string_view source, std::string_vie
             ids.note(id, idWhere);
             store(static_cast<_item_id>(id), entries[index], where);
         } catch (const Korvlib::BadEntry& bad) {
-            if (firstBad)
-                ++moreBad;
-            else
-                firstBad.emplace(bad);
+            leftOut.add(bad);
         }
     }
-    // One line for the file, however many of its entries are left out: the first says what is wrong.
-    if (firstBad)
-        engine::reportLeftOut(source, *firstBad,
-                              moreBad == 0 ? std::string("the entry")
-                                           : fmt::format("the entry, with {} more after it,", moreBad));
     return !entries.empty();
 }
 

@@ -115,7 +115,7 @@ AnimationAttr parseAttr(const Json& entry, int ownerId, ANIMATION_TYPE kind, std
 // The places are decorations and effects that a screen is whole without: one that the game cannot use is left out,
 // and named.
 AnimationConfigUtils::AttrList parseAttrs(const std::vector<Json>& entries, int ownerId, ANIMATION_TYPE kind,
-                                          std::string_view path, std::string_view where) {
+                                          engine::LeftOutParts& leftOut, std::string_view where) {
     AnimationConfigUtils::AttrList list;
     std::size_t index = 0;
     for (const Json& entry : entries) {
@@ -123,18 +123,18 @@ AnimationConfigUtils::AttrList parseAttrs(const std::vector<Json>& entries, int 
         try {
             list.push_back(parseAttr(entry, ownerId, kind, at));
         } catch (const Korvlib::BadEntry& bad) {
-            engine::reportLeftOut(path, bad);
+            leftOut.add(bad);
         }
     }
     return list;
 }
 
 // The entries of one of the file's two lists; one that is there and no list, or empty, is left out whole, and named.
-std::vector<Json> entriesOf(const Json& document, std::string_view key, std::string_view path) {
+std::vector<Json> entriesOf(const Json& document, std::string_view key, engine::LeftOutParts& leftOut) {
     try {
         return document.has(key) ? Korvlib::requiredList(document[key], key) : std::vector<Json>{};
     } catch (const Korvlib::BadEntry& bad) {
-        engine::reportLeftOut(path, bad);
+        leftOut.add(bad);
         return {};
     }
 }
@@ -163,12 +163,13 @@ _item_id AnimationConfigUtils::getIdByString(std::string_view name) {
     return found == kItemNames.end() ? _item_id::None : static_cast<_item_id>(found - kItemNames.begin());
 }
 
-AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::string_view path) {
+AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::string_view path,
+                                                                       engine::LeftOutParts& leftOut) {
     Registry registry;
     Korvlib::UniqueIds ids;
     std::size_t index = 0;
     for (const Json& entry :
-         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "items_animation", path)) {
+         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "items_animation", leftOut)) {
         const std::string at = Korvlib::elementOf("items_animation", index++);
         try {
             const _item_id item = getIdByString(entry["itemid"].asString());
@@ -176,28 +177,29 @@ AnimationConfigUtils::Registry AnimationConfigUtils::parseItemPosition(std::stri
                 throw Korvlib::BadEntry(
                     fmt::format("{}.itemid is {}, which is no item's name", at, entry["itemid"].toString()));
             const int id = static_cast<int>(item);
-            registry[id] = parseAttrs(placesOf(entry, id, ids, at), id, ANIMATION_TYPE::Item, path, at + ".attrs");
+            registry[id] = parseAttrs(placesOf(entry, id, ids, at), id, ANIMATION_TYPE::Item, leftOut, at + ".attrs");
         } catch (const Korvlib::BadEntry& bad) {
-            engine::reportLeftOut(path, bad);
+            leftOut.add(bad);
         }
     }
     return registry;
 }
 
-AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::string_view path) {
+AnimationConfigUtils::Registry AnimationConfigUtils::parseScenePosition(std::string_view path,
+                                                                        engine::LeftOutParts& leftOut) {
     Registry registry;
     Korvlib::UniqueIds ids;
     std::size_t index = 0;
     for (const Json& entry :
-         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "scence_animation", path)) {
+         entriesOf(ConfigManager::sharedConfigManager().readConfIfPresent(path), "scence_animation", leftOut)) {
         const std::string where = Korvlib::elementOf("scence_animation", index++);
         try {
             const int id = intAt(entry, "sence_id", where);
             if (id != 0)
                 registry[id] =
-                    parseAttrs(placesOf(entry, id, ids, where), id, ANIMATION_TYPE::Scene, path, where + ".attrs");
+                    parseAttrs(placesOf(entry, id, ids, where), id, ANIMATION_TYPE::Scene, leftOut, where + ".attrs");
         } catch (const Korvlib::BadEntry& bad) {
-            engine::reportLeftOut(path, bad);
+            leftOut.add(bad);
         }
     }
     return registry;
@@ -216,8 +218,9 @@ std::vector<std::string> AnimationConfigUtils::addAnimationAttr(std::string_view
             registry[id] = std::move(list);
         }
     };
-    add(m_items, parseItemPosition(path));
-    add(m_scenes, parseScenePosition(path));
+    engine::LeftOutParts leftOut(path); // Told as the file has been read.
+    add(m_items, parseItemPosition(path, leftOut));
+    add(m_scenes, parseScenePosition(path, leftOut));
     return armatures;
 }
 

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class LeftOutParts;
+}
+
 namespace Utils {
 
 enum class ANIMATION_ID { Decorations = -1, WrongPool = 1, LightSwitch = 2 };
@@ -56,8 +60,9 @@ public:
 private:
     using Registry = std::map<int, AttrList>;
 
-    static Registry parseItemPosition(std::string_view path);
-    static Registry parseScenePosition(std::string_view path);
+    // What cannot be used is left out, and told by `leftOut`.
+    static Registry parseItemPosition(std::string_view path, engine::LeftOutParts& leftOut);
+    static Registry parseScenePosition(std::string_view path, engine::LeftOutParts& leftOut);
 
     Registry m_items;
     Registry m_scenes;
