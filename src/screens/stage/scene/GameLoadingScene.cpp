@@ -8,8 +8,11 @@
 #include "korvlib/text/StringHelper.h"
 #include "rules/stages/StageConfigManager.h"
 #include "screens/stage/scene/GameScene.h"
+#include "screens/stage/scene/StageGroups.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
+
+#include <utility>
 
 namespace Controller {
 
@@ -40,6 +43,16 @@ void GameLoadingScene::initUI() {
             missing = missing->namedIn(Model::StageConfigManager::whereResourcesAreNamed(round));
         m_untold.push_back(*std::move(missing));
     }
+    // Loaded whole, the groups may still lack a picture that the stage makes by name: the stage's refusal names it.
+    if (m_untold.empty()) {
+        try {
+            const Model::ResourceConfig common = Utils::ResourceManager::parseFile(GameScene::kCommonResources);
+            const Model::ResourceConfig ofRound = Utils::ResourceManager::parseFile(roundResources);
+            UI::requireStagePictures({GameScene::kCommonResources, common}, {roundResources, ofRound});
+        } catch (const MissingAsset& missing) {
+            m_untold.push_back(missing);
+        }
+    }
 
     auto* layer = make<ColorLayer>();
 
@@ -59,12 +72,22 @@ void GameLoadingScene::initUI() {
     raiseInitUIDoneEvent();
 }
 
-// A stage that is refused for what its pictures lack names it; a loading scene that goes without one names it here.
+// A stage that is refused for what its pictures lack names it; a loading scene that goes without one names it as it
+// is left (for the stage, or as the game ends), or, never shown, as it goes.
 GameLoadingScene::~GameLoadingScene() {
-    for (const MissingAsset& missing : m_untold) {
+    tellUntold();
+}
+
+void GameLoadingScene::tellUntold() {
+    for (const MissingAsset& missing : std::exchange(m_untold, {})) {
         if (isFirstTelling(missing.file()))
             log::error("{}", missing.what());
     }
+}
+
+void GameLoadingScene::onExit() {
+    tellUntold();
+    SceneBase::onExit();
 }
 
 void GameLoadingScene::onEnter() {

@@ -20,9 +20,11 @@ public:
     std::string_view getName() const override { return "PN10Controller16GameLoadingSceneE"; }
 
     void onEnter() override;
+    void onExit() override;
 
 private:
     void initUI() override;
+    void tellUntold();
     void startGame();
     void goBack();
 

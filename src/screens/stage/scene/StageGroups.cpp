@@ -133,6 +133,17 @@ std::vector<Need> placedFigures() {
 
 } // namespace
 
+void requireStagePictures(const LoadedGroup& everyStage, const LoadedGroup& round) {
+    Given given;
+    addGiven(everyStage.listed, given);
+    addGiven(round.listed, given);
+    for (const Need& need : stageNeeds(round.listed)) {
+        const bool isPicture = need.part == Part::Figure || need.part == Part::Picture || need.part == Part::Sheet;
+        if (isPicture && !isGiven(need, given))
+            throw engine::MissingAsset(need.ofRound ? round.file : everyStage.file, lackOf(need));
+    }
+}
+
 void requireStageParts(const LoadedGroup& everyStage, const LoadedGroup& round) {
     Given given;
     addGiven(everyStage.listed, given);

@@ -28,4 +28,7 @@ struct LoadedGroup {
 // Throws engine::MissingAsset, naming the group that is to give it, for the first of them that neither gives.
 void requireStageParts(const LoadedGroup& everyStage, const LoadedGroup& round);
 
+// The same, of the pictures and figures alone, for the loading scene, which loads only those ahead of the stage.
+void requireStagePictures(const LoadedGroup& everyStage, const LoadedGroup& round);
+
 } // namespace UI
