@@ -315,6 +315,24 @@ TEST_F(Widgets, AKeyFrameTrackThatCannotBeUsedIsLeftOutAndNamed) {
         test::expectError(fmt::format("{}: {}", file.string(), named));
         EXPECT_EQ(CustomAnimation::parseAnim(file.string())->children().size(), 1U);
     }
+    // Tracks or frames emptied or made a number are no tracks to show; and however much of the file is left out, its
+    // duration too, it is told in one line.
+    const std::pair<const char*, const char*> lists[] = {
+        {R"("duration": 1, "anim": [])", "anim is an empty list"},
+        {R"("duration": 1, "anim": 3)", "anim is 3, not a list"},
+        {R"("duration": 1, "anim": [{"frames": []}])", "anim[0].frames is an empty list; the track is left out"},
+        {R"("anim": [{"frames": 3}, {"frames": {}}], "duration": -1)",
+         "anim[0].frames is 3, not a list; the track is left out, and 2 more like it"},
+    };
+    for (const auto& [tracks, named] : lists) {
+        SCOPED_TRACE(tracks);
+        const auto file = test::writeFile("anim.conf", fmt::format("{{{}}}", tracks));
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        test::expectError(fmt::format("{}: {}", file.string(), named));
+        const std::size_t before = test::errorsLogged().size();
+        EXPECT_TRUE(CustomAnimation::parseAnim(file.string())->children().empty());
+        EXPECT_EQ(test::errorsLogged().size(), before + 1);
+    }
 }
 
 // What moves on a track's sprite comes from a file of its own; without it the sprite still shows, and the one line

@@ -127,12 +127,12 @@ void parseChild(std::string_view path, std::string_view holder, std::string_view
 
 // Throws BadEntry, before anything is made, for a value that the track cannot use.
 Sprite* parseFrames(const Json& track, std::string_view path, std::string_view where) {
-    const Json frames = track["frames"];
-    std::vector<FrameData> read{
-        parseFrameData(frames.at(0), {}, Korvlib::elementOf(fmt::format("{}.frames", where), 0))};
+    // A track of no frames shows nothing: a list emptied or made a number is refused, not read as one of none.
+    const std::string framesWhere = fmt::format("{}.frames", where);
+    const std::vector<Json> frames = Korvlib::requiredList(track["frames"], framesWhere);
+    std::vector<FrameData> read{parseFrameData(frames.front(), {}, Korvlib::elementOf(framesWhere, 0))};
     for (std::size_t index = 1; index < frames.size(); ++index)
-        read.push_back(
-            parseFrameData(frames.at(index), read.back(), Korvlib::elementOf(fmt::format("{}.frames", where), index)));
+        read.push_back(parseFrameData(frames[index], read.back(), Korvlib::elementOf(framesWhere, index)));
     const std::optional<Point> anchor =
         track.has("anchor") ? std::optional(pointAt(track, "anchor", where)) : std::nullopt;
 
@@ -164,14 +164,21 @@ Sprite* parseFrames(const Json& track, std::string_view path, std::string_view w
 
 // A track that the game cannot use is left out and named, and so is one whose picture is missing, with the place that
 // names it: the animations are decoration, and a screen is whole without one of their tracks.
-void parseAnims(const Json& document, std::string_view path, Node& parent) {
+void parseAnims(const Json& document, std::string_view path, Node& parent, engine::LeftOutParts& leftOut) {
+    std::vector<Json> tracks;
+    try {
+        tracks = Korvlib::requiredList(document["anim"], "anim");
+    } catch (const Korvlib::BadEntry& bad) {
+        if (document) // One that cannot be read has been named.
+            leftOut.add(bad);
+    }
     std::size_t index = 0;
-    for (const Json& track : document["anim"].elements()) {
+    for (const Json& track : tracks) {
         const std::string where = Korvlib::elementOf("anim", index++);
         try {
             parent.addChild(parseFrames(track, path, where));
         } catch (const Korvlib::BadEntry& bad) {
-            engine::reportLeftOut(path, bad, "the track");
+            leftOut.add(bad);
         } catch (const MissingAsset& missing) {
             if (isFirstTelling(missing.file()))
                 log::error("{}; the track is left out", missing.namedIn(fmt::format("{}, {}", path, where)).what());
@@ -198,7 +205,8 @@ void parseChild(std::string_view path, std::string_view holder, std::string_view
             log::error("{}; the sprite moves without it", missing.namedIn(fmt::format("{}, {}", holder, place)).what());
         return;
     }
-    parseAnims(document, path, parent);
+    engine::LeftOutParts leftOut(path, "the track"); // One line for the file, however many tracks it leaves out.
+    parseAnims(document, path, parent, leftOut);
 }
 
 } // namespace
@@ -207,9 +215,11 @@ CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
     auto* layer = make<CustomAnimationLayer>();
     ConfigManager& files = ConfigManager::sharedConfigManager();
     const Json document = files.readConfIfPresent(path);
+    // One line for the file, however much of it is left out; a duration that cannot be used ends the animation at once.
+    engine::LeftOutParts leftOut(path, "the track");
     {
         const FollowedFile followed(path);
-        parseAnims(document, path, *layer);
+        parseAnims(document, path, *layer, leftOut);
     }
 
     float duration = 0;
@@ -217,7 +227,7 @@ CustomAnimationLayer* CustomAnimation::parseAnim(std::string_view path) {
         try {
             duration = Korvlib::checkedFloat(document["duration"], 0, kLongestSeconds, "duration");
         } catch (const Korvlib::BadEntry& bad) {
-            log::error("{}: {}; the animation ends at once", path, bad.what());
+            leftOut.add(bad);
         }
     }
     layer->runAction(act::sequence({act::wait(duration), act::call([layer] { layer->finishedEvent.fire(false); })}));
