@@ -1,11 +1,13 @@
 #include "screens/menu/rounds/RoundResourceHelper.h"
 
 #include "data/StageInfo.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/SpriteFrame.h"
 #include "korvlib/text/StringHelper.h"
 
 #include <array>
+#include <utility>
 
 namespace UI {
 
@@ -42,11 +44,16 @@ RoundResourceHelper& RoundResourceHelper::getInstance() {
     return engine::singleton<RoundResourceHelper>();
 }
 
-RoundResourceHelper::RoundResourceHelper() {
-    engine::SpriteFrameCache::shared().addSheetIfPresent("img/RoundThumb.plist");
-}
-
-const char* RoundResourceHelper::getRoundThumbTextureName(int round) const {
+// The sheet is loaded ahead of the thumbnail's frame. One that cannot be read is named by the screen that shows the
+// thumbnail, which is refused for it: told here as well, it would be told twice.
+const char* RoundResourceHelper::getRoundThumbTextureName(int round) {
+    if (!std::exchange(m_thumbnailsAsked, true)) {
+        try {
+            engine::SpriteFrameCache::shared().addSheet("img/RoundThumb.plist");
+        } catch (const engine::MissingAsset&) {
+            // Named by the screen that needs it, as it looks for the thumbnail.
+        }
+    }
     return isRound(round) ? kRounds[round].thumbnail : nullptr;
 }
 

@@ -1,5 +1,5 @@
 // The thumbnail, background and name of each round, by its index from 0 to 11. Any other index gives null. The first
-// use loads the sheet of thumbnails.
+// thumbnail asked for loads the sheet of thumbnails.
 #pragma once
 
 namespace UI {
@@ -8,13 +8,14 @@ class RoundResourceHelper {
 public:
     static RoundResourceHelper& getInstance();
 
-    RoundResourceHelper();
-
-    const char* getRoundThumbTextureName(int round) const;
+    const char* getRoundThumbTextureName(int round);
     const char* getRoundBackgroundFilePath(int round) const;
 
     // Also null when the string table lacks it.
     const char* getRoundName(int round) const;
+
+private:
+    bool m_thumbnailsAsked = false;
 };
 
 } // namespace UI
