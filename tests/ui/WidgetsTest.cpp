@@ -719,6 +719,20 @@ TEST_F(Widgets, APictureThatTwoGroupsListStaysUntilBothAreUnloaded) {
 // A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
 // that closes the loop, in one line; placements that would be the group itself are left out as missing ones are, and
 // told once however often the group is loaded. An element reaches the group from the folder of another kind as well.
+// A stage is whole without its ambience: a sound that is not there is named once in a run, however often its group
+// loads.
+TEST_F(Widgets, AGroupsAmbienceThatIsNotThereIsNamedOnce) {
+    const std::string group = test::writeFile("quiet.conf", R"({"audio_sfx": "Sound/absent.mp3"})").string();
+    test::expectError(fmt::format("Sound/absent.mp3 is missing or damaged (named in {}, audio_sfx); the stage plays "
+                                  "without it",
+                                  group));
+    for (int load = 0; load < 2; ++load) {
+        Utils::ResourceManager::loadResource(group);
+        Utils::ResourceManager::unloadResource(group);
+    }
+    EXPECT_EQ(test::errorsLogged().size(), 1u);
+}
+
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {
     const std::string folder = test::scratchFolder().string() + "/";
     std::filesystem::create_directories(test::scratchFolder() / "animation");

@@ -192,10 +192,12 @@ ResourceConfig loadGroup(std::string_view file) {
     ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(listed);
     if (std::optional<engine::MissingAsset> missing = loadKinds(file, config, false))
         throw *std::move(missing);
-    // A stage is whole without its ambience; a sound that is not there is named once here, not at each time it plays.
+    // A stage is whole without its ambience; a sound that is not there is named once in a run, here, not at each time
+    // it plays or its group loads.
     if (!config.audioSfx.empty() && !engine::files::exists(config.audioSfx)) {
-        log::error("{}; the stage plays without it",
-                   engine::MissingAsset(config.audioSfx).namedIn(fmt::format("{}, audio_sfx", file)).what());
+        if (engine::isFirstTelling(config.audioSfx))
+            log::error("{}; the stage plays without it",
+                       engine::MissingAsset(config.audioSfx).namedIn(fmt::format("{}, audio_sfx", file)).what());
         config.audioSfx.clear();
     }
     ResourceManager::loadSFX(config.audioSfx);
