@@ -47,6 +47,19 @@ Node* tipBox(std::optional<MissingAsset>& missing) {
     return plain;
 }
 
+// The tip's text, with the game's font if it can be read; `missing` says why not.
+Label* tipLabel(std::optional<MissingAsset>& missing) {
+    auto* label = make<Label>();
+    try {
+        label->setFont(kTextFont);
+    } catch (const MissingAsset& absent) {
+        missing = absent;
+    }
+    label->setFontSize(kFontSize);
+    label->setColor(kWhite);
+    return label;
+}
+
 } // namespace
 
 void ToolTipLayer::show(const std::string& text) {
@@ -54,7 +67,7 @@ void ToolTipLayer::show(const std::string& text) {
 }
 
 ToolTipLayer::ToolTipLayer()
-    : m_background(tipBox(m_untoldBox)), m_label(textLabel("", kFontSize)), m_maskLayer(make<PopUpMaskLayer>()) {
+    : m_background(tipBox(m_untoldBox)), m_label(tipLabel(m_untoldFont)), m_maskLayer(make<PopUpMaskLayer>()) {
     m_background->setPosition(anchorInPoints());
     m_label->setPosition(anchorInPoints());
     addChild(m_background, kBoxZOrder);
@@ -105,6 +118,11 @@ void ToolTipLayer::tellPlainBox(const MissingAsset& missing) {
 void ToolTipLayer::tellPlainBox() {
     if (m_untoldBox)
         tellPlainBox(*std::exchange(m_untoldBox, std::nullopt));
+    if (m_untoldFont) {
+        const MissingAsset font = *std::exchange(m_untoldFont, std::nullopt);
+        if (isFirstTelling(font.file()))
+            log::error("{}", font.what());
+    }
 }
 
 void ToolTipLayer::showAndHide(Node& parent, const std::string& text, int milliseconds, Modal modal) {

@@ -32,9 +32,10 @@ public:
     void hide();
     void hideNow();
 
-    // Tells why the box is plain, if it is and nothing has named the file by then: its scene calls it as it is left,
-    // and the tip as it goes, if that is sooner. A file that the tip is made without is often one that a screen cannot
-    // do without either, and a screen that is refused for it tells it in its own line, which is then the only one.
+    // Tells why the box is plain, or the text has no font, if it is and nothing has named the file by then: its scene
+    // calls it as it is left, and the tip as it goes, if that is sooner. A file that the tip is made without is often
+    // one that a screen cannot do without either, and a screen that is refused for it tells it in its own line, which
+    // is then the only one.
     void tellPlainBox();
 
 private:
@@ -42,8 +43,9 @@ private:
     void remove();
     static void tellPlainBox(const engine::MissingAsset& missing);
 
-    std::optional<engine::MissingAsset> m_untoldBox; // Why the box is plain, until that is told; made first.
-    engine::Ref<engine::Node> m_background;          // A nine slice, or a plain box without its picture.
+    std::optional<engine::MissingAsset> m_untoldBox;  // Why the box is plain, until that is told; made first.
+    std::optional<engine::MissingAsset> m_untoldFont; // Why the text has no font, until that is told.
+    engine::Ref<engine::Node> m_background;           // A nine slice, or a plain box without its picture.
     engine::Ref<engine::Label> m_label;
     engine::Ref<engine::Node> m_maskLayer;
 };

@@ -30,11 +30,12 @@ TEST_P(ToldOnce, ARoadWithoutTheFileTellsItOnceForEachScreenThatItRefuses) {
 }
 
 // The sheet of every screen, which the tips' box comes from too, and its picture; the first round's sheet; the game's
-// resource group; the string table; the sheet of the rounds' thumbnails, loaded ahead of the chooser's cards.
+// resource group; the string table; the sheet of the rounds' thumbnails, loaded ahead of the chooser's cards; the
+// font of every text, the tips' too.
 INSTANTIATE_TEST_SUITE_P(OneFileMissing, ToldOnce,
                          testing::Values("img/Common.plist", "img/Common.png", "img/Gameing.png",
                                          "conf/Stage/resource/common.conf", "strings_simplified_chinese.plist",
-                                         "img/RoundThumb.plist"));
+                                         "img/RoundThumb.plist", "fonts/FZHTJW--GB1-0.ttf"));
 
 // Every scene makes its tip first, and the tip's box comes from the sheet that most screens need: a screen refused for
 // the sheet later is the one line, and names the sheet rather than a picture in it; where none is, the tip's own line
