@@ -1,10 +1,14 @@
 #include "engine/io/FileList.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xxhash.h>
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -26,6 +30,64 @@ bool readHash(std::string_view text, std::uint64_t& hash) {
            readNumber(text, hash, 16);
 }
 
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    int descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// Which pages of a file the system holds in memory before it is hashed. Reading it whole to hash it would otherwise
+// leave every page of it held, and a library that maps the file afterwards (FreeType maps a font) is then given, around
+// each page that it touches, the held pages next to it too: the game would count megabytes of a font that it never
+// reads. So the pages that the hash alone brought in are let go of again, and the rest are left as they were.
+class PagesInMemory {
+public:
+    explicit PagesInMemory(const OpenFile& file) {
+        struct stat status {};
+        if (::fstat(file.descriptor(), &status) != 0 || status.st_size <= 0)
+            return;
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, file.descriptor(), 0);
+        if (mapped == MAP_FAILED)
+            return;
+        m_held.resize((size + kPage - 1) / kPage);
+        // Without an answer nothing is let go of: the cache stays as the read leaves it.
+        if (::mincore(mapped, size, m_held.data()) != 0)
+            m_held.clear();
+        ::munmap(mapped, size);
+    }
+
+    void releaseTheRest(const OpenFile& file) const {
+        for (std::size_t first = 0; first < m_held.size();) {
+            if ((m_held[first] & 1U) != 0) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first;
+            while (end < m_held.size() && (m_held[end] & 1U) == 0)
+                ++end;
+            ::posix_fadvise(file.descriptor(), static_cast<off_t>(first * kPage),
+                            static_cast<off_t>((end - first) * kPage), POSIX_FADV_DONTNEED);
+            first = end;
+        }
+    }
+
+private:
+    static inline const auto kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> m_held;
+};
+
 } // namespace
 
 std::uint64_t hashOf(std::string_view bytes) {
@@ -34,20 +96,26 @@ std::uint64_t hashOf(std::string_view bytes) {
 
 std::optional<ListedFile> listingOfFile(const std::filesystem::path& path) {
     constexpr std::size_t kPieceBytes = 1 << 16;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const OpenFile file(path);
+    if (!file.isOpen())
         return std::nullopt;
+    const PagesInMemory before(file);
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
     XXH3_64bits_reset(state.get());
     ListedFile listed;
     std::vector<char> piece(kPieceBytes);
-    while (file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0) {
-        const auto count = static_cast<std::size_t>(file.gcount());
-        XXH3_64bits_update(state.get(), piece.data(), count);
-        listed.size += count;
+    for (;;) {
+        const ssize_t count = ::read(file.descriptor(), piece.data(), piece.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        XXH3_64bits_update(state.get(), piece.data(), static_cast<std::size_t>(count));
+        listed.size += static_cast<std::size_t>(count);
     }
-    if (file.bad())
-        return std::nullopt;
+    before.releaseTheRest(file);
     listed.hash = XXH3_64bits_digest(state.get());
     return listed;
 }
