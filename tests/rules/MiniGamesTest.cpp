@@ -1,5 +1,7 @@
 #include "GameTest.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/io/Files.h"
+#include "korvlib/config/ConfigManager.h"
 #include "rules/minigames/FlowerValleyGame.h"
 #include "rules/minigames/GaugeGames.h"
 #include "support/Sandbox.h"
@@ -79,6 +81,64 @@ TEST(Thermometer, ABrokenFileRaisesNothing) {
     game.updateMS(16);
     EXPECT_THAT(waves, IsEmpty());
     EXPECT_THAT(timeOuts, IsEmpty());
+}
+
+namespace {
+
+using testing::HasSubstr;
+
+struct RefusedGame {
+    const char* file;
+    const char* content;
+    const char* where;
+};
+
+template <class Game>
+void loadGame() {
+    Game game;
+    game.loadConfig();
+}
+
+} // namespace
+
+// A game with no wave to play would sit still for ever: its file is refused, naming it, as a scene's missing file is.
+TEST(MiniGames, WavesThatGiveNothingToPlayRefuseTheFile) {
+    constexpr const char* kFlowers = "conf/flowerwaves.json";
+    constexpr const char* kSoap = "conf/throwsoapwaves.json";
+    constexpr const char* kThermometer = "conf/thermometerwaves.json";
+    const RefusedGame cases[] = {
+        {kFlowers, R"({"threshold": 14, "aim": 60, "waves": []})", "waves is an empty list"},
+        {kFlowers, R"({"threshold": 14, "aim": 60, "waves": 1})", "waves is 1, not a list"},
+        {kFlowers, R"({"threshold": 14, "aim": 60, "waves": {"number": 1, "external_r": 150}})", "waves is {"},
+        {kFlowers, R"({"threshold": 14, "aim": 60})", "waves is missing"},
+        {kFlowers, R"({"threshold": 14, "aim": 60, "waves": ["bad", 2]})", "waves holds no flower"},
+        {kSoap, R"({"time_limit": 1000, "waves": []})", "waves is an empty list"},
+        {kSoap, R"({"time_limit": 1000, "waves": 1})", "waves is 1, not a list"},
+        {kSoap, R"({"time_limit": 1000, "waves": [{}, {"speed": 3}]})", "waves holds no wave with an action_time"},
+        {kThermometer, R"({"time_limit": 1000, "waves": []})", "waves is an empty list"},
+        {kThermometer, R"({"time_limit": 1000, "waves": 1})", "waves is 1, not a list"},
+        {kThermometer, R"({"time_limit": 1000})", "waves is missing"},
+    };
+    for (const RefusedGame& refused : cases) {
+        SCOPED_TRACE(refused.content);
+        useScratchAssets();
+        engine::files::checkAgainstList(false);
+        writeFile(refused.file, refused.content);
+        Korvlib::ConfigManager::sharedConfigManager().clearAllCache();
+        const std::string_view file = refused.file;
+        try {
+            if (file == kFlowers)
+                loadGame<Model::FlowerValleyGame>();
+            else if (file == kSoap)
+                loadGame<Model::ThrowSoapGame>();
+            else
+                loadGame<Model::ThermometerGame>();
+            ADD_FAILURE() << "not refused";
+        } catch (const engine::MissingAsset& missing) {
+            EXPECT_EQ(missing.file(), refused.file);
+            EXPECT_THAT(missing.what(), HasSubstr(refused.where));
+        }
+    }
 }
 
 TEST(Thermometer, AWaveNeedsSpeeds) {

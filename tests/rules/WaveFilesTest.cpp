@@ -122,6 +122,13 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
         {kBoss, boss("10", R"(, "icebound": [{"star": 1000, "end": 2000, "icebound_object": 0}])"),
          "Boss.icebound[0].icebound_object is 0, not a list"},
         {kBoss, boss("10", R"(, "putout": 4000)"), "Boss.putout is 4000, not a list"},
+        // An ice phase that ices no pool shows nothing, and holds the phases after it back until its end.
+        {kBoss, boss("10", R"(, "icebound": [{"star": 1000, "end": 2000, "icebound_object": []}])"),
+         "Boss.icebound[0].icebound_object names no pool"},
+        {kBoss,
+         boss("10",
+              R"(, "icebound": [{"star": 1000, "end": 2000, "icebound_object": [1]}, {"star": 3000, "end": 4000}])"),
+         "Boss.icebound[1].icebound_object names no pool"},
         // An item that no stage uses would give nothing when its wave comes.
         {kRegular, regular(kWave, itemWave("[[9, 1]]")),
          "regular.items[0].possible_item_ids[0][0] is 9, outside 0 to 8"},
@@ -171,15 +178,16 @@ TEST(WaveFiles, AValueThatNoStageCanPlayRefusesTheFileAndSaysWhere) {
     }
 }
 
-// What the stage has its own answer for is played: a rate below 0 weighs nothing, an item of weight 0 never comes;
-// and the waits at their bounds.
+// What the stage has its own answer for is played: a rate below 0 weighs nothing, an item of weight 0 never comes, a
+// stage may have no items, a boss no ice and no darkness, a door no customers; and the waits at their bounds.
 TEST(WaveFiles, WhatTheStageHasAnAnswerForIsPlayed) {
     for (const std::string& members :
          {regular(R"({"troubleCustomerRate": -1, "richCustomerRate": -1, "top_door": [17, 18, 33, 34, 67]})"),
           regular(R"({"top_door": [], "bottom_door": [67]})"), regular(kWave, itemWave("[[8, 1], [0, 0]]", "[1]")),
           regular(kWave, R"({"around_into_customers": "0-0", "possible_item_ids": [[0, 1]], "door_ids": [0]})"),
-          boss("1"), boss("10000"), regular(R"({"delay": 60000, "top_door": [17]})"), ice("0", "0"),
-          ice("3000", "86400000"), darkness("0", "1"), darkness("86400000", "86400000")}) {
+          boss("1"), boss("10000"), boss("10", R"(, "icebound": [], "putout": [])"),
+          regular(R"({"delay": 60000, "top_door": [17]})"), ice("0", "0"), ice("3000", "86400000"), darkness("0", "1"),
+          darkness("86400000", "86400000")}) {
         SCOPED_TRACE(members);
         const Data::StageInfo stage = members.find("hp") == std::string::npos ? kRegular : kBoss;
         writeWaves(stage, members);

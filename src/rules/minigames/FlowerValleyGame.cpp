@@ -23,10 +23,11 @@ constexpr int kFullAim = 100; // The aim is a success rate, in percent.
 
 } // namespace
 
+// A valley without flowers would have nothing to play, and no rate to end on.
 std::vector<FlowerWave> FlowerWaveParser::getWaves(const Json& document) {
     std::vector<FlowerWave> waves;
     std::size_t index = 0;
-    for (const Json& element : document["waves"].elements()) {
+    for (const Json& element : Korvlib::requiredList(document["waves"], "waves")) {
         const std::string where = Korvlib::elementOf("waves", index++);
         if (!element.isObject())
             continue;
@@ -43,6 +44,8 @@ std::vector<FlowerWave> FlowerWaveParser::getWaves(const Json& document) {
             Korvlib::checkedInt(element["external_r"], FlowerWave::kInnerRadius + 1, kFarthest, where + ".external_r");
         wave.actionTime = Korvlib::checkedInt(element["action_time"], 0, kLongestWaitMs, where + ".action_time");
     }
+    if (waves.empty())
+        throw Korvlib::BadEntry("waves holds no flower");
     return waves;
 }
 

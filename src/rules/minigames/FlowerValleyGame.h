@@ -27,7 +27,8 @@ struct FlowerWave : SingleWaveBase {
 
 // What no flower can be throws Korvlib::BadEntry: a number outside 0 to 9, a delay or an action time below 0 or longer
 // than a stage waits for anything, a ring that starts inside the flower or too far out for a float to keep it whole, a
-// threshold that no touch can come within, an aim that is not a percentage.
+// threshold that no touch can come within, an aim that is not a percentage; and "waves" that is missing, no list, or
+// holds no flower (an element that is not an object is skipped).
 struct FlowerWaveParser {
     static std::vector<FlowerWave> getWaves(const Korvlib::Json& document);
     static int getThreshold(const Korvlib::Json& document);

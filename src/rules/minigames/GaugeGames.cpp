@@ -22,10 +22,10 @@ constexpr std::string_view kThermometerFile = "conf/thermometerwaves.json";
 constexpr double kLongestMs = 600'000;
 
 // The time under `key` of each wave that has one.
-std::vector<float> readWaves(const Json& document, std::string_view key) {
+std::vector<float> readWaves(const std::vector<Json>& waves, std::string_view key) {
     std::vector<float> numbers;
     std::size_t index = 0;
-    for (const Json& wave : document["waves"].elements()) {
+    for (const Json& wave : waves) {
         const std::string where = Korvlib::elementOf("waves", index++) + "." + std::string(key);
         if (wave.has(key))
             numbers.push_back(Korvlib::checkedFloat(wave[key], 1, kLongestMs, where));
@@ -38,9 +38,14 @@ int stageIdOf(const Json& document) {
                                "stage_id");
 }
 
+// A gauge without a wave to stop would have nothing to play.
 GaugeStageConfig readGauge(const Json& document) {
-    return {stageIdOf(document), Korvlib::checkedFloat(document["time_limit"], 1, kLongestMs, "time_limit"),
-            readWaves(document, "action_time")};
+    GaugeStageConfig config{stageIdOf(document),
+                            Korvlib::checkedFloat(document["time_limit"], 1, kLongestMs, "time_limit"),
+                            readWaves(Korvlib::requiredList(document["waves"], "waves"), "action_time")};
+    if (config.actionTimes.empty())
+        throw Korvlib::BadEntry("waves holds no wave with an action_time");
+    return config;
 }
 
 // Two shares of one gauge, at its two ends.
@@ -70,7 +75,7 @@ ThermometerStageConfig ThermometerStageConfigParser::parseFile(const Json& docum
 
 std::optional<ThermometerWave> ThermometerWaveParser::parseFile(const Json& document) {
     ThermometerWave wave(stageIdOf(document));
-    wave.speeds = readWaves(document, "speed");
+    wave.speeds = readWaves(document["waves"].elements(), "speed");
     if (wave.speeds.empty())
         return std::nullopt;
     wave.actionTime = Korvlib::checkedFloat(document["action_time"], 0, kLongestMs, "action_time");

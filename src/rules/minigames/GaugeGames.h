@@ -30,7 +30,8 @@ struct ThermometerStageConfig : GaugeStageConfig {
     float coldArea = 0;
 };
 
-// A time of 0 or less, or one beyond ten minutes, and two areas that do not fit in one gauge, throw Korvlib::BadEntry.
+// A time of 0 or less, or one beyond ten minutes, two areas that do not fit in one gauge, and "waves" that is missing,
+// no list, or gives no wave an "action_time" (a wave without one is skipped), throw Korvlib::BadEntry.
 struct EnergyBarStageConfigParser {
     static EnergyBarStageConfig parseFile(const Korvlib::Json& document);
 };

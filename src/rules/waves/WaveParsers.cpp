@@ -203,8 +203,11 @@ std::vector<IceBoundWave> BossWaveParser::getIceBoundWaves(const Json& phases, s
         const int start = timeOf(phase, at, "star");
         // A phase that ended before it began would ice the pools and thaw them in the same moment.
         const int end = timeOf(phase, at, "end", start);
-        result.emplace_back(numberOf(phase, at, "time"), start, end,
-                            getGender(phase["icebound_object"], memberOf(at, "icebound_object")));
+        // A phase that ices no pool would hold the boss's next phases back until its end, and show nothing.
+        const std::string pools = memberOf(at, "icebound_object");
+        if (Korvlib::checkedList(phase["icebound_object"], pools).empty())
+            throw Korvlib::BadEntry(fmt::format("{} names no pool", pools));
+        result.emplace_back(numberOf(phase, at, "time"), start, end, getGender(phase["icebound_object"], pools));
     }
     return result;
 }

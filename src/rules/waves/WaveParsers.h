@@ -1,9 +1,9 @@
 // Turn the arrays of a wave file into waves, in file order. A missing array gives none, and a missing number reads as
 // 0. A value that the stage cannot play (anything but a list where a list belongs, a customer that no door lets in, an
 // item that no stage uses or a door that it has not, a weight or a rate out of its range, an item wave with nothing to
-// draw or a window below 0, hit points or a wave's delay beyond what a stage is meant to last, a time of the boss below
-// 0 or longer than a stage waits for anything, an ice that ends before it begins) throws Korvlib::BadEntry, which names
-// it from `where`, the array's place in the file.
+// draw or a window below 0, an ice phase that ices no pool, hit points or a wave's delay beyond what a stage is meant
+// to last, a time of the boss below 0 or longer than a stage waits for anything, an ice that ends before it begins)
+// throws Korvlib::BadEntry, which names it from `where`, the array's place in the file.
 #pragma once
 
 #include "korvlib/config/Json.h"

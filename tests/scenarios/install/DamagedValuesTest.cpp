@@ -200,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMiniGame{{"FlowerColourAsText", kFlowers, R"("inner_color": 1,)", R"("inner_color": "1",)",
                          "waves[0].inner_color is \"1\""},
                         makeValley},
+        // A game with no wave would have nothing to play.
+        DamagedMiniGame{
+            {"FlowerWavesEmptied", kFlowers, R"("waves": [)", R"("waves": [], "unread": [)", "waves is an empty list"},
+            makeValley},
+        DamagedMiniGame{{"SoapWavesMadeANumber", kSoapThrow, R"("waves": [)", R"("waves": 1, "unread": [)",
+                         "waves is 1, not a list"},
+                        makeSoapThrow},
+        DamagedMiniGame{{"ThermometerWavesEmptied", kThermometer, R"("waves": [)", R"("waves": [], "unread": [)",
+                         "waves is an empty list"},
+                        &ThermometerScene::scene},
         // Hot and cold do not fit on one dial.
         DamagedMiniGame{{"ThermometerAreasOverlap", kThermometer, R"("hot_area": 0.38)", R"("hot_area": 0.7)",
                          "cold_area is 0.38, outside 0 to 0.3"},
