@@ -217,6 +217,20 @@ TEST(SweepDamage, DamagesListsIdsAndKinds) {
     EXPECT_EQ(dev::fieldsOf(kShop, Damage::Numbered), 5U);
     EXPECT_EQ(dev::fieldsOf(kWaves, Damage::Kind), 4U);
     EXPECT_EQ(dev::fieldsOf(kShapes, Damage::Emptied), 2U);
+
+    // A list that another installed file of its kind leaves empty may be empty in this one too; a file of another
+    // kind, beside it or in another folder, says nothing of it.
+    const std::vector<std::string> files{"conf/waves/a.conf", "conf/waves/b.conf", "conf/waves/c.json",
+                                         "conf/waves/more/d.conf"};
+    const auto contentOf = [](std::string_view file) -> std::optional<std::string> {
+        return file == "conf/waves/b.conf" ? R"({"items": [], "waves": [1]})" : R"({"customer_ids": []})";
+    };
+    const dev::Installed a{.file = "conf/waves/a.conf", .files = files, .contentOf = contentOf};
+    constexpr std::string_view kItems = R"({"items": [4], "waves": [2], "customer_ids": [67]})";
+    EXPECT_EQ(dev::fieldsOf(kItems, Damage::Emptied, a), 2U);
+    EXPECT_EQ(dev::damaged(kItems, Damage::Emptied, 0, a), R"({"items": [4], "waves": [], "customer_ids": [67]})");
+    EXPECT_EQ(dev::damaged(kItems, Damage::Emptied, 1, a), R"({"items": [4], "waves": [2], "customer_ids": []})");
+    EXPECT_EQ(dev::fieldsOf(kItems, Damage::Numbered, a), 3U);
 }
 
 // A reference made to name another installed file of its kind, or its own holder, written as the reference is.

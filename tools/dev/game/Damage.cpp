@@ -679,26 +679,6 @@ std::vector<JsonShape::List> plistArraysOf(std::string_view text) {
     return arrays;
 }
 
-// The lists of a json text or a property list: emptied, each that holds entries where the file leaves no list of that
-// member empty (a door without customers is one that a wave may have); made a number, each.
-std::vector<Edit> listEdits(std::string_view text, Damage damage) {
-    const bool json = isJson(text);
-    std::vector<JsonShape::List> lists = json ? JsonShape(text).lists : plistArraysOf(text);
-    std::set<std::string> emptySomewhere;
-    for (const JsonShape::List& list : lists) {
-        if (list.empty)
-            emptySomewhere.insert(list.key);
-    }
-    std::vector<Edit> edits;
-    for (const JsonShape::List& list : lists) {
-        if (damage == Damage::Numbered)
-            edits.push_back({list.span, json ? "1" : "<integer>1</integer>"});
-        else if (!list.empty && !emptySomewhere.contains(list.key))
-            edits.push_back({list.span, json ? "[]" : "<array/>"});
-    }
-    return edits;
-}
-
 std::string_view folderOf(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
@@ -708,6 +688,45 @@ std::string_view extensionOf(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     return dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos ? std::string_view()
                                                                                           : path.substr(dot);
+}
+
+std::vector<JsonShape::List> listsOf(std::string_view text) {
+    return isJson(text) ? JsonShape(text).lists : plistArraysOf(text);
+}
+
+// The lists of a json text or a property list: emptied, each that holds entries where no installed file of its kind
+// (in its folder, with its extension) leaves a list of that member empty, since the format allows that (a door without
+// customers is one that a wave may have, a stage without items one that a round may have); made a number, each.
+std::vector<Edit> listEdits(std::string_view text, Damage damage, const Installed& installed) {
+    const bool json = isJson(text);
+    std::vector<JsonShape::List> lists = listsOf(text);
+    std::set<std::string> emptySomewhere;
+    const auto noteEmpty = [&emptySomewhere](const std::vector<JsonShape::List>& found) {
+        for (const JsonShape::List& list : found) {
+            if (list.empty)
+                emptySomewhere.insert(list.key);
+        }
+    };
+    noteEmpty(lists);
+    if (damage == Damage::Emptied && !installed.file.empty() && installed.contentOf) {
+        const std::string_view folder = folderOf(installed.file);
+        for (const std::string& file : installed.files) {
+            if (file != installed.file && file.starts_with(folder) &&
+                file.find('/', folder.size()) == std::string::npos &&
+                extensionOf(file) == extensionOf(installed.file)) {
+                if (const std::optional<std::string> kin = installed.contentOf(file); kin && isText(*kin))
+                    noteEmpty(listsOf(*kin));
+            }
+        }
+    }
+    std::vector<Edit> edits;
+    for (const JsonShape::List& list : lists) {
+        if (damage == Damage::Numbered)
+            edits.push_back({list.span, json ? "1" : "<integer>1</integer>"});
+        else if (!list.empty && !emptySomewhere.contains(list.key))
+            edits.push_back({list.span, json ? "[]" : "<array/>"});
+    }
+    return edits;
 }
 
 // The installed file that a reference names: as it is written, else in its holder's folder, else the one installed
@@ -838,7 +857,7 @@ std::vector<Edit> editsOf(std::string_view content, Damage damage, const Install
     switch (damage) {
     case Damage::Twice: return JsonShape(content).ids;
     case Damage::Emptied:
-    case Damage::Numbered: return listEdits(content, damage);
+    case Damage::Numbered: return listEdits(content, damage, installed);
     case Damage::Kind: {
         std::vector<Edit> edits;
         for (const Span& span : JsonShape(content).kinds)

@@ -100,9 +100,10 @@ inline constexpr std::string_view kUnknownKind = "49";
 // its own holder, is made from. Without it those damages apply to no field.
 struct Installed {
     std::string_view file; // The holder, as installed: "ccb/PauseUI.xml".
-    std::span<const std::string>
-        files{}; // Every installed file, in the order of their paths.    // The content of another installed file, for
-                 // a file swapped for it; nothing where it cannot be read.
+    // Every installed file, in the order of their paths.
+    std::span<const std::string> files{};
+    // The content of another installed file, for a file swapped for it and for what its kind holds; nothing where it
+    // cannot be read.
     std::function<std::optional<std::string>(std::string_view)> contentOf{};
 };
 
