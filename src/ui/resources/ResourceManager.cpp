@@ -4,6 +4,7 @@
 #include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Plist.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "korvlib/config/ConfigManager.h"
@@ -108,6 +109,33 @@ std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
     }
 }
 
+// The placements that cannot be read, named as the group's load would name them; the stage then says nothing more of
+// them. A stage is whole without them, so they are told as they are found.
+void tellUnreadPlacements(const std::string& element, std::string_view file, std::string_view place) {
+    try {
+        Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+    } catch (const engine::MissingAsset& absent) {
+        if (engine::isFirstTelling(absent.file()))
+            log::error("{}; its placements are left out", absent.namedIn(fmt::format("{}, {}", file, place)).what());
+    }
+}
+
+// What the group's load would find of an element that is not loaded ahead: placements that cannot be read, and a
+// shapes file that cannot be read, which refuses the stage as its load would.
+template <class Refuse>
+void lookAhead(const Kind& kind, const std::string& element, std::string_view file, std::string_view place,
+               const Refuse& refuse) {
+    if (kind.isPlacement) {
+        tellUnreadPlacements(element, file, place);
+        return;
+    }
+    try {
+        engine::Plist::load(element);
+    } catch (const engine::MissingAsset& absent) {
+        refuse(absent.namedIn(fmt::format("{}, {}", file, place)));
+    }
+}
+
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
 // `file` that lists it as well. An element that leads back to the group, itself or through the files that it names,
 // is refused as damaged at the place that closes the loop.
@@ -120,7 +148,7 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
     };
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
-        if (group.root.empty() || (onlyPictures && !kind.isPicture))
+        if (group.root.empty())
             continue;
         for (std::size_t index = 0; index < group.elements.size(); ++index) {
             const std::string element = group.root + group.elements[index];
@@ -137,6 +165,12 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                     refuse(loop);
                 continue;
             }
+            if (onlyPictures && !kind.isPicture) {
+                if (kind.isPlacement && missing)
+                    continue;
+                lookAhead(kind, element, file, place, refuse);
+                continue;
+            }
             try {
                 if (kind.isPlacement) {
                     // A group that is refused shows none of its placements, which may show an armature that it failed
@@ -145,6 +179,11 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                         continue;
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+                    } catch (const engine::MissingAsset&) {
+                        tellUnreadPlacements(element, file, place);
+                        continue;
+                    }
+                    try {
                         kind.load(element, file);
                     } catch (const engine::MissingAsset& absent) {
                         if (engine::isFirstTelling(absent.file()))
@@ -212,9 +251,11 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
 
 std::optional<engine::MissingAsset> ResourceManager::loadPicturesIfPresent(std::string_view file) {
     try {
-        const ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(
-            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
-        return loadKinds(file, config, true);
+        const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
+        if (!listed.isObject())
+            throw engine::MissingAsset(file, "it lists no groups");
+        checkGroups(file, listed);
+        return loadKinds(file, Model::ResourceConfigParser::getResourceConfig(listed), true);
     } catch (const engine::MissingAsset& missing) {
         return missing;
     }
