@@ -126,7 +126,24 @@ template <class Refuse>
 void lookAhead(const Kind& kind, const std::string& element, std::string_view file, std::string_view place,
                const Refuse& refuse) {
     if (kind.isPlacement) {
-        tellUnreadPlacements(element, file, place);
+        try {
+            Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+        } catch (const engine::MissingAsset&) {
+            tellUnreadPlacements(element, file, place);
+            return;
+        }
+        // As placeArmatures() says it, for the armatures that the groups loaded so far hold.
+        for (const std::string& armature : Utils::AnimationConfigUtils::armaturesNamedIn(element)) {
+            if (!engine::ArmatureCache::shared().find(armature)) {
+                if (engine::isFirstTelling(element))
+                    log::error("{}; its placements are left out",
+                               engine::MissingAsset(element,
+                                                    fmt::format("it places \"{}\", which no armature holds", armature))
+                                   .namedIn(fmt::format("{}, {}", file, place))
+                                   .what());
+                return;
+            }
+        }
         return;
     }
     try {

@@ -84,6 +84,10 @@ const GroupDamage kGroupDamages[]{
     {"PlacementsNotInstalled", kPirate, R"("pirate.conf"])", R"("missing_pirate.conf"])",
      "conf/Stage/animation/missing_pirate.conf is missing or damaged (cannot be read; named in "
      "conf/Stage/resource/pirate.conf, armature_config.elements[1]); its placements are left out"},
+    {"FiguresEmptied", kPirate, R"(["steam", "pirate"])", "[]",
+     "conf/Stage/animation/pirate.conf is missing or damaged (it places \"pirate_flag\", which no armature holds; "
+     "named "
+     "in conf/Stage/resource/pirate.conf, armature_config.elements[1]); its placements are left out"},
     {"FiguresANumber", kPirate, R"(["steam", "pirate"])", "1",
      "conf/Stage/resource/pirate.conf is missing or damaged (armature.elements is not a list"},
 };
