@@ -109,47 +109,39 @@ std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
     }
 }
 
-// The placements that cannot be read, named as the group's load would name them; the stage then says nothing more of
-// them. A stage is whole without them, so they are told as they are found.
-void tellUnreadPlacements(const std::string& element, std::string_view file, std::string_view place) {
-    try {
-        Korvlib::ConfigManager::sharedConfigManager().readConf(element);
-    } catch (const engine::MissingAsset& absent) {
-        if (engine::isFirstTelling(absent.file()))
-            log::error("{}; its placements are left out", absent.namedIn(fmt::format("{}, {}", file, place)).what());
-    }
+// Placements that the stage goes without, told as the group's load tells them, which then says nothing more of them.
+void tellPlacementsLeftOut(const engine::MissingAsset& absent, std::string_view file, std::string_view place) {
+    if (engine::isFirstTelling(absent.file()))
+        log::error("{}; its placements are left out", absent.namedIn(fmt::format("{}, {}", file, place)).what());
 }
 
-// What the group's load would find of an element that is not loaded ahead: placements that cannot be read, and a
-// shapes file that cannot be read, which refuses the stage as its load would.
+// What the group's load would find of an element that is not loaded ahead: placements that cannot be read or that
+// place an armature which the groups loaded so far do not hold, as placeArmatures() finds it, and a shapes file that
+// cannot be read, which refuses the stage as its load would.
 template <class Refuse>
 void lookAhead(const Kind& kind, const std::string& element, std::string_view file, std::string_view place,
                const Refuse& refuse) {
-    if (kind.isPlacement) {
+    if (!kind.isPlacement) {
         try {
-            Korvlib::ConfigManager::sharedConfigManager().readConf(element);
-        } catch (const engine::MissingAsset&) {
-            tellUnreadPlacements(element, file, place);
-            return;
-        }
-        // As placeArmatures() says it, for the armatures that the groups loaded so far hold.
-        for (const std::string& armature : Utils::AnimationConfigUtils::armaturesNamedIn(element)) {
-            if (!engine::ArmatureCache::shared().find(armature)) {
-                if (engine::isFirstTelling(element))
-                    log::error("{}; its placements are left out",
-                               engine::MissingAsset(element,
-                                                    fmt::format("it places \"{}\", which no armature holds", armature))
-                                   .namedIn(fmt::format("{}, {}", file, place))
-                                   .what());
-                return;
-            }
+            engine::Plist::load(element);
+        } catch (const engine::MissingAsset& absent) {
+            refuse(absent.namedIn(fmt::format("{}, {}", file, place)));
         }
         return;
     }
     try {
-        engine::Plist::load(element);
+        Korvlib::ConfigManager::sharedConfigManager().readConf(element);
     } catch (const engine::MissingAsset& absent) {
-        refuse(absent.namedIn(fmt::format("{}, {}", file, place)));
+        tellPlacementsLeftOut(absent, file, place);
+        return;
+    }
+    for (const std::string& armature : Utils::AnimationConfigUtils::armaturesNamedIn(element)) {
+        if (!engine::ArmatureCache::shared().find(armature)) {
+            tellPlacementsLeftOut(
+                engine::MissingAsset(element, fmt::format("it places \"{}\", which no armature holds", armature)), file,
+                place);
+            return;
+        }
     }
 }
 
@@ -196,11 +188,6 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                         continue;
                     try {
                         Korvlib::ConfigManager::sharedConfigManager().readConf(element);
-                    } catch (const engine::MissingAsset&) {
-                        tellUnreadPlacements(element, file, place);
-                        continue;
-                    }
-                    try {
                         kind.load(element, file);
                     } catch (const engine::MissingAsset& absent) {
                         if (engine::isFirstTelling(absent.file()))
