@@ -224,6 +224,27 @@ std::vector<std::string> AnimationConfigUtils::addAnimationAttr(std::string_view
     return armatures;
 }
 
+std::vector<std::string> AnimationConfigUtils::armaturesNamedIn(std::string_view path) {
+    std::vector<std::string> armatures;
+    const Json document = ConfigManager::sharedConfigManager().readConfIfPresent(path);
+    for (const std::string_view key : {"items_animation", "scence_animation"}) {
+        if (!document[key].isArray())
+            continue;
+        for (const Json& entry : document[key].elements()) {
+            if (!entry["attrs"].isArray())
+                continue;
+            for (const Json& attr : entry["attrs"].elements()) {
+                if (!attr["armname"].isString())
+                    continue;
+                std::string name = attr["armname"].asString();
+                if (!name.empty() && std::ranges::find(armatures, name) == armatures.end())
+                    armatures.push_back(std::move(name));
+            }
+        }
+    }
+    return armatures;
+}
+
 void AnimationConfigUtils::removeAnimationAttr(std::string_view path) {
     if (path.empty())
         return;

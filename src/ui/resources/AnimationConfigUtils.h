@@ -57,6 +57,10 @@ public:
 
     static _item_id getIdByString(std::string_view name);
 
+    // The armatures that a placements file's entries name, each once, read without adding its placements: what of them
+    // cannot be used is named as they are added.
+    static std::vector<std::string> armaturesNamedIn(std::string_view path);
+
 private:
     using Registry = std::map<int, AttrList>;
 

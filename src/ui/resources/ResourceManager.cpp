@@ -4,6 +4,7 @@
 #include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Plist.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "korvlib/config/ConfigManager.h"
@@ -108,6 +109,42 @@ std::optional<ResourceConfig> quietlyParsed(std::string_view file) {
     }
 }
 
+// Placements that the stage goes without, told as the group's load tells them, which then says nothing more of them.
+void tellPlacementsLeftOut(const engine::MissingAsset& absent, std::string_view file, std::string_view place) {
+    if (engine::isFirstTelling(absent.file()))
+        log::error("{}; its placements are left out", absent.namedIn(fmt::format("{}, {}", file, place)).what());
+}
+
+// What the group's load would find of an element that is not loaded ahead: placements that cannot be read or that
+// place an armature which the groups loaded so far do not hold, as placeArmatures() finds it, and a shapes file that
+// cannot be read, which refuses the stage as its load would.
+template <class Refuse>
+void lookAhead(const Kind& kind, const std::string& element, std::string_view file, std::string_view place,
+               const Refuse& refuse) {
+    if (!kind.isPlacement) {
+        try {
+            engine::Plist::load(element);
+        } catch (const engine::MissingAsset& absent) {
+            refuse(absent.namedIn(fmt::format("{}, {}", file, place)));
+        }
+        return;
+    }
+    try {
+        Korvlib::ConfigManager::sharedConfigManager().readConf(element);
+    } catch (const engine::MissingAsset& absent) {
+        tellPlacementsLeftOut(absent, file, place);
+        return;
+    }
+    for (const std::string& armature : Utils::AnimationConfigUtils::armaturesNamedIn(element)) {
+        if (!engine::ArmatureCache::shared().find(armature)) {
+            tellPlacementsLeftOut(
+                engine::MissingAsset(element, fmt::format("it places \"{}\", which no armature holds", armature)), file,
+                place);
+            return;
+        }
+    }
+}
+
 // Loads every element, past those that are missing or damaged, and gives the first of those, which names the place in
 // `file` that lists it as well. An element that leads back to the group, itself or through the files that it names,
 // is refused as damaged at the place that closes the loop.
@@ -120,7 +157,7 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
     };
     for (const Kind& kind : kKinds) {
         const ResourceConfig::Group& group = config.*kind.group;
-        if (group.root.empty() || (onlyPictures && !kind.isPicture))
+        if (group.root.empty())
             continue;
         for (std::size_t index = 0; index < group.elements.size(); ++index) {
             const std::string element = group.root + group.elements[index];
@@ -135,6 +172,12 @@ std::optional<engine::MissingAsset> loadKinds(std::string_view file, const Resou
                         log::error("{}; its placements are left out", loop.what());
                 } else
                     refuse(loop);
+                continue;
+            }
+            if (onlyPictures && !kind.isPicture) {
+                if (kind.isPlacement && missing)
+                    continue;
+                lookAhead(kind, element, file, place, refuse);
                 continue;
             }
             try {
@@ -212,9 +255,11 @@ ResourceConfig ResourceManager::loadResource(std::string_view file) {
 
 std::optional<engine::MissingAsset> ResourceManager::loadPicturesIfPresent(std::string_view file) {
     try {
-        const ResourceConfig config = Model::ResourceConfigParser::getResourceConfig(
-            Korvlib::ConfigManager::sharedConfigManager().readConf(file));
-        return loadKinds(file, config, true);
+        const Korvlib::Json listed = Korvlib::ConfigManager::sharedConfigManager().readConf(file);
+        if (!listed.isObject())
+            throw engine::MissingAsset(file, "it lists no groups");
+        checkGroups(file, listed);
+        return loadKinds(file, Model::ResourceConfigParser::getResourceConfig(listed), true);
     } catch (const engine::MissingAsset& missing) {
         return missing;
     }

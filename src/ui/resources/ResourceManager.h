@@ -50,8 +50,11 @@ public:
     static void unloadResource(std::string_view file);
 
     // Only the pictures of the file: its armatures, images and sheets, which are then decoded in the background.
-    // Unloading the whole file unloads them too. Gives the file's refusal, or its first element that is missing or
-    // damaged, unlogged: loadResource() names it as it refuses the stage, and the caller names it if no stage follows.
+    // Unloading the whole file unloads them too. Its shapes files are read, not loaded, and its placements files
+    // looked at. Gives the file's refusal (what is not a list where one belongs too), or its first element that is
+    // missing or damaged, unlogged: loadResource() names it as it refuses the stage, and the caller names it if no
+    // stage follows. Placements that cannot be read, which the stage goes without, are named at once, and not again
+    // by the load.
     static std::optional<engine::MissingAsset> loadPicturesIfPresent(std::string_view file);
     static void loadSFX(const std::string& name);
 };

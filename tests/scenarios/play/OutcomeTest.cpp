@@ -5,6 +5,7 @@
 #include "screens/stage/overlays/FogLayer.h"
 #include "screens/stage/result/EndlessRankScene.h"
 #include "screens/stage/scene/GameLoadingScene.h"
+#include "support_game/DamagedAssets.h"
 
 using namespace Controller;
 using Data::StageInfo;
@@ -49,6 +50,75 @@ TEST_F(Outcome, TheLoadingSceneGivesItsPlaceToTheGameAfterASecond) {
     EXPECT_FALSE(find<UI::FogLayer>());
     EXPECT_TRUE(game().isRunning());
 }
+
+// A resource group that lacks what the stage needs, or lists a file that is not there, is named in one line, whether
+// the stage that follows the loading scene is refused for it or the player leaves the loading scene before it. The
+// names of absent files are written as the sweep writes them, so that no install holds them.
+struct GroupDamage {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* replacement;
+    const char* line;
+};
+
+void PrintTo(const GroupDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+constexpr const char* kCommon = "conf/Stage/resource/common.conf";
+constexpr const char* kPirate = "conf/Stage/resource/pirate.conf";
+
+const GroupDamage kGroupDamages[]{
+    {"ShapesEmptied", kCommon, R"(["customers.plist", "hud.plist"])", "[]",
+     "conf/Stage/resource/common.conf is missing or damaged (no shapes file of it gives the body"},
+    {"ShapesANumber", kCommon, R"(["customers.plist", "hud.plist"])", "1",
+     "conf/Stage/resource/common.conf is missing or damaged (pes.elements is not a list"},
+    {"ShapesNotInstalled", kCommon, "customers.plist", "missing_customers.plist",
+     "conf/Stage/shapes/missing_customers.plist is missing or damaged (it cannot be read; named in "
+     "conf/Stage/resource/common.conf, pes.elements[0])"},
+    {"PlacementsEmptied", kPirate, R"(["light_switch.conf", "pirate.conf"])", "[]",
+     "conf/Stage/resource/pirate.conf is missing or damaged (it lists no placements file"},
+    {"PlacementsANumber", kPirate, R"(["light_switch.conf", "pirate.conf"])", "1",
+     "conf/Stage/resource/pirate.conf is missing or damaged (armature_config.elements is not a list"},
+    {"PlacementsNotInstalled", kPirate, R"("pirate.conf"])", R"("missing_pirate.conf"])",
+     "conf/Stage/animation/missing_pirate.conf is missing or damaged (cannot be read; named in "
+     "conf/Stage/resource/pirate.conf, armature_config.elements[1]); its placements are left out"},
+    {"FiguresEmptied", kPirate, R"(["steam", "pirate"])", "[]",
+     "conf/Stage/animation/pirate.conf is missing or damaged (it places \"pirate_flag\", which no armature holds; "
+     "named "
+     "in conf/Stage/resource/pirate.conf, armature_config.elements[1]); its placements are left out"},
+    {"FiguresANumber", kPirate, R"(["steam", "pirate"])", "1",
+     "conf/Stage/resource/pirate.conf is missing or damaged (armature.elements is not a list"},
+};
+
+class DamagedGroups : public Outcome, public testing::WithParamInterface<GroupDamage> {};
+
+TEST_P(DamagedGroups, AreNamedOnceWithoutTheStage) {
+    const GroupDamage& damage = GetParam();
+    test::replaceInAsset(damage.file, damage.text, damage.replacement);
+    test::expectError(damage.line);
+    SceneManager::sharedSceneManager().pushScene(GameLoadingScene::create({kPlainStage, {}}));
+    wait(0.5f);
+    ASSERT_TRUE(isAt<GameLoadingScene>());
+    SceneManager::sharedSceneManager().popScene();
+    wait(1.5f);
+    EXPECT_FALSE(find<GameLoadingScene>());
+    EXPECT_EQ(test::errorsLogged().size(), 1u) << testing::PrintToString(test::errorsLogged());
+}
+
+TEST_P(DamagedGroups, AreNamedOnceWithTheStage) {
+    const GroupDamage& damage = GetParam();
+    test::replaceInAsset(damage.file, damage.text, damage.replacement);
+    test::expectError(damage.line);
+    SceneManager::sharedSceneManager().pushScene(GameLoadingScene::create({kPlainStage, {}}));
+    wait(2.5f);
+    EXPECT_FALSE(find<GameLoadingScene>());
+    EXPECT_EQ(test::errorsLogged().size(), 1u) << testing::PrintToString(test::errorsLogged());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPart, DamagedGroups, testing::ValuesIn(kGroupDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Outcome, AWinShowsItsScoreAndOutlastsTheProgram) {
     start(kPlainStage, {kMan, kMan, kWoman, _customer_type::Trouble});

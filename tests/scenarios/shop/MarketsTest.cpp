@@ -200,7 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged "
                                  "(cannot be read)"},
                     OffersDamage{"SoapEmpty", Market::Soap, "conf/market/market_soap.conf", "",
-                                 "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged"}),
+                                 "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged"},
+                    // A list of no offers, or a number where the list belongs, would open a market with nothing to
+                    // sell.
+                    OffersDamage{"CoinNoOffers", Market::Coin, "conf/market/market_coin.conf", "[]",
+                                 "CoinMarketScene is not shown: conf/market/market_coin.conf is missing or damaged "
+                                 "(the file is an empty list)"},
+                    OffersDamage{"DiamondNoOffers", Market::Diamond, "conf/market/market_diamond.conf", " [ ] ",
+                                 "DiamondMarketScene is not shown: conf/market/market_diamond.conf is missing or "
+                                 "damaged (the file is an empty list)"},
+                    OffersDamage{"SoapANumber", Market::Soap, "conf/market/market_soap.conf", "1",
+                                 "SoapMarketScene is not shown: conf/market/market_soap.conf is missing or damaged "
+                                 "(the file is 1, not a list)"},
+                    OffersDamage{"CoinAnObject", Market::Coin, "conf/market/market_coin.conf",
+                                 R"({"price": 10, "count": 1000})",
+                                 "CoinMarketScene is not shown: conf/market/market_coin.conf is missing or damaged "
+                                 "(the file is {\"price\":10,\"count\":1000}, not a list)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A list of which no row can be made is not worth opening; the player stays where they were, and is told.

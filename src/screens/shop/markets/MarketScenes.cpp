@@ -50,14 +50,15 @@ void MarketScene::initData() {
     raiseInitDataDoneEvent();
 }
 
-// A market without its offers would be an empty list, so the file is needed as much as the layout. A price or a count
-// out of its range refuses the market too.
+// A market without its offers would be an empty list, so the file is needed as much as the layout: a file that lists
+// none, or holds what is not a list, refuses the market as a missing one does. A price or a count out of its range
+// refuses it too.
 void MarketScene::readOffers() {
     m_market = {getType(), {}};
     const auto file = getConfPath();
     std::size_t index = 0;
     Korvlib::ConfigManager::sharedConfigManager().readConf(file, [&](const Korvlib::Json& offers) {
-        for (const Korvlib::Json& offer : offers.elements()) {
+        for (const Korvlib::Json& offer : Korvlib::requiredList(offers, "the file")) {
             const std::string where = Korvlib::elementOf("", index++);
             m_market.items.push_back(
                 {.price = Korvlib::requiredInt(offer["price"], 0, kLargestOffer, where + ".price"),

@@ -43,12 +43,12 @@ void GameLoadingScene::initUI() {
             missing = missing->namedIn(Model::StageConfigManager::whereResourcesAreNamed(round));
         m_untold.push_back(*std::move(missing));
     }
-    // Loaded whole, the groups may still lack a picture that the stage makes by name: the stage's refusal names it.
+    // Loaded whole, the groups may still lack what the stage makes by name: the stage's refusal names it.
     if (m_untold.empty()) {
         try {
             const Model::ResourceConfig common = Utils::ResourceManager::parseFile(GameScene::kCommonResources);
             const Model::ResourceConfig ofRound = Utils::ResourceManager::parseFile(roundResources);
-            UI::requireStagePictures({GameScene::kCommonResources, common}, {roundResources, ofRound});
+            UI::requireStageAhead({GameScene::kCommonResources, common}, {roundResources, ofRound});
         } catch (const MissingAsset& missing) {
             m_untold.push_back(missing);
         }

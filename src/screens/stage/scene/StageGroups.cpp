@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/MissingAsset.h"
+#include "engine/io/Plist.h"
 #include "physics/B2FixtureCache.h"
 #include "screens/stage/customers/BaseCustomerSprite.h"
 #include "screens/stage/customers/Figures.h"
@@ -131,17 +132,39 @@ std::vector<Need> placedFigures() {
     return needs;
 }
 
+// The bodies that the shapes files of a group not yet loaded name, which the loading scene reads without loading them.
+// A body that is named and cannot be used is left to the stage, which names its fault.
+void addNamedBodies(const Model::ResourceConfig& listed, Given& given) {
+    for (const std::string& element : listed.pesFiles.elements) {
+        const engine::Plist shapes = engine::Plist::load(listed.pesFiles.root + element);
+        for (const auto& [body, shape] : shapes["bodies"].members())
+            given.bodies.insert(body);
+    }
+}
+
+// The pools' animation of a wrong drop comes with every stage, and the top of the light switch, without which the
+// switch would sit in the screen's corner, with the round. A placements file that the group lists and that is damaged
+// names itself as it is read, and the stage goes on without what it left out.
+void requirePlacements(const LoadedGroup& everyStage, const LoadedGroup& round) {
+    if (everyStage.listed.armatureConfigs.elements.empty())
+        throw engine::MissingAsset(everyStage.file, lackOf({Part::Placement, "the animation of a wrong pool", false}));
+    if (round.listed.armatureConfigs.elements.empty())
+        throw engine::MissingAsset(round.file, lackOf({Part::Placement, "the light switch and the decorations", true}));
+}
+
 } // namespace
 
-void requireStagePictures(const LoadedGroup& everyStage, const LoadedGroup& round) {
+void requireStageAhead(const LoadedGroup& everyStage, const LoadedGroup& round) {
     Given given;
     addGiven(everyStage.listed, given);
     addGiven(round.listed, given);
+    addNamedBodies(everyStage.listed, given);
+    addNamedBodies(round.listed, given);
     for (const Need& need : stageNeeds(round.listed)) {
-        const bool isPicture = need.part == Part::Figure || need.part == Part::Picture || need.part == Part::Sheet;
-        if (isPicture && !isGiven(need, given))
+        if (!isGiven(need, given))
             throw engine::MissingAsset(need.ofRound ? round.file : everyStage.file, lackOf(need));
     }
+    requirePlacements(everyStage, round);
 }
 
 void requireStageParts(const LoadedGroup& everyStage, const LoadedGroup& round) {
@@ -160,13 +183,7 @@ void requireStageParts(const LoadedGroup& everyStage, const LoadedGroup& round) 
         if (!isGiven(need, given))
             refuse(need);
     }
-    // The pools' animation of a wrong drop comes with every stage, and the top of the light switch, without which the
-    // switch would sit in the screen's corner, with the round. A placements file that the group lists and that is
-    // damaged names itself as it is read, and the stage goes on without what it left out.
-    if (everyStage.listed.armatureConfigs.elements.empty())
-        refuse({Part::Placement, "the animation of a wrong pool", false});
-    if (round.listed.armatureConfigs.elements.empty())
-        refuse({Part::Placement, "the light switch and the decorations", true});
+    requirePlacements(everyStage, round);
     // The placements of the items run from the first to the last item of a stage.
     for (const Need& need : placedFigures()) {
         if (!isGiven(need, given))

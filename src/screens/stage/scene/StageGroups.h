@@ -28,7 +28,8 @@ struct LoadedGroup {
 // Throws engine::MissingAsset, naming the group that is to give it, for the first of them that neither gives.
 void requireStageParts(const LoadedGroup& everyStage, const LoadedGroup& round);
 
-// The same, of the pictures and figures alone, for the loading scene, which loads only those ahead of the stage.
-void requireStagePictures(const LoadedGroup& everyStage, const LoadedGroup& round);
+// The same for the loading scene, which loads only the pictures and figures ahead of the stage: the bodies are those
+// that the groups' shapes files name, read but not loaded, and the figures that placements name are left to the stage.
+void requireStageAhead(const LoadedGroup& everyStage, const LoadedGroup& round);
 
 } // namespace UI
