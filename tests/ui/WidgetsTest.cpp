@@ -250,6 +250,24 @@ TEST_F(Widgets, APetAvatarTellsItsPetAndAnUnknownPetKeepsThePicture) {
     EXPECT_EQ(head.frame(), koala);
 }
 
+// Without the pets' sheet, or its picture, the sheet's line says it all: not again for each face that it would show.
+TEST_F(Widgets, PetFacesWithoutTheirSheetTellTheSheetOnce) {
+    test::useScratchAssets();
+    for (const std::string_view file : {"img/Pets.plist", "img/Pets.png"}) {
+        SCOPED_TRACE(file);
+        const std::size_t told = test::errorsLogged().size();
+        const std::filesystem::path path = test::scratchFolder() / file;
+        std::filesystem::rename(path, path.string() + ".away");
+        test::expectError(file);
+        SpriteFrameCache::shared().addSheetIfPresent("img/Pets.plist");
+        auto& head = show(make<PetAvatarCircleSprite>(_pet_id::Koala));
+        head.setPetId(_pet_id::Lion);
+        show(make<PetAvatarCircleSprite>(_pet_id::Mimi));
+        EXPECT_EQ(test::errorsLogged().size(), told + 1);
+        std::filesystem::rename(path.string() + ".away", path);
+    }
+}
+
 TEST_F(Widgets, CountersSurviveLargeScoresAndOverlappingBeats) {
     auto& label = show(BitmapLabel::create("0", "fonts/number.fnt"));
     label.setAnchor({});
