@@ -761,6 +761,17 @@ TEST_F(Widgets, AGroupsAmbienceThatIsNotThereIsNamedOnce) {
         }
         EXPECT_EQ(test::errorsLogged().size(), told + 1);
     }
+    // Against the list of installed files, the cut is a file that is not as it was installed.
+    test::useScratchAssets();
+    test::writeFile("Sound/sfx_stage_pirate.mp3", whole.substr(0, whole.size() / 2));
+    const std::string group = test::writeFile("pirate.conf", R"({"audio_sfx": "Sound/sfx_stage_pirate.mp3"})").string();
+    test::expectError(fmt::format("Sound/sfx_stage_pirate.mp3 is missing or damaged (it is not the file that was "
+                                  "installed; named in {}, audio_sfx); the stage plays without it",
+                                  group));
+    Utils::ResourceManager::loadResource(group);
+    EXPECT_EQ(Utils::AudioManager::sharedAudioManager().getCurStageSfx(), "");
+    Utils::AudioManager::sharedAudioManager().playEffect("Sound/sfx_stage_pirate.mp3");
+    EXPECT_EQ(test::errorsLogged().size(), 3u);
 }
 
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {

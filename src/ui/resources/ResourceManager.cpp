@@ -196,10 +196,13 @@ ResourceConfig loadGroup(std::string_view file) {
     // A stage is whole without its ambience; a sound that is not there is named once in a run, here, not at each time
     // it plays or its group loads. So is one cut short, which the stage plays as far as it goes: it is played long
     // after the stage began, if at all, and would be told only then.
-    if (!config.audioSfx.empty() && !engine::files::exists(config.audioSfx)) {
+    const bool isThere = engine::files::exists(config.audioSfx);
+    if (!config.audioSfx.empty() && (!isThere || !engine::files::isAsInstalled(config.audioSfx))) {
         if (engine::isFirstTelling(config.audioSfx))
             log::error("{}; the stage plays without it",
-                       engine::MissingAsset(config.audioSfx).namedIn(fmt::format("{}, audio_sfx", file)).what());
+                       engine::MissingAsset(config.audioSfx, isThere ? engine::files::kNotAsInstalled : "")
+                           .namedIn(fmt::format("{}, audio_sfx", file))
+                           .what());
         config.audioSfx.clear();
     } else if (const std::optional<std::string> cut = engine::AudioEngine::whyCutShort(config.audioSfx)) {
         if (engine::isFirstTelling(config.audioSfx))
