@@ -250,6 +250,24 @@ TEST_F(Widgets, APetAvatarTellsItsPetAndAnUnknownPetKeepsThePicture) {
     EXPECT_EQ(head.frame(), koala);
 }
 
+// Without the pets' sheet, or its picture, the sheet's line says it all: not again for each face that it would show.
+TEST_F(Widgets, PetFacesWithoutTheirSheetTellTheSheetOnce) {
+    test::useScratchAssets();
+    for (const std::string_view file : {"img/Pets.plist", "img/Pets.png"}) {
+        SCOPED_TRACE(file);
+        const std::size_t told = test::errorsLogged().size();
+        const std::filesystem::path path = test::scratchFolder() / file;
+        std::filesystem::rename(path, path.string() + ".away");
+        test::expectError(file);
+        SpriteFrameCache::shared().addSheetIfPresent("img/Pets.plist");
+        auto& head = show(make<PetAvatarCircleSprite>(_pet_id::Koala));
+        head.setPetId(_pet_id::Lion);
+        show(make<PetAvatarCircleSprite>(_pet_id::Mimi));
+        EXPECT_EQ(test::errorsLogged().size(), told + 1);
+        std::filesystem::rename(path.string() + ".away", path);
+    }
+}
+
 TEST_F(Widgets, CountersSurviveLargeScoresAndOverlappingBeats) {
     auto& label = show(BitmapLabel::create("0", "fonts/number.fnt"));
     label.setAnchor({});
@@ -719,18 +737,41 @@ TEST_F(Widgets, APictureThatTwoGroupsListStaysUntilBothAreUnloaded) {
 // A group whose element leads back to the group, itself or through the sheet that it lists, is refused at the place
 // that closes the loop, in one line; placements that would be the group itself are left out as missing ones are, and
 // told once however often the group is loaded. An element reaches the group from the folder of another kind as well.
-// A stage is whole without its ambience: a sound that is not there is named once in a run, however often its group
-// loads.
+// A stage is whole without its ambience: a sound that is not there, or cut short, is named once in a run, however often
+// its group loads, and not again as it plays.
 TEST_F(Widgets, AGroupsAmbienceThatIsNotThereIsNamedOnce) {
-    const std::string group = test::writeFile("quiet.conf", R"({"audio_sfx": "Sound/absent.mp3"})").string();
-    test::expectError(fmt::format("Sound/absent.mp3 is missing or damaged (named in {}, audio_sfx); the stage plays "
-                                  "without it",
-                                  group));
-    for (int load = 0; load < 2; ++load) {
-        Utils::ResourceManager::loadResource(group);
-        Utils::ResourceManager::unloadResource(group);
+    const std::string whole = engine::files::read("Sound/sfx_stage_pirate.mp3").value();
+    const std::string cut = test::writeFile("cut.mp3", whole.substr(0, whole.size() / 2)).string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"Sound/absent.mp3",
+         "Sound/absent.mp3 is missing or damaged (named in {}, audio_sfx); the stage plays without it"},
+        {cut, cut + " is missing or damaged (it is cut short, to 69365 of the 138731 bytes that its first frame "
+                    "declares; named in {}, audio_sfx); the stage plays what there is of it"},
+    };
+    for (const auto& [sound, line] : cases) {
+        SCOPED_TRACE(sound);
+        const std::size_t told = test::errorsLogged().size();
+        const std::string group =
+            test::writeFile("quiet.conf", fmt::format(R"({{"audio_sfx": "{}"}})", sound)).string();
+        test::expectError(fmt::format(fmt::runtime(line), group));
+        for (int load = 0; load < 2; ++load) {
+            Utils::ResourceManager::loadResource(group);
+            Utils::AudioManager::sharedAudioManager().playEffect(sound);
+            Utils::ResourceManager::unloadResource(group);
+        }
+        EXPECT_EQ(test::errorsLogged().size(), told + 1);
     }
-    EXPECT_EQ(test::errorsLogged().size(), 1u);
+    // Against the list of installed files, the cut is a file that is not as it was installed.
+    test::useScratchAssets();
+    test::writeFile("Sound/sfx_stage_pirate.mp3", whole.substr(0, whole.size() / 2));
+    const std::string group = test::writeFile("pirate.conf", R"({"audio_sfx": "Sound/sfx_stage_pirate.mp3"})").string();
+    test::expectError(fmt::format("Sound/sfx_stage_pirate.mp3 is missing or damaged (it is not the file that was "
+                                  "installed; named in {}, audio_sfx); the stage plays without it",
+                                  group));
+    Utils::ResourceManager::loadResource(group);
+    EXPECT_EQ(Utils::AudioManager::sharedAudioManager().getCurStageSfx(), "");
+    Utils::AudioManager::sharedAudioManager().playEffect("Sound/sfx_stage_pirate.mp3");
+    EXPECT_EQ(test::errorsLogged().size(), 3u);
 }
 
 TEST_F(Widgets, AGroupThatLeadsBackToItselfIsRefusedAtThePlaceThatClosesTheLoop) {

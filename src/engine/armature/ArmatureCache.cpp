@@ -27,12 +27,14 @@ std::string_view nameGivenBy(std::string_view base) {
 
 // The names of the armatures that a rig holds, read for nothing else: a whole read would make their pictures, and would
 // refuse the file again. Read as the file is, past the list of installed files, and as far as it can be parsed, since
-// the names only say which refusal stands for a figure.
-std::vector<std::string> armatureNamesIn(std::string_view xmlPath) {
+// the names only say which refusal stands for a figure. `whole` tells whether the file was there and parsed to its end,
+// so that the names are all that it holds.
+std::vector<std::string> armatureNamesIn(std::string_view xmlPath, bool& whole) {
     std::ifstream file(files::resolve(xmlPath), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     pugi::xml_document document;
-    document.load_buffer(text.data(), text.size()); // What was parsed before a fault is kept.
+    // What was parsed before a fault is kept.
+    whole = file.is_open() && document.load_buffer(text.data(), text.size()).status == pugi::status_ok;
     std::vector<std::string> names;
     for (const pugi::xml_node armature : document.child("armatures").children("armature")) {
         if (const std::string_view name = armature.attribute("name").value(); !name.empty())
@@ -65,6 +67,7 @@ void ArmatureCache::add(std::string_view base) {
     }
     if (const auto refused = m_refused.find(nameGivenBy(base)); refused != m_refused.end())
         m_refused.erase(refused);
+    std::erase_if(m_unread, [&](const auto& unread) { return unread.first == base; });
     for (const std::string& name : namesIn(base)) {
         if (const auto refused = m_refused.find(name); refused != m_refused.end())
             m_refused.erase(refused);
@@ -72,11 +75,20 @@ void ArmatureCache::add(std::string_view base) {
 }
 
 // By the name that the file gives, and by those of the armatures that it holds when it can be read for them, as when it
-// was its sheet or picture that failed.
+// was its sheet or picture that failed. A file that is gone, or cut before its last armature, may have held any name
+// that no other file holds, and stands for each of them.
 void ArmatureCache::refuse(std::string_view base, const MissingAsset& missing) {
     m_refused.insert_or_assign(std::string(nameGivenBy(base)), missing);
-    for (std::string& name : armatureNamesIn(std::string(base) + ".xml"))
+    bool whole = false;
+    for (std::string& name : armatureNamesIn(std::string(base) + ".xml", whole))
         m_refused.insert_or_assign(std::move(name), missing);
+    std::erase_if(m_unread, [&](const auto& unread) { return unread.first == base; });
+    if (!whole)
+        m_unread.emplace_back(base, missing);
+}
+
+bool ArmatureCache::isRefused(std::string_view name) const {
+    return m_refused.contains(name) || !m_unread.empty();
 }
 
 bool ArmatureCache::addIfPresent(std::string_view base) {
@@ -124,6 +136,8 @@ const ArmatureData& ArmatureCache::armature(std::string_view name) {
         return *found;
     if (const auto refused = m_refused.find(name); refused != m_refused.end())
         throw refused->second;
+    if (!m_unread.empty())
+        throw m_unread.back().second;
     throw MissingAsset(name, "an armature that no loaded file holds");
 }
 

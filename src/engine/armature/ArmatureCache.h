@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,11 +41,14 @@ public:
 
     // The same for an armature that has to be there: throws MissingAsset, naming the file when the armature's own was
     // removed and cannot be added again, or was refused as it was added (the file that gives an armature is named for
-    // it), and the armature when no file that was added holds it.
+    // it, and the last file refused before its names could all be read for an armature that no file holds), and the
+    // armature when no file that was added holds it.
     const ArmatureData& armature(std::string_view name);
 
-    // Whether the armature's file was refused as it was added: its absence is then that refusal, told already.
-    bool isRefused(std::string_view name) const { return m_refused.contains(name); }
+    // For an armature that no loaded file holds: whether its file was refused as it was added, or may have been, since
+    // a refused file could not be read to its end for the names that it holds. Its absence is then that refusal, told
+    // already.
+    bool isRefused(std::string_view name) const;
 
 private:
     void refuse(std::string_view base, const MissingAsset& missing);
@@ -60,6 +64,9 @@ private:
     // Why the file named for an armature was refused, by that name: so that the armature's absence is the file's
     // refusal, told as the file was, and not a second fault of its own.
     std::map<std::string, MissingAsset, std::less<>> m_refused;
+    // The refused files that could not be read to their end for their names, the last refused last: the refusal that
+    // an armature which no file holds is taken for.
+    std::vector<std::pair<std::string, MissingAsset>> m_unread;
     std::vector<File> m_files;
 };
 

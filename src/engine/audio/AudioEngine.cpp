@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -70,13 +72,24 @@ void limit(int /*channel*/, void* stream, int bytes, void* engineMix) {
     });
 }
 
+// A sound is told once in a run: a later load of it, or a reader that checked it ahead, such as a stage's group for its
+// ambience, says nothing more.
 void reportUnloadable(std::string_view file, std::string_view why) {
-    log::error("Cannot load the sound {}: {}", file, why);
+    if (isFirstTelling(file))
+        log::error("Cannot load the sound {}: {}", file, why);
 }
 
+// The decoder's own verdict on a sound that was cut short is of no help: it plays whatever frames there are, or, where
+// too little is left, finds no format. The cut itself is what names the fault.
+void reportUndecoded(std::string_view file, const std::optional<std::string>& cut) {
+    reportUnloadable(file, cut.value_or(Mix_GetError()));
+}
+
+} // namespace
+
 // The decoder plays whatever part of an mp3 there is. But the first frame of ours declares the length of the whole
-// file, in a "Xing" or "Info" header, so one that was cut short can be told; it is reported and played as it is.
-void reportIfCutShort(std::string_view file) {
+// file, in a "Xing" or "Info" header, so one that was cut short can be told.
+std::optional<std::string> AudioEngine::whyCutShort(std::string_view file) {
     constexpr std::size_t kFirstFrameHead = 64, kFlagsAfterTag = 4, kCountsAfterTag = 8;
     constexpr unsigned kHasFrameCount = 1, kHasByteCount = 2;
     const std::string head = files::readHead(file, kFirstFrameHead).value_or("");
@@ -86,12 +99,22 @@ void reportIfCutShort(std::string_view file) {
             continue;
         const unsigned flags = files::bigEndian(head, at + kFlagsAfterTag, 4);
         if ((flags & kHasByteCount) == 0)
-            return;
+            return std::nullopt;
         const std::size_t bytesAt = at + kCountsAfterTag + ((flags & kHasFrameCount) != 0 ? 4 : 0);
-        if (files::bigEndian(head, bytesAt, 4) > files::sizeOf(file).value_or(0))
-            log::error("The sound {} is cut short", file);
-        return;
+        const std::uintmax_t declared = files::bigEndian(head, bytesAt, 4);
+        if (const std::uintmax_t size = files::sizeOf(file).value_or(0); declared > size)
+            return fmt::format("it is cut short, to {} of the {} bytes that its first frame declares", size, declared);
+        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// One that was cut short and still decodes is played as it is.
+void reportIfCutShort(std::string_view file, const std::optional<std::string>& cut) {
+    if (cut && isFirstTelling(file))
+        log::error("The sound {} is played as far as it goes: {}", file, *cut);
 }
 
 } // namespace
@@ -244,13 +267,14 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
         m_tracks.emplace(file, nullptr);
         return nullptr;
     }
-    reportIfCutShort(file);
+    const std::optional<std::string> cut = whyCutShort(file);
     Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!track.music) {
-        reportUnloadable(file, Mix_GetError());
+        reportUndecoded(file, cut);
         m_tracks.emplace(file, nullptr);
         return nullptr;
     }
+    reportIfCutShort(file, cut);
     return m_tracks.emplace(file, std::make_unique<Track>(std::move(track))).first->second.get();
 }
 
@@ -265,13 +289,14 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
         m_effects.emplace(file, nullptr);
         return nullptr;
     }
-    reportIfCutShort(file);
+    const std::optional<std::string> cut = whyCutShort(file);
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!chunk) {
-        reportUnloadable(file, Mix_GetError());
+        reportUndecoded(file, cut);
         m_effects.emplace(file, nullptr);
         return nullptr;
     }
+    reportIfCutShort(file, cut);
     return m_effects.emplace(file, std::move(chunk)).first->second.get();
 }
 

@@ -3,7 +3,7 @@
 // padding that an mp3's header declares. Many sounds at once do not clip: the mix is summed in floating point and a
 // limiter keeps it under full scale. A stopped effect fades out in a moment instead of breaking off. Without a device
 // every call does nothing. So does an empty name or a stale id. A file that cannot be loaded, or an mp3 that was cut
-// short, is logged as an error.
+// short, is logged as an error, once in a run, and not at all when the file was told missing or damaged already.
 #pragma once
 
 #include "engine/audio/Limiter.h"
@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     static constexpr int kMixHeadroom = 4;
 
     bool hasDevice() const { return m_hasDevice; }
+
+    // What is wrong with an mp3 that is shorter than its first frame declares: for a reader that checks a sound
+    // ahead of its playing, with or without a device. Nothing for a whole one, and for one that does not declare it.
+    static std::optional<std::string> whyCutShort(std::string_view file);
 
     // What the audio thread keeps between two mixes: the limiter, and room for the mix in floating point.
     struct Mix {

@@ -1,6 +1,7 @@
 #include "ui/resources/ResourceManager.h"
 
 #include "engine/armature/ArmatureCache.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/FollowedFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -236,12 +237,20 @@ ResourceConfig loadGroup(std::string_view file) {
     if (std::optional<engine::MissingAsset> missing = loadKinds(file, config, false))
         throw *std::move(missing);
     // A stage is whole without its ambience; a sound that is not there is named once in a run, here, not at each time
-    // it plays or its group loads.
-    if (!config.audioSfx.empty() && !engine::files::exists(config.audioSfx)) {
+    // it plays or its group loads. So is one cut short, which the stage plays as far as it goes: it is played long
+    // after the stage began, if at all, and would be told only then.
+    const bool isThere = engine::files::exists(config.audioSfx);
+    if (!config.audioSfx.empty() && (!isThere || !engine::files::isAsInstalled(config.audioSfx))) {
         if (engine::isFirstTelling(config.audioSfx))
             log::error("{}; the stage plays without it",
-                       engine::MissingAsset(config.audioSfx).namedIn(fmt::format("{}, audio_sfx", file)).what());
+                       engine::MissingAsset(config.audioSfx, isThere ? engine::files::kNotAsInstalled : "")
+                           .namedIn(fmt::format("{}, audio_sfx", file))
+                           .what());
         config.audioSfx.clear();
+    } else if (const std::optional<std::string> cut = engine::AudioEngine::whyCutShort(config.audioSfx)) {
+        if (engine::isFirstTelling(config.audioSfx))
+            log::error("{}; the stage plays what there is of it",
+                       engine::MissingAsset(config.audioSfx, *cut).namedIn(fmt::format("{}, audio_sfx", file)).what());
     }
     ResourceManager::loadSFX(config.audioSfx);
     return config;

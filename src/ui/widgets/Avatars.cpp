@@ -2,6 +2,7 @@
 
 #include "engine/controls/NineSlice.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingAsset.h"
 #include "platform/images/CImageDownloader.h"
 #include "ui/resources/LayoutFileHelper.h"
 #include "ui/resources/PetResourceHelper.h"
@@ -21,14 +22,20 @@ constexpr int kPictureZOrder = 1;
 constexpr int kCoverZOrder = 2;
 
 // A pet's face is shown when the pet changes, long after its screen opened, and the screen is whole without it: a
-// face that is missing is named in the log, and the picture stays as it was. An unknown pet has no face.
+// face that is missing is named in the log, and the picture stays as it was. A face whose sheet or picture is missing
+// or damaged is that file's, told once in the run. An unknown pet has no face.
 void showFace(Sprite& sprite, const std::string& frameName) {
     if (frameName.empty())
         return;
-    if (SpriteFrame* face = SpriteFrameCache::shared().find(frameName))
-        sprite.setFrame(*face);
-    else
-        log::error("The pet's face {} is left out: it is missing", frameName);
+    try {
+        if (SpriteFrame* face = SpriteFrameCache::shared().findPictureOrThrow(frameName))
+            sprite.setFrame(*face);
+        else
+            log::error("The pet's face {} is left out: it is missing", frameName);
+    } catch (const MissingAsset& missing) {
+        if (isFirstTelling(missing.file()))
+            log::error("{}; the pet's face {} is left out", missing.what(), frameName);
+    }
 }
 
 } // namespace

@@ -236,20 +236,36 @@ TEST_F(Armatures, AFaultyOrAbsentFileIsRefusedByName) {
 }
 
 // A screen that loads a figure's file if it can, and then makes the figure if it can, tells a refused file once: the
-// figure's absence is the file's refusal, not a fault of its own.
+// figure's absence is the file's refusal, not a fault of its own. A file that is gone, or cut before the figure's
+// armature, cannot say which names it held, so it stands for any armature that no file holds, until it is read whole.
 TEST_F(Armatures, AFigureWhoseFileWasRefusedIsThatFilesRefusalToldOnce) {
-    test::writeFile("figures/pipe.xml", "<armatures>");
-    Image(40, 40, test::kRed).save(test::scratchFolder() / "figures/pipe.png");
-    test::writeFile("figures/pipe.plist", R"(<plist><dict><key>texture</key><string>pipe.png</string>
-        <key>frames</key><dict/></dict></plist>)");
-    test::expectError("figures/pipe.xml is missing or damaged");
-    EXPECT_FALSE(ArmatureCache::shared().addIfPresent("figures/pipe"));
-    EXPECT_EQ(Armature::createIfPresent("pipe"), nullptr);
-    EXPECT_EQ(test::refusedFile([] { Armature::create("pipe"); }), "figures/pipe.xml");
-    EXPECT_EQ(test::errorsLogged().size(), 1u);
-    // A figure that no file was named for is a fault of its own.
+    const struct {
+        std::string base;
+        std::string figure;
+        bool isCut; // Cut before the figure's name, or else gone.
+    } damaged[] = {{"cut", "chest", true}, {"gone", "crate", false}};
+    for (const auto& [base, figure, isCut] : damaged) {
+        SCOPED_TRACE(base);
+        const std::string rig = std::string(kRig).replace(kRig.find("\"block\""), 7, '"' + figure + '"');
+        if (isCut)
+            writeRig(base, rig.substr(0, rig.find(figure)));
+        const std::size_t told = test::errorsLogged().size();
+        test::expectError(base + ".");
+        EXPECT_FALSE(ArmatureCache::shared().addIfPresent(base));
+        EXPECT_EQ(Armature::createIfPresent(figure), nullptr);
+        EXPECT_EQ(engine::create<Armature>(figure), nullptr);
+        EXPECT_EQ(test::refusedFile([&] { Armature::create(figure); }), base + (isCut ? ".xml" : ".plist"));
+        EXPECT_EQ(test::errorsLogged().size(), told + 1);
+        // Read whole, the file says what it holds again.
+        writeRig(base, rig);
+        ArmatureCache::shared().add(base);
+        EXPECT_NE(Armature::createIfPresent(figure), nullptr);
+    }
+    // A figure that no file holds, while every refused file said what it holds, is a fault of its own.
     test::expectError("none is missing or damaged (an armature that no loaded file holds)");
     EXPECT_EQ(Armature::createIfPresent("none"), nullptr);
+    test::expectError("No armature is named stranger");
+    EXPECT_EQ(engine::create<Armature>("stranger"), nullptr);
 }
 
 // So is a figure that the file holds under another name than its own, when it was the file's picture that failed; and

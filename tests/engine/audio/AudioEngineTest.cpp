@@ -1,5 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "engine/core/MissingAsset.h"
+#include "engine/io/Files.h"
 #include "support/MixerTap.h"
 #include "support/Sandbox.h"
 
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -136,6 +139,35 @@ TEST_F(AudioEngineTest, AnEmptyNameIsIgnoredAndABadFileReportedOnce) {
     audio.playMusic(damaged, true);
     audio.playMusic(damaged, true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(test::errorsLogged().size(), 2u);
+}
+
+// An mp3 cut in half is told in one line, whether what is left still decodes or not, however often it is played or
+// music; and not at all when a reader that checked it ahead told it.
+TEST_F(AudioEngineTest, ASoundCutShortIsToldOnce) {
+    const auto cutCopy = [](std::string_view installed) {
+        const std::string whole = files::read(installed).value();
+        return test::writeFile(std::filesystem::path(installed).filename().string(), whole.substr(0, whole.size() / 2))
+            .string();
+    };
+    for (const std::string_view installed : {"Sound/sfx_button_clicked.mp3", "Sound/sfx_stage_pirate.mp3"}) {
+        SCOPED_TRACE(installed);
+        const std::string cut = cutCopy(installed);
+        ASSERT_TRUE(AudioEngine::whyCutShort(cut));
+        EXPECT_FALSE(AudioEngine::whyCutShort(installed));
+        const std::size_t told = test::errorsLogged().size();
+        test::expectError(cut);
+        audio.playEffect(cut, false);
+        audio.unloadEffect(cut);
+        audio.playEffect(cut, false);
+        audio.playMusic(cut, false);
+        ASSERT_EQ(test::errorsLogged().size(), told + 1);
+        EXPECT_THAT(test::errorsLogged().back(), testing::HasSubstr("cut short"));
+    }
+    const std::string toldAhead = cutCopy("Sound/sfx_customer_angry_warning.mp3");
+    isFirstTelling(toldAhead);
+    audio.playEffect(toldAhead, false);
+    audio.playMusic(toldAhead, false);
     EXPECT_EQ(test::errorsLogged().size(), 2u);
 }
 
