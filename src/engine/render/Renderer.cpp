@@ -330,6 +330,11 @@ std::size_t Renderer::textureBytes() const {
     return bytes;
 }
 
+bool Renderer::isDecoding() const {
+    return std::ranges::any_of(m_textures,
+                               [](const Texture* texture) { return texture->m_decoding && !texture->isDecoded(); });
+}
+
 Texture* Renderer::findTexture(std::string_view path) const {
     const auto found = std::ranges::find(m_textures, path, &Texture::m_path);
     return found == m_textures.end() || path.empty() ? nullptr : *found;

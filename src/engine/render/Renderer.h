@@ -68,6 +68,8 @@ public:
 
     // Of the pictures that are on the card now.
     std::size_t textureBytes() const;
+    // Whether a picture's file is being decoded in the background now.
+    bool isDecoding() const;
 
     // GL draw calls since the frame began.
     int drawCalls() const { return m_drawCalls; }

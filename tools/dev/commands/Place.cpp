@@ -166,18 +166,20 @@ void look(Game& game) {
 }
 
 // Draws until the decodes that drawing started are done and no picture waits to go on the card, so that a picture that
-// is found damaged only as it is decoded has been logged.
+// is found damaged only as it is decoded has been logged. A decode still running is waited for however long it is
+// quiet, as it may be on a loaded machine.
 void finishDecoding(Game& game, AssetList& looked) {
+    const engine::Renderer& renderer = engine::Renderer::shared();
     const auto start = std::chrono::steady_clock::now();
     auto changed = start;
     int decodes = looked.decodes();
-    std::size_t bytes = engine::Renderer::shared().textureBytes();
-    for (auto now = start; now - changed < kQuietDecoding && now - start < kLongestDecoding;
+    std::size_t bytes = renderer.textureBytes();
+    for (auto now = start; (now - changed < kQuietDecoding || renderer.isDecoding()) && now - start < kLongestDecoding;
          now = std::chrono::steady_clock::now()) {
         look(game);
         std::this_thread::sleep_for(kDecodingPoll);
         const int nowDecodes = looked.decodes();
-        const std::size_t nowBytes = engine::Renderer::shared().textureBytes();
+        const std::size_t nowBytes = renderer.textureBytes();
         if (nowDecodes != decodes || nowBytes != bytes)
             changed = std::chrono::steady_clock::now();
         decodes = nowDecodes;
