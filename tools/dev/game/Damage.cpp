@@ -690,6 +690,13 @@ std::string_view extensionOf(std::string_view path) {
                                                                                           : path.substr(dot);
 }
 
+// Whether `file` is of the kind of `other`: in the same folder, not below it, with the same extension.
+bool isOfKind(std::string_view file, std::string_view other) {
+    const std::string_view folder = folderOf(other);
+    return file.starts_with(folder) && file.find('/', folder.size()) == std::string_view::npos &&
+           extensionOf(file) == extensionOf(other);
+}
+
 std::vector<JsonShape::List> listsOf(std::string_view text) {
     return isJson(text) ? JsonShape(text).lists : plistArraysOf(text);
 }
@@ -709,14 +716,11 @@ std::vector<Edit> listEdits(std::string_view text, Damage damage, const Installe
     };
     noteEmpty(lists);
     if (damage == Damage::Emptied && !installed.file.empty() && installed.contentOf) {
-        const std::string_view folder = folderOf(installed.file);
         for (const std::string& file : installed.files) {
-            if (file != installed.file && file.starts_with(folder) &&
-                file.find('/', folder.size()) == std::string::npos &&
-                extensionOf(file) == extensionOf(installed.file)) {
-                if (const std::optional<std::string> kin = installed.contentOf(file); kin && isText(*kin))
-                    noteEmpty(listsOf(*kin));
-            }
+            if (file == installed.file || !isOfKind(file, installed.file))
+                continue;
+            if (const std::optional<std::string> kin = installed.contentOf(file); kin && isText(*kin))
+                noteEmpty(listsOf(*kin));
         }
     }
     std::vector<Edit> edits;
@@ -752,11 +756,9 @@ std::optional<std::string> installedPath(std::string_view reference, const Insta
 // The next installed file of the same kind in the same folder, after it in the order of their paths (the first after
 // the last), the holder left out; nothing where there is no other.
 std::optional<std::string_view> nextOfKind(std::string_view named, const Installed& installed) {
-    const std::string_view folder = folderOf(named);
     std::vector<std::string_view> kin;
     for (const std::string& file : installed.files) {
-        if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
-            extensionOf(file) == extensionOf(named) && file != installed.file)
+        if (isOfKind(file, named) && file != installed.file)
             kin.push_back(file);
     }
     if (kin.size() < 2)
@@ -879,11 +881,9 @@ bool isOfEdits(Damage damage) {
 std::optional<std::string> swapped(std::string_view content, const Installed& installed) {
     if (installed.file.empty() || !installed.contentOf)
         return std::nullopt;
-    const std::string_view folder = folderOf(installed.file);
     std::vector<std::string_view> kin;
     for (const std::string& file : installed.files) {
-        if (file.starts_with(folder) && file.find('/', folder.size()) == std::string::npos &&
-            extensionOf(file) == extensionOf(installed.file))
+        if (isOfKind(file, installed.file))
             kin.push_back(file);
     }
     const auto self = std::ranges::find(kin, installed.file);
