@@ -47,10 +47,8 @@ private:
     int m_descriptor;
 };
 
-// Which pages of a file the system holds in memory before it is hashed. Reading it whole to hash it would otherwise
-// leave every page of it held, and a library that maps the file afterwards (FreeType maps a font) is then given, around
-// each page that it touches, the held pages next to it too: the game would count megabytes of a font that it never
-// reads. So the pages that the hash alone brought in are let go of again, and the rest are left as they were.
+// Which pages of a file the system holds in memory before it is hashed, so that, for a library that maps the file
+// afterwards, the pages that the hash alone brought in can be let go of again and the rest left as they were.
 class PagesInMemory {
 public:
     explicit PagesInMemory(const OpenFile& file) {
@@ -94,12 +92,13 @@ std::uint64_t hashOf(std::string_view bytes) {
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-std::optional<ListedFile> listingOfFile(const std::filesystem::path& path) {
+std::optional<ListedFile> listingOfFile(const std::filesystem::path& path, ReadAfter after) {
     constexpr std::size_t kPieceBytes = 1 << 16;
     const OpenFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const PagesInMemory before(file);
+    const std::optional<PagesInMemory> before =
+        after == ReadAfter::Mapped ? std::optional<PagesInMemory>(file) : std::nullopt;
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
     XXH3_64bits_reset(state.get());
     ListedFile listed;
@@ -115,7 +114,8 @@ std::optional<ListedFile> listingOfFile(const std::filesystem::path& path) {
         XXH3_64bits_update(state.get(), piece.data(), static_cast<std::size_t>(count));
         listed.size += static_cast<std::size_t>(count);
     }
-    before.releaseTheRest(file);
+    if (before)
+        before->releaseTheRest(file);
     listed.hash = XXH3_64bits_digest(state.get());
     return listed;
 }

@@ -47,7 +47,7 @@ public:
             return known->second;
 
         FT_Face face = nullptr;
-        if (!files::isAsInstalled(path))
+        if (!files::isAsInstalled(path, files::ReadAfter::Mapped))
             throw MissingAsset(path, files::kNotAsInstalled);
         if (!reachesItsLastTable(path))
             throw MissingAsset(path, "the font is cut short");

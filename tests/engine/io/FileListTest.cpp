@@ -172,20 +172,22 @@ std::size_t pagesInMemory(const fs::path& path) {
 }
 
 // A library that maps a file after it was hashed (FreeType maps a font) is given the pages held in memory around
-// each that it touches: the hash must not leave the whole file held.
-TEST(FileList, HashingAFileLeavesItsPagesInMemoryAsTheyWere) {
+// each that it touches: the hash must not leave the whole file held. One that reads it whole should find it held, and
+// not wait for the disk again.
+TEST(FileList, HashingAFileLeavesInMemoryWhatTheLibraryThatReadsItNextWants) {
     constexpr std::size_t kBytes = 1 << 20;
     const fs::path path = test::writeFile("hashed.bin", std::string(kBytes, 'x'));
-    {
+    const auto letGo = [&path] {
         const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         ::fsync(descriptor);
         ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
         ::close(descriptor);
-    }
+    };
+    letGo();
     if (pagesInMemory(path) != 0)
         GTEST_SKIP() << "this file system keeps its files in memory";
 
-    const auto listed = files::listingOfFile(path);
+    const auto listed = files::listingOfFile(path, files::ReadAfter::Mapped);
     ASSERT_TRUE(listed);
     EXPECT_EQ(listed->size, kBytes);
     EXPECT_EQ(listed->hash, files::hashOf(std::string(kBytes, 'x')));
@@ -194,8 +196,13 @@ TEST(FileList, HashingAFileLeavesItsPagesInMemoryAsTheyWere) {
     std::ifstream(path, std::ios::binary).ignore(std::numeric_limits<std::streamsize>::max());
     const std::size_t held = pagesInMemory(path);
     ASSERT_GT(held, 0u);
-    ASSERT_TRUE(files::listingOfFile(path));
+    ASSERT_TRUE(files::listingOfFile(path, files::ReadAfter::Mapped));
     EXPECT_EQ(pagesInMemory(path), held) << "what was held before is left held";
+
+    letGo();
+    ASSERT_EQ(pagesInMemory(path), 0u);
+    EXPECT_EQ(files::listingOfFile(path, files::ReadAfter::Whole), listed);
+    EXPECT_EQ(pagesInMemory(path), held) << "what the hash read is kept for the read that follows";
 }
 
 // What the build wrote: every installed file, at its size and hash, and nothing else.
