@@ -261,14 +261,16 @@ const AudioEngine::Track* AudioEngine::loadTrack(std::string_view file) {
         return found->second.get();
 
     // A file that is not as it was installed, or cannot be loaded, stays so for the run: it is told once, and then
-    // known as nothing.
+    // known as nothing. It is loaded before it is checked, so that the decoder reads it from the disk as the system
+    // reads ahead, and the check then hashes it from memory: checked first, the disk would be read for the hash alone,
+    // and the decoding would begin only after it. Nothing loaded is kept, or played, before the check.
+    Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!files::isAsInstalled(file)) {
         reportUnloadable(file, files::kNotAsInstalled);
         m_tracks.emplace(file, nullptr);
         return nullptr;
     }
     const std::optional<std::string> cut = whyCutShort(file);
-    Track track{{Mix_LoadMUS(files::resolve(file).c_str()), Mix_FreeMusic}};
     if (!track.music) {
         reportUndecoded(file, cut);
         m_tracks.emplace(file, nullptr);
@@ -284,13 +286,14 @@ Mix_Chunk* AudioEngine::loadEffect(std::string_view file) {
     if (const auto found = m_effects.find(file); found != m_effects.end())
         return found->second.get();
 
+    // Loaded, then checked, as a track is.
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!files::isAsInstalled(file)) {
         reportUnloadable(file, files::kNotAsInstalled);
         m_effects.emplace(file, nullptr);
         return nullptr;
     }
     const std::optional<std::string> cut = whyCutShort(file);
-    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(files::resolve(file).c_str()));
     if (!chunk) {
         reportUndecoded(file, cut);
         m_effects.emplace(file, nullptr);
