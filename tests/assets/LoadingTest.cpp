@@ -22,6 +22,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 using namespace test;
 using Data::StageInfo;
@@ -131,6 +135,18 @@ TEST_F(Assets, EveryCharacterOfTheTextsHasAGlyph) {
     for (const auto& [place, text] : texts) {
         for (const char32_t character : utf8::decode(text))
             EXPECT_TRUE(character < U' ' || font.hasGlyph(character)) << place << ": " << utf8::encode({&character, 1});
+    }
+}
+
+// Mapped, a font would count in the game's memory each page that its glyphs touch, and the cached pages around them.
+TEST_F(Assets, AFontIsReadAsItIsNeededNotMapped) {
+    for (const std::string_view file : {kTextFont, std::string_view("fonts/title.ttf")}) {
+        const GlyphImage glyph = Typeface::load(file).rasterize(U'\u6c34', 40, 0);
+        EXPECT_GT(std::ranges::count_if(glyph.coverage, [](std::uint8_t covered) { return covered > 0; }), 40) << file;
+        std::ifstream maps("/proc/self/maps");
+        const std::string name = std::filesystem::path(file).filename().string();
+        for (std::string line; std::getline(maps, line);)
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr(name)));
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
 
@@ -47,58 +45,17 @@ private:
     int m_descriptor;
 };
 
-// Which pages of a file the system holds in memory before it is hashed, so that, for a library that maps the file
-// afterwards, the pages that the hash alone brought in can be let go of again and the rest left as they were.
-class PagesInMemory {
-public:
-    explicit PagesInMemory(const OpenFile& file) {
-        struct stat status {};
-        if (::fstat(file.descriptor(), &status) != 0 || status.st_size <= 0)
-            return;
-        const auto size = static_cast<std::size_t>(status.st_size);
-        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, file.descriptor(), 0);
-        if (mapped == MAP_FAILED)
-            return;
-        m_held.resize((size + kPage - 1) / kPage);
-        // Without an answer nothing is let go of: the cache stays as the read leaves it.
-        if (::mincore(mapped, size, m_held.data()) != 0)
-            m_held.clear();
-        ::munmap(mapped, size);
-    }
-
-    void releaseTheRest(const OpenFile& file) const {
-        for (std::size_t first = 0; first < m_held.size();) {
-            if ((m_held[first] & 1U) != 0) {
-                ++first;
-                continue;
-            }
-            std::size_t end = first;
-            while (end < m_held.size() && (m_held[end] & 1U) == 0)
-                ++end;
-            ::posix_fadvise(file.descriptor(), static_cast<off_t>(first * kPage),
-                            static_cast<off_t>((end - first) * kPage), POSIX_FADV_DONTNEED);
-            first = end;
-        }
-    }
-
-private:
-    static inline const auto kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> m_held;
-};
-
 } // namespace
 
 std::uint64_t hashOf(std::string_view bytes) {
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-std::optional<ListedFile> listingOfFile(const std::filesystem::path& path, ReadAfter after) {
+std::optional<ListedFile> listingOfFile(const std::filesystem::path& path) {
     constexpr std::size_t kPieceBytes = 1 << 16;
     const OpenFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const std::optional<PagesInMemory> before =
-        after == ReadAfter::Mapped ? std::optional<PagesInMemory>(file) : std::nullopt;
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
     XXH3_64bits_reset(state.get());
     ListedFile listed;
@@ -114,8 +71,6 @@ std::optional<ListedFile> listingOfFile(const std::filesystem::path& path, ReadA
         XXH3_64bits_update(state.get(), piece.data(), static_cast<std::size_t>(count));
         listed.size += static_cast<std::size_t>(count);
     }
-    if (before)
-        before->releaseTheRest(file);
     listed.hash = XXH3_64bits_digest(state.get());
     return listed;
 }

@@ -16,12 +16,6 @@ namespace engine::files {
 // Its name in the asset folder.
 inline constexpr std::string_view kFileListName = "files.xxh3";
 
-// How a library reads a file after it was hashed, which decides what checking it leaves in memory. One that reads it
-// whole reads what the hash read, from memory, and does not wait for the disk a second time. One that maps it (FreeType
-// maps a font) is given the held pages around each that it touches, so for it only the pages held before the hash
-// stay held: the game would otherwise count megabytes of a font that it never reads.
-enum class ReadAfter { Whole, Mapped };
-
 std::uint64_t hashOf(std::string_view bytes);
 
 struct ListedFile {
@@ -32,9 +26,9 @@ struct ListedFile {
     bool operator==(const ListedFile&) const = default;
 };
 
-// The size and hash of the file at `path`, read a piece at a time; nothing when it cannot be read. What it leaves in
-// memory suits the library that reads the file next (see ReadAfter).
-std::optional<ListedFile> listingOfFile(const std::filesystem::path& path, ReadAfter after = ReadAfter::Whole);
+// The size and hash of the file at `path`, read a piece at a time; nothing when it cannot be read. What it read stays
+// cached, for the library that reads the file next.
+std::optional<ListedFile> listingOfFile(const std::filesystem::path& path);
 
 class FileList {
 public:

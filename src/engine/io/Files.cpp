@@ -130,14 +130,14 @@ bool checksAgainstList() {
     return checkingAgainstList;
 }
 
-bool isAsInstalled(std::string_view path, ReadAfter after) {
+bool isAsInstalled(std::string_view path) {
     const std::optional<ListedFile> entry = listCheck().entryOf(path);
     if (!entry)
         return true;
     if (const std::optional<bool> known = listCheck().verdict(path))
         return *known;
     // One that cannot be read is missing, which its reader tells as it does without a list.
-    const std::optional<ListedFile> found = listingOfFile(folders().assets / path, after);
+    const std::optional<ListedFile> found = listingOfFile(folders().assets / path);
     if (!found)
         return true;
     const bool asInstalled = *found == *entry;

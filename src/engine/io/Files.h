@@ -2,8 +2,6 @@
 // is. The host sets both folders before anything else runs, and after that any thread may read.
 #pragma once
 
-#include "engine/io/FileList.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,7 +41,7 @@ inline constexpr std::string_view kNotAsInstalled = "it is not the file that was
 
 // Whether the asset is as it was installed, for a library that opens it by path: false only for a file that the list
 // names and that differs from it. The verdict is kept, so a file is hashed once however often this asks.
-bool isAsInstalled(std::string_view path, ReadAfter after = ReadAfter::Whole);
+bool isAsInstalled(std::string_view path);
 
 // Why a read of `path` gave nothing: kNotAsInstalled, or that it cannot be read.
 std::string whyUnread(std::string_view path);

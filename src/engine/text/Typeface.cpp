@@ -5,15 +5,20 @@
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,7 +39,57 @@ bool reachesItsLastTable(std::string_view path) {
     return end <= files::sizeOf(path).value_or(0);
 }
 
-// Owns FreeType, which in turn owns every face.
+// A font that FreeType reads a piece at a time as it needs it, into memory of its own. Opened by its path, FreeType
+// would map it, and each page that a glyph touches, with the pages cached around it, would count as the game's: for a
+// large font, megabytes that it never reads.
+class FontFile {
+public:
+    explicit FontFile(const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        m_stream.descriptor.value = descriptor;
+        const off_t size = descriptor >= 0 ? ::lseek(descriptor, 0, SEEK_END) : -1;
+        if (size < 0)
+            return;
+        m_stream.size = static_cast<unsigned long>(size);
+        m_stream.read = &FontFile::read;
+        m_stream.close = &FontFile::close;
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() { close(&m_stream); }
+
+    // Null when the file cannot be opened. It must stay while its face does.
+    FT_Stream stream() { return m_stream.read ? &m_stream : nullptr; }
+
+private:
+    // A read of no bytes asks only whether the offset lies within the file.
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0)
+            return offset > stream->size ? 1 : 0;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                        static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    // FreeType calls it as the face is done with, or when a face could not be opened from it.
+    static void close(FT_Stream stream) {
+        if (stream->descriptor.value >= 0)
+            ::close(static_cast<int>(stream->descriptor.value));
+        stream->descriptor.value = -1;
+    }
+
+    FT_StreamRec m_stream{};
+};
+
+// Owns FreeType, which in turn owns every face, and the files that the faces are read from, which outlive them.
 class TypefaceLibrary {
 public:
     TypefaceLibrary() { FT_Init_FreeType(&m_library); }
@@ -47,20 +102,26 @@ public:
             return known->second;
 
         FT_Face face = nullptr;
-        if (!files::isAsInstalled(path, files::ReadAfter::Mapped))
+        if (!files::isAsInstalled(path))
             throw MissingAsset(path, files::kNotAsInstalled);
         if (!reachesItsLastTable(path))
             throw MissingAsset(path, "the font is cut short");
-        if (FT_New_Face(m_library, files::resolve(path).c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+        auto file = std::make_unique<FontFile>(files::resolve(path).string());
+        FT_Open_Args opening{};
+        opening.flags = FT_OPEN_STREAM;
+        opening.stream = file->stream();
+        if (!opening.stream || FT_Open_Face(m_library, &opening, 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
             if (face)
                 FT_Done_Face(face);
             throw MissingAsset(path, "not a readable font");
         }
+        m_files.push_back(std::move(file));
         const Typeface* fallback = path == kTextFont ? nullptr : &open(kTextFont);
         return m_typefaces.try_emplace(std::string(path), face, fallback).first->second;
     }
 
 private:
+    std::vector<std::unique_ptr<FontFile>> m_files; // Destroyed after FreeType, whose faces read them to the end.
     FT_Library m_library = nullptr;
     std::map<std::string, Typeface, std::less<>> m_typefaces;
 };

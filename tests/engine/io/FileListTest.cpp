@@ -9,16 +9,12 @@
 #include "support/Refusals.h"
 #include "support/Sandbox.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,52 +153,6 @@ TEST(FileList, ADamagedFontOrSoundIsNotOpened) {
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(test::errorsLogged().size(), 2u) << "each told once";
     EXPECT_NE(audio.playEffect("Sound/boss_die.mp3", false), kNoSound);
-}
-
-std::size_t pagesInMemory(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const auto size = static_cast<std::size_t>(fs::file_size(path));
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor, 0);
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> held((size + page - 1) / page);
-    EXPECT_EQ(::mincore(mapped, size, held.data()), 0);
-    ::munmap(mapped, size);
-    ::close(descriptor);
-    return static_cast<std::size_t>(std::ranges::count_if(held, [](unsigned char pageHeld) { return pageHeld & 1U; }));
-}
-
-// A library that maps a file after it was hashed (FreeType maps a font) is given the pages held in memory around
-// each that it touches: the hash must not leave the whole file held. One that reads it whole should find it held, and
-// not wait for the disk again.
-TEST(FileList, HashingAFileLeavesInMemoryWhatTheLibraryThatReadsItNextWants) {
-    constexpr std::size_t kBytes = 1 << 20;
-    const fs::path path = test::writeFile("hashed.bin", std::string(kBytes, 'x'));
-    const auto letGo = [&path] {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ::fsync(descriptor);
-        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(descriptor);
-    };
-    letGo();
-    if (pagesInMemory(path) != 0)
-        GTEST_SKIP() << "this file system keeps its files in memory";
-
-    const auto listed = files::listingOfFile(path, files::ReadAfter::Mapped);
-    ASSERT_TRUE(listed);
-    EXPECT_EQ(listed->size, kBytes);
-    EXPECT_EQ(listed->hash, files::hashOf(std::string(kBytes, 'x')));
-    EXPECT_EQ(pagesInMemory(path), 0u) << "what only the hash read is let go of";
-
-    std::ifstream(path, std::ios::binary).ignore(std::numeric_limits<std::streamsize>::max());
-    const std::size_t held = pagesInMemory(path);
-    ASSERT_GT(held, 0u);
-    ASSERT_TRUE(files::listingOfFile(path, files::ReadAfter::Mapped));
-    EXPECT_EQ(pagesInMemory(path), held) << "what was held before is left held";
-
-    letGo();
-    ASSERT_EQ(pagesInMemory(path), 0u);
-    EXPECT_EQ(files::listingOfFile(path, files::ReadAfter::Whole), listed);
-    EXPECT_EQ(pagesInMemory(path), held) << "what the hash read is kept for the read that follows";
 }
 
 // What the build wrote: every installed file, at its size and hash, and nothing else.
