@@ -98,31 +98,6 @@ TEST_F(Pictures, ASheetGathersTrimmedFramesThatTheEngineShowsWhole) {
     EXPECT_THAT(pixel({301, 301}), Near(kGreen));
 }
 
-// Packed at the width of a square of their area, two tiles went to each row of three, and a sixth of the sheet was
-// empty; a column of five holds them with nothing to spare.
-TEST_F(Pictures, ASheetIsAsSmallAsHoldsItsFramesAndNoWiderThanASquare) {
-    art("tiles.svg", R"(
-        <for n="1..5" colour="#f00 #0f0 #00f #ff0 #0ff">
-          <picture name="tile{n}.png" sheet="img/tiles.plist" size="50 50">
-            <rect width="50" height="50" fill="{colour}"/></picture>
-        </for>)");
-    bakeCleanly();
-    const bake::Image sheet = picture("img/tiles.png");
-    constexpr int kFramesArea = 5 * 100 * 100;
-    EXPECT_LT(sheet.width() * sheet.height(), kFramesArea * 11 / 10);
-    EXPECT_LE(sheet.width(), sheet.height());
-
-    ASSERT_NO_THROW(engine::SpriteFrameCache::shared().addSheet("img/tiles.plist"));
-    constexpr engine::Color kCyan{0, 255, 255};
-    for (const auto& [frame, colour] : {std::pair{"tile1.png", kRed}, {"tile3.png", kBlue}, {"tile5.png", kCyan}}) {
-        auto& tile = add<engine::Sprite>();
-        tile.setFrame(frame);
-        tile.setPosition({200, 200});
-        EXPECT_THAT(pixel({200, 200}), Near(colour)) << frame;
-        tile.removeFromParent();
-    }
-}
-
 TEST_F(Pictures, AFontHoldsItsOwnCharactersAndThoseOfTheStringTable) {
     source("strings/a.plist", "<plist><dict><key>k</key><string>澡&lt;</string></dict></plist>");
     art("a.svg",

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 // Raise this when a change to the baker makes other bytes from the same sources.
-constexpr std::string_view kFormatVersion = "2";
+constexpr std::string_view kFormatVersion = "1";
 constexpr int kDigestBytes = 16;
 
 } // namespace
