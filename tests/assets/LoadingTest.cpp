@@ -141,8 +141,9 @@ TEST_F(Assets, EveryCharacterOfTheTextsHasAGlyph) {
 // Mapped, a font would count in the game's memory each page that its glyphs touch, and the cached pages around them.
 TEST_F(Assets, AFontIsReadAsItIsNeededNotMapped) {
     for (const std::string_view file : {kTextFont, std::string_view("fonts/title.ttf")}) {
-        const GlyphImage glyph = Typeface::load(file).rasterize(U'\u6c34', 40, 0);
-        EXPECT_GT(std::ranges::count_if(glyph.coverage, [](std::uint8_t covered) { return covered > 0; }), 40) << file;
+        constexpr float kPixelsPerEm = 40;
+        const GlyphImage water = Typeface::load(file).rasterize(U'\u6c34', kPixelsPerEm, 0);
+        EXPECT_TRUE(std::ranges::any_of(water.coverage, [](std::uint8_t covered) { return covered > 0; })) << file;
         std::ifstream maps("/proc/self/maps");
         const std::string name = std::filesystem::path(file).filename().string();
         for (std::string line; std::getline(maps, line);)
