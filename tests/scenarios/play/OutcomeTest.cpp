@@ -1,4 +1,6 @@
+#include "engine/io/Files.h"
 #include "engine/text/LabelBase.h"
+#include "platform/audio/AudioResourceHelper.h"
 #include "player/UserDataHelper.h"
 #include "scenarios/play/Play.h"
 #include "screens/menu/rounds/RoundChooserScene.h"
@@ -6,6 +8,10 @@
 #include "screens/stage/result/EndlessRankScene.h"
 #include "screens/stage/scene/GameLoadingScene.h"
 #include "support_game/DamagedAssets.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace Controller;
 using Data::StageInfo;
@@ -49,6 +55,26 @@ TEST_F(Outcome, TheLoadingSceneGivesItsPlaceToTheGameAfterASecond) {
     wait(1.3f);
     EXPECT_FALSE(find<UI::FogLayer>());
     EXPECT_TRUE(game().isRunning());
+}
+
+// The stage's sounds are loaded while the loading scene is shown, so that the stage's own first frame need not decode
+// them: the stage, as it is built, resolves none of their files.
+TEST_F(Outcome, TheLoadingSceneLoadsTheStagesSoundsAhead) {
+    SceneManager::sharedSceneManager().pushScene(GameLoadingScene::create({kPlainStage, {}}));
+    wait(0.9f);
+    ASSERT_TRUE(isAt<GameLoadingScene>());
+    std::set<std::string, std::less<>> sounds;
+    for (const AUDIO_ID effect : GameScene::preloadedEffects())
+        sounds.insert(AudioResourceHelper::sharedInstance().getAudioFileName(effect));
+    std::vector<std::string> resolved;
+    engine::files::setAssetObserver([&](std::string_view path) {
+        if (sounds.contains(path))
+            resolved.emplace_back(path);
+    });
+    wait(0.2f);
+    engine::files::setAssetObserver({});
+    EXPECT_EQ(stage(), kPlainStage);
+    EXPECT_THAT(resolved, testing::IsEmpty());
 }
 
 // A resource group that lacks what the stage needs, or lists a file that is not there, is named in one line, whether

@@ -6,12 +6,14 @@
 #include "engine/text/Label.h"
 #include "korvlib/screen/ScreenHelper.h"
 #include "korvlib/text/StringHelper.h"
+#include "platform/audio/AudioManager.h"
 #include "rules/stages/StageConfigManager.h"
 #include "screens/stage/scene/GameScene.h"
 #include "screens/stage/scene/StageGroups.h"
 #include "ui/resources/SharedAssets.h"
 #include "ui/scenes/SceneManager.h"
 
+#include <span>
 #include <utility>
 
 namespace Controller {
@@ -92,8 +94,20 @@ void GameLoadingScene::onExit() {
 
 void GameLoadingScene::onEnter() {
     SceneBase::onEnter();
-    if (!std::exchange(m_started, true))
+    if (!std::exchange(m_started, true)) {
         scheduleOnce(&GameLoadingScene::startGame, kShownSeconds);
+        schedule(&GameLoadingScene::preloadNextEffect);
+    }
+}
+
+// The stage's sounds, one a frame while this scene is shown. Decoded all at once as the stage is built, they took the
+// larger part of the time that its first frame spent stepping. What this scene has no time for, the stage loads itself.
+void GameLoadingScene::preloadNextEffect() {
+    const std::span effects = GameScene::preloadedEffects();
+    if (m_effectsPreloaded < effects.size())
+        Utils::AudioManager::sharedAudioManager().preloadEffect(effects[m_effectsPreloaded++]);
+    if (m_effectsPreloaded == effects.size())
+        unschedule(&GameLoadingScene::preloadNextEffect);
 }
 
 void GameLoadingScene::startGame() {

@@ -5,6 +5,7 @@
 #include "ui/resources/ResourceManager.h"
 #include "ui/scenes/SceneBase.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,13 @@ private:
     void initUI() override;
     void tellUntold();
     void startGame();
+    void preloadNextEffect();
     void goBack();
 
     Data::GameStartData m_startData;
     Utils::LoadedArmature m_waterPipe{"armature/GameLoadingScene/water_pipe"};
     bool m_started = false;
+    std::size_t m_effectsPreloaded = 0;
     // What the pictures loaded ahead lack, until the stage's refusal names it, or this scene goes without one.
     std::vector<engine::MissingAsset> m_untold;
 };

@@ -87,6 +87,10 @@ private:
 
 } // namespace
 
+std::span<const AUDIO_ID> GameScene::preloadedEffects() {
+    return kPreloadedEffects;
+}
+
 GameScene::GameScene(const Data::GameStartData& start) : m_game(std::make_unique<Model::RegularGame>(start)) {
     NotificationCenter& notifications = NotificationCenter::shared();
     notifications.addObserver(this, kEnterBackgroundNotification, [this](auto&) { onApplicationDidEnterBackground(); });

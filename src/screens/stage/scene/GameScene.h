@@ -11,12 +11,14 @@
 #include "data/replies/Friends.h"
 #include "engine/layout/LayoutBinder.h"
 #include "korvlib/random/Random.h"
+#include "platform/audio/AudioId.h"
 #include "screens/stage/items/ItemContainerDelegate.h"
 #include "ui/scenes/SceneBase.h"
 
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,10 @@ public:
     enum class PauseReason { Fog, Announcement, Tutorial, Menu, DiamondShop, FullPool, Failure, StageChange };
 
     static GameScene* create(const Data::GameStartData& start) { return engine::make<GameScene>(start); }
+
+    // The sounds that a stage loads as it is built, and lets go of as it ends. A scene that leads to a stage may load
+    // them ahead, so that the stage's first frame need not decode them.
+    static std::span<const AUDIO_ID> preloadedEffects();
 
     explicit GameScene(const Data::GameStartData& start);
     ~GameScene() override;
