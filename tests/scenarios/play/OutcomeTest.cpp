@@ -9,6 +9,7 @@
 #include "screens/stage/scene/GameLoadingScene.h"
 #include "support_game/DamagedAssets.h"
 
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,8 +67,10 @@ TEST_F(Outcome, TheLoadingSceneLoadsTheStagesSoundsAhead) {
     std::set<std::string, std::less<>> sounds;
     for (const AUDIO_ID effect : GameScene::preloadedEffects())
         sounds.insert(AudioResourceHelper::sharedInstance().getAudioFileName(effect));
+    std::mutex mutex; // Pictures are resolved on the threads that decode them.
     std::vector<std::string> resolved;
     engine::files::setAssetObserver([&](std::string_view path) {
+        const std::lock_guard lock(mutex);
         if (sounds.contains(path))
             resolved.emplace_back(path);
     });
