@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 namespace engine::files {
 
@@ -42,9 +44,16 @@ std::optional<std::string> readWhole(const fs::path& path) {
 
 // What the list of installed files says of the asset folder, read when a file is first checked. A verdict is kept
 // for each listed file that was checked, so that a read of its head or size, or a library's, need not hash it again.
+// A file may be checked ahead, on a thread of its own, and the first to ask for its verdict then waits for that.
 class ListCheck {
 public:
+    ListCheck() = default;
+    ListCheck(const ListCheck&) = delete;
+    ListCheck& operator=(const ListCheck&) = delete;
+    ~ListCheck() { awaitAhead(); }
+
     void reset(bool enabled) {
+        awaitAhead();
         const std::scoped_lock lock(m_mutex);
         m_enabled = enabled;
         m_loaded = false;
@@ -65,15 +74,46 @@ public:
         return entry ? std::optional(*entry) : std::nullopt;
     }
 
+    // The kept verdict of `path`, waiting for it when it is being checked ahead.
     std::optional<bool> verdict(std::string_view path) {
+        std::shared_future<bool> ahead;
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (const auto found = m_asInstalled.find(path); found != m_asInstalled.end())
+                return found->second;
+            const auto pending = m_ahead.find(path);
+            if (pending == m_ahead.end())
+                return std::nullopt;
+            ahead = pending->second;
+        }
+        return ahead.get();
+    }
+
+    void checkAhead(std::string path, std::function<bool(std::string_view)> check) {
         const std::scoped_lock lock(m_mutex);
-        const auto found = m_asInstalled.find(path);
-        return found == m_asInstalled.end() ? std::nullopt : std::optional(found->second);
+        if (!m_enabled || m_asInstalled.contains(path) || m_ahead.contains(path))
+            return;
+        try {
+            m_ahead.emplace(path, std::async(std::launch::async, std::move(check), path).share());
+        } catch (const std::system_error&) {
+            // No thread to be had: the file is checked as it is read, as it would be without this.
+        }
     }
 
     void record(std::string_view path, bool asInstalled) {
         const std::scoped_lock lock(m_mutex);
         m_asInstalled.insert_or_assign(std::string(path), asInstalled);
+    }
+
+    // A check ahead records its verdict as it ends, so none may outlive the folder and state that it was begun in.
+    void awaitAhead() {
+        std::map<std::string, std::shared_future<bool>, std::less<>> ahead;
+        {
+            const std::scoped_lock lock(m_mutex);
+            ahead.swap(m_ahead);
+        }
+        for (const auto& [path, verdict] : ahead)
+            verdict.wait();
     }
 
 private:
@@ -95,6 +135,7 @@ private:
     bool m_loaded = false;
     std::optional<FileList> m_list;
     std::map<std::string, bool, std::less<>> m_asInstalled;
+    std::map<std::string, std::shared_future<bool>, std::less<>> m_ahead;
 };
 
 ListCheck& listCheck() {
@@ -114,9 +155,24 @@ bool passes(std::string_view path, std::string_view bytes) {
     return asInstalled;
 }
 
+// What isAsInstalled() finds when no verdict is kept: the file is hashed, and a verdict kept.
+bool checkNow(std::string_view path) {
+    const std::optional<ListedFile> entry = listCheck().entryOf(path);
+    if (!entry)
+        return true;
+    // One that cannot be read is missing, which its reader tells as it does without a list.
+    const std::optional<ListedFile> found = listingOfFile(folders().assets / path);
+    if (!found)
+        return true;
+    const bool asInstalled = *found == *entry;
+    listCheck().record(path, asInstalled);
+    return asInstalled;
+}
+
 } // namespace
 
 void setAssetFolder(fs::path folder) {
+    listCheck().awaitAhead();
     folders().assets = std::move(folder);
     listCheck().reset(checkingAgainstList);
 }
@@ -131,18 +187,13 @@ bool checksAgainstList() {
 }
 
 bool isAsInstalled(std::string_view path) {
-    const std::optional<ListedFile> entry = listCheck().entryOf(path);
-    if (!entry)
-        return true;
     if (const std::optional<bool> known = listCheck().verdict(path))
         return *known;
-    // One that cannot be read is missing, which its reader tells as it does without a list.
-    const std::optional<ListedFile> found = listingOfFile(folders().assets / path);
-    if (!found)
-        return true;
-    const bool asInstalled = *found == *entry;
-    listCheck().record(path, asInstalled);
-    return asInstalled;
+    return checkNow(path);
+}
+
+void checkAhead(std::string_view path) {
+    listCheck().checkAhead(std::string(path), checkNow);
 }
 
 std::string whyUnread(std::string_view path) {

@@ -43,6 +43,11 @@ inline constexpr std::string_view kNotAsInstalled = "it is not the file that was
 // names and that differs from it. The verdict is kept, so a file is hashed once however often this asks.
 bool isAsInstalled(std::string_view path);
 
+// Begins that check on another thread, for a large file that the program is about to need: isAsInstalled() then
+// waits for its verdict rather than hashing the file itself. For a host, once the asset folder is set, to check the
+// files of the first screen while it makes its window.
+void checkAhead(std::string_view path);
+
 // Why a read of `path` gave nothing: kNotAsInstalled, or that it cannot be read.
 std::string whyUnread(std::string_view path);
 

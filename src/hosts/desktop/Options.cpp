@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/text/Typeface.h"
 #include "hosts/desktop/StartError.h"
 #include "korvlib/config/Settings.h"
 
@@ -76,6 +77,7 @@ void useAssetsOfProgram() {
     engine::files::setAssetFolder(folder);
     if (!engine::files::exists(kAssetWitness))
         throw StartError(fmt::format("the assets are missing from {}; ./play builds them", folder.string()));
+    engine::files::checkAhead(engine::kTextFont); // The first screen's, while the window is made.
 }
 
 } // namespace

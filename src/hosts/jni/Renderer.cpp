@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Typeface.h"
 #include "hosts/jni/VirtualMachine.h"
 #include "korvlib/config/Settings.h"
 #include "platform/sdk/KavloSdkWrapper.h"
@@ -32,6 +33,7 @@ JNIEXPORT void Java_com_kavlo_brenovastandalone_BrenovaRenderer_nativeSetPaths(J
                                                                                jstring assetFolder, jstring dataFolder,
                                                                                jstring settingsFile) {
     engine::files::setAssetFolder(jni::toText(*env, assetFolder));
+    engine::files::checkAhead(engine::kTextFont); // The first screen's, while the surface is made.
     engine::files::setDataFolder(jni::toText(*env, dataFolder));
     if (!settingsFile)
         return;

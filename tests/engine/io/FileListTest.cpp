@@ -155,6 +155,27 @@ TEST(FileList, ADamagedFontOrSoundIsNotOpened) {
     EXPECT_NE(audio.playEffect("Sound/boss_die.mp3", false), kNoSound);
 }
 
+// A host checks the first screen's font while it makes its window. What that check finds is what a reader would.
+TEST(FileList, AFileCheckedAheadIsJudgedAsWhenItIsRead) {
+    constexpr std::string_view kFont = "fonts/number.ttf", kWaves = "conf/Stage/waves/customerwaves2-1.conf";
+    test::useScratchAssets();
+    test::writeFile(kFont, flipMiddleByte(installed(kFont)));
+    files::checkAhead(kFont);
+    files::checkAhead(kWaves);
+    EXPECT_EQ(test::refusal([&] { Typeface::load(kFont); }), notAsInstalled(kFont));
+    EXPECT_EQ(files::whyUnread(kFont), files::kNotAsInstalled);
+    EXPECT_TRUE(files::read(kWaves));
+    EXPECT_THAT(test::errorsLogged(), testing::IsEmpty());
+
+    // A verdict is not kept when the asset folder is set again, as the files may have changed.
+    constexpr std::string_view kTitleFont = "fonts/title.ttf";
+    files::checkAhead(kTitleFont);
+    EXPECT_TRUE(files::isAsInstalled(kTitleFont));
+    test::writeFile(kTitleFont, flipMiddleByte(installed(kTitleFont)));
+    test::useScratchAssets();
+    EXPECT_FALSE(files::isAsInstalled(kTitleFont));
+}
+
 // What the build wrote: every installed file, at its size and hash, and nothing else.
 TEST(FileList, TheBakedListNamesEveryInstalledFileAsItIs) {
     const fs::path folder = files::assetFolderOfProgram();

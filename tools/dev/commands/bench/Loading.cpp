@@ -2,7 +2,9 @@
 #include "dev/game/AutoPlayer.h"
 #include "dev/game/Stages.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Typeface.h"
 #include "rules/RegularGame.h"
 #include "screens/stage/result/GameResultLayer.h"
 #include "screens/stage/scene/GameScene.h"
@@ -64,6 +66,7 @@ Data::GameStartData startOf(int round) {
 int start(const Options& options, bool withGame) {
     if (withGame) {
         const Setup setup(options);
+        engine::files::checkAhead(engine::kTextFont); // As the game's host does, while it makes its window.
         Game game(options.size);
         game.launch();
         draw();
