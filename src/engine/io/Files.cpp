@@ -74,6 +74,13 @@ public:
         return entry ? std::optional(*entry) : std::nullopt;
     }
 
+    // The kept verdict of a listed file, without waiting for one that is being checked ahead.
+    std::optional<bool> kept(std::string_view path) {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_asInstalled.find(path);
+        return found == m_asInstalled.end() ? std::nullopt : std::optional(found->second);
+    }
+
     // The kept verdict of `path`, waiting for it when it is being checked ahead.
     std::optional<bool> verdict(std::string_view path) {
         std::shared_future<bool> ahead;
@@ -194,6 +201,10 @@ bool isAsInstalled(std::string_view path) {
 
 void checkAhead(std::string_view path) {
     listCheck().checkAhead(std::string(path), checkNow);
+}
+
+bool isVouchedFor(std::string_view path) {
+    return listCheck().kept(path) == true;
 }
 
 std::string whyUnread(std::string_view path) {

@@ -48,6 +48,10 @@ bool isAsInstalled(std::string_view path);
 // files of the first screen while it makes its window.
 void checkAhead(std::string_view path);
 
+// Whether the list names the asset and its bytes, as they were last read or checked, were those installed. What such a
+// file would check of itself, such as a picture's checksums, is then known to hold: the build wrote those bytes whole.
+bool isVouchedFor(std::string_view path);
+
 // Why a read of `path` gave nothing: kNotAsInstalled, or that it cannot be read.
 std::string whyUnread(std::string_view path);
 

@@ -223,7 +223,7 @@ void pngWarning(png_structp png, png_const_charp message) {
 
 // No object with a destructor lives in this frame, which the decoder's errors leave by a long jump.
 bool readPng(png_structp png, png_infop info, std::string_view bytes, PixelSize size, Color* pixels,
-             PngReading& reading) {
+             PngReading& reading, Image::Checksums checksums) {
     if (setjmp(png_jmpbuf(png)))
         return false;
 
@@ -241,7 +241,12 @@ bool readPng(png_structp png, png_infop info, std::string_view bytes, PixelSize 
         from->left -= count;
     });
     png_set_benign_errors(png, 0);
-    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    if (checksums == Image::Checksums::Checked) {
+        png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    } else {
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    }
 
     png_read_info(png, info);
     if (png_get_image_width(png, info) != png_uint_32(size.width) ||
@@ -329,7 +334,7 @@ Image::Inspection Image::inspect(std::string_view bytes, bool withChecksums) {
     return fault.empty() ? Inspection{size, {}} : Inspection{std::nullopt, std::move(fault)};
 }
 
-std::optional<Image> Image::decode(std::string_view bytes, std::string* fault) {
+std::optional<Image> Image::decode(std::string_view bytes, std::string* fault, Checksums checksums) {
     const auto refuse = [fault](std::string why) -> std::optional<Image> {
         if (fault)
             *fault = std::move(why);
@@ -339,7 +344,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string* fault) {
     if (!size)
         return refuse(fmt::format("no size from 1 to {} pixels in its header", kMaxTextureSide));
     if (bytes.starts_with("\x89PNG"))
-        return decodePng(bytes, *size, fault);
+        return decodePng(bytes, *size, fault, checksums);
     if (!hasJpegEnd(bytes))
         return refuse("cut short, before its end marker");
 
@@ -368,7 +373,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string* fault) {
 }
 
 // Straight into the image's own pixels, so that a picture is held once while it decodes.
-std::optional<Image> Image::decodePng(std::string_view bytes, PixelSize size, std::string* fault) {
+std::optional<Image> Image::decodePng(std::string_view bytes, PixelSize size, std::string* fault, Checksums checksums) {
     PngReading reading;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -376,7 +381,7 @@ std::optional<Image> Image::decodePng(std::string_view bytes, PixelSize size, st
     image.m_size = size;
     image.m_pixels.reset(new Color[image.count()]);
     reading.rows.resize(size.height);
-    const bool read = info && readPng(png, info, bytes, size, image.data(), reading);
+    const bool read = info && readPng(png, info, bytes, size, image.data(), reading, checksums);
     png_destroy_read_struct(&png, &info, nullptr);
     if (read && reading.fault.empty())
         return image;

@@ -43,9 +43,14 @@ public:
     Image& operator=(Image&&) noexcept = default;
     ~Image() = default;
 
+    // Whether a PNG's decoder checks its chunks' and its data's checksums. They can be trusted in bytes that the list
+    // of installed files vouches for (files::isVouchedFor), and checking them is about a seventh of the decoding.
+    enum class Checksums { Checked, Trusted };
+
     // Nothing for a picture that is damaged, with `fault`, if given, saying why: one that the decoder warns of, whose
     // data do not match its header or fail their checksum, is damaged too.
-    static std::optional<Image> decode(std::string_view bytes, std::string* fault = nullptr);
+    static std::optional<Image> decode(std::string_view bytes, std::string* fault = nullptr,
+                                       Checksums checksums = Checksums::Checked);
 
     // Reads only the header.
     static std::optional<PixelSize> measure(std::string_view bytes);
@@ -92,7 +97,8 @@ private:
     };
     using Pixels = std::unique_ptr<Color[], Release>;
 
-    static std::optional<Image> decodePng(std::string_view bytes, PixelSize size, std::string* fault);
+    static std::optional<Image> decodePng(std::string_view bytes, PixelSize size, std::string* fault,
+                                          Checksums checksums = Checksums::Checked);
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
     std::size_t count() const { return index(0, m_size.height); }

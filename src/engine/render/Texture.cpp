@@ -88,7 +88,8 @@ bool Texture::isDecoded() const {
 Image Texture::decodeFile() const {
     const auto bytes = files::read(m_path);
     std::string fault = bytes ? "it cannot be read" : files::whyUnread(m_path);
-    auto image = bytes ? Image::decode(*bytes, &fault) : std::nullopt;
+    const auto checksums = files::isVouchedFor(m_path) ? Image::Checksums::Trusted : Image::Checksums::Checked;
+    auto image = bytes ? Image::decode(*bytes, &fault, checksums) : std::nullopt;
     if (!image) {
         // Where the chunks' checksums tell, the chunk and byte say more than the decoder does.
         if (std::string checked = bytes ? Image::inspect(*bytes, true).fault : ""; !checked.empty())

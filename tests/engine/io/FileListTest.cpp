@@ -71,13 +71,16 @@ TEST_P(DamagedInstalledFile, IsRefusedByEveryReaderAsAMissingOneIs) {
     EXPECT_EQ(files::readHead(damage.file, 4), std::nullopt);
     EXPECT_EQ(files::sizeOf(damage.file), std::nullopt);
     EXPECT_FALSE(files::isAsInstalled(damage.file));
+    EXPECT_FALSE(files::isVouchedFor(damage.file));
     // Nothing is logged by the reads themselves: whoever refuses the screen writes the one line.
     EXPECT_THAT(test::errorsLogged(), testing::IsEmpty());
 
     // The others, and the same path spelled another way, are read as they were installed.
     EXPECT_EQ(files::read("conf/./" + damage.file), std::nullopt);
+    EXPECT_FALSE(files::isVouchedFor("conf/Stage/waves/customerwaves2-1.conf")) << "before it is read";
     EXPECT_TRUE(files::read("conf/Stage/waves/customerwaves2-1.conf"));
     EXPECT_TRUE(files::isAsInstalled("conf/Stage/waves/customerwaves2-1.conf"));
+    EXPECT_TRUE(files::isVouchedFor("conf/Stage/waves/customerwaves2-1.conf"));
 }
 
 TEST(FileList, AFileThatTheListDoesNotNameIsReadAsItIs) {
@@ -85,6 +88,7 @@ TEST(FileList, AFileThatTheListDoesNotNameIsReadAsItIs) {
     test::writeFile("conf/extra.conf", "{}");
     EXPECT_EQ(files::read("conf/extra.conf"), "{}");
     EXPECT_TRUE(files::isAsInstalled("conf/extra.conf"));
+    EXPECT_FALSE(files::isVouchedFor("conf/extra.conf"));
     const fs::path outside = fs::absolute(test::writeFile("outside.conf", "[]"));
     EXPECT_EQ(files::read(outside.string()), "[]");
     // A listed file that is gone is missing, as without a list.
@@ -118,6 +122,7 @@ TEST(FileList, AListMissingOrDamagedIsToldOnceAndTheFilesAreReadAsTheyAre) {
         EXPECT_TRUE(files::readHead(kMoods, 4));
         EXPECT_TRUE(files::read("conf/Stage/waves/customerwaves1-1.conf"));
         EXPECT_TRUE(files::isAsInstalled(kMoods));
+        EXPECT_FALSE(files::isVouchedFor("conf/Stage/waves/customerwaves1-1.conf"));
         EXPECT_EQ(test::errorsLogged().size(), ++lines);
     }
 }
@@ -129,6 +134,8 @@ TEST(FileList, ADeveloperMayReadWithoutIt) {
     test::writeFile(kMoods, "[]");
     EXPECT_EQ(files::read(kMoods), "[]");
     EXPECT_TRUE(files::sizeOf(kMoods));
+    EXPECT_TRUE(files::read("conf/Stage/waves/customerwaves1-1.conf"));
+    EXPECT_FALSE(files::isVouchedFor("conf/Stage/waves/customerwaves1-1.conf"));
     EXPECT_THAT(test::errorsLogged(), testing::IsEmpty());
 }
 

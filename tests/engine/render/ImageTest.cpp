@@ -120,5 +120,35 @@ TEST(Image, APictureWhoseDataDoNotMatchItsHeaderIsRefused) {
     }
 }
 
+// The decoder trusts the checksums of bytes that the list of installed files vouches for: one made wrong, of a chunk or
+// of the data that it holds, is then not noticed, and the pixels are those of a checked decoding. Checked, it refuses.
+TEST(Image, ChecksumsAreCheckedUnlessTrusted) {
+    const std::string whole = savedPng(false);
+    const std::size_t data = whole.find("IDAT") - 4;
+    const std::uint32_t length = bigEndianAt(whole, data);
+    ASSERT_EQ(whole.find("IDAT", data + 8), std::string::npos)
+        << "one chunk holds the data, which ends in its checksum";
+    std::string chunkSum = whole, dataSum = whole;
+    chunkSum[data + 8 + length] ^= 1;
+    dataSum[data + 8 + length - 1] ^= 1;
+    fixChunkCrc(dataSum, data);
+    const std::optional<Image> checked = Image::decode(whole);
+    ASSERT_TRUE(checked);
+
+    for (const auto& [name, bytes] : {std::pair{"a chunk's", chunkSum}, std::pair{"the data's", dataSum}}) {
+        SCOPED_TRACE(name);
+        std::string fault;
+        EXPECT_FALSE(Image::decode(bytes, &fault));
+        EXPECT_FALSE(fault.empty());
+        const std::optional<Image> trusted = Image::decode(bytes, nullptr, Image::Checksums::Trusted);
+        ASSERT_TRUE(trusted);
+        ASSERT_EQ(trusted->size(), checked->size());
+        for (int y = 0; y < checked->height(); ++y) {
+            for (int x = 0; x < checked->width(); ++x)
+                ASSERT_EQ(trusted->at(x, y), checked->at(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
