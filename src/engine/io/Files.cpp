@@ -83,11 +83,11 @@ public:
 
     // The kept verdict of `path`, waiting for it when it is being checked ahead.
     std::optional<bool> verdict(std::string_view path) {
+        if (const std::optional<bool> known = kept(path))
+            return known;
         std::shared_future<bool> ahead;
         {
             const std::scoped_lock lock(m_mutex);
-            if (const auto found = m_asInstalled.find(path); found != m_asInstalled.end())
-                return found->second;
             const auto pending = m_ahead.find(path);
             if (pending == m_ahead.end())
                 return std::nullopt;
