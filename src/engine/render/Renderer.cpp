@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kBatchQuads = 2048;
 constexpr int kLargeBufferBytes = 1 << 20; // Mapped apart from the heap.
+// The free top that the heap keeps: twice the above, as the C library pairs the two when it sets them itself.
+constexpr int kKeptHeapTopBytes = 2 * kLargeBufferBytes;
+constexpr int kGivenBackHeapTopBytes = 128 << 10; // The C library's own.
 // Of pictures being decoded in the background at once. Decoding holds a picture twice for a moment.
 constexpr std::size_t kDecodingBytes = std::size_t{12} << 20;
 // A scene that covers another may take this long to come to what comes after it, which may draw what the covered one
@@ -99,6 +102,7 @@ Renderer::Renderer() : m_targets(1) {
     // library raises its threshold for mapping memory apart after the first such buffer is freed, and then keeps the
     // freed ones in its heaps: a hundred megabytes and more after a few stages. Mapped apart, each goes back at once.
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+    keepHeapTop(true);
 }
 
 Renderer::~Renderer() {
@@ -362,6 +366,7 @@ void Renderer::uploadPendingTextures() {
     if (!std::exchange(m_hasPendingTextures, false))
         return;
 
+    keepHeapTop(false);
     std::size_t decoding = 0;
     bool uploaded = false;
     for (Texture* texture : m_textures) {
@@ -377,8 +382,19 @@ void Renderer::uploadPendingTextures() {
         }
     }
     // The C library would keep the decoders' buffers, tens of megabytes, for threads that have ended.
-    if (!m_hasPendingTextures)
+    if (!m_hasPendingTextures) {
         malloc_trim(0);
+        keepHeapTop(true);
+    }
+}
+
+// The GL driver takes blocks of tens of kilobytes for a frame's drawing and frees them as the frame ends. Where they
+// lie at the top of the heap, the C library would give that back to the system as they are freed, and the next frame
+// would fault it in again: that can double a frame's time. So the heap keeps its free top, but not while pictures
+// decode, since the setting holds for the decoders' heaps too, and each of them would keep as much.
+void Renderer::keepHeapTop(bool keep) {
+    if (std::exchange(m_keepsHeapTop, keep) != keep)
+        mallopt(M_TRIM_THRESHOLD, keep ? kKeptHeapTopBytes : kGivenBackHeapTopBytes);
 }
 
 void Renderer::putAwayLeftBehind(SceneChange change) {

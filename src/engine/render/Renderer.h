@@ -112,6 +112,7 @@ private:
     void addTexture(Texture& texture);
     void removeTexture(Texture& texture);
     void uploadPendingTextures();
+    void keepHeapTop(bool keep);
     void putAwayDueTextures();
 
     Device& device();
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<Device> m_device;
     std::vector<Texture*> m_textures;
     bool m_hasPendingTextures = false;
+    bool m_keepsHeapTop = false;
     // On the clock, in milliseconds.
     std::int64_t m_leftBehindBefore = kNever;
     std::optional<std::int64_t> m_putAwayDue;
